@@ -1,0 +1,174 @@
+#include "tests/support/x11_fixture_windows.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+
+namespace {
+
+Atom AtomOf(Display* d, const char* name)
+{
+    return XInternAtom(d, name, False);
+}
+
+std::vector<unsigned long> Cardinals(Display* d, Window w, const char* property, Atom type)
+{
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(d, w, AtomOf(d, property), 0, 4096, False, type, &actual, &format, &count, &rest,
+            &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}
+
+void SetCardinals(Display* d, Window w, const char* property, Atom type, const std::vector<unsigned long>& v)
+{
+    std::vector<long> items(v.begin(), v.end());
+    XChangeProperty(d, w, AtomOf(d, property), type, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+FixtureDisplay::FixtureDisplay(const QString& name)
+{
+    const QByteArray bytes = name.toLocal8Bit();
+    display_ = XOpenDisplay(name.isEmpty() ? nullptr : bytes.constData());
+}
+
+FixtureDisplay::~FixtureDisplay()
+{
+    if (display_ == nullptr)
+        return;
+    for (unsigned long w : windows_)
+        XDestroyWindow(display_, w);
+    XCloseDisplay(display_);
+}
+
+bool FixtureDisplay::HasWindowManager()
+{
+    const Window root = DefaultRootWindow(display_);
+    return !Cardinals(display_, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+HWND FixtureDisplay::Create(const FixtureWindowSpec& s)
+{
+    Display* d = display_;
+    const Window root = DefaultRootWindow(d);
+    const Window w = XCreateSimpleWindow(d, root, s.x, s.y, static_cast<unsigned>(s.width),
+        static_cast<unsigned>(s.height), 0, 0, s.background);
+    windows_.push_back(w);
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = s.x;
+    hints.y = s.y;
+    XSetWMNormalHints(d, w, &hints);
+    const QByteArray title = s.title.toUtf8();
+    XChangeProperty(d, w, AtomOf(d, "_NET_WM_NAME"), AtomOf(d, "UTF8_STRING"), 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(title.constData()), static_cast<int>(title.size()));
+    XStoreName(d, w, s.title.toLatin1().constData());
+    QByteArray instance = s.instanceName.toUtf8();
+    QByteArray cls = s.className.toUtf8();
+    XClassHint classHint{instance.data(), cls.data()};
+    XSetClassHint(d, w, &classHint);
+    if (s.owner != nullptr)
+        XSetTransientForHint(d, w, X11WindowOfHwnd(s.owner));
+    if (s.utility)
+        SetCardinals(d, w, "_NET_WM_WINDOW_TYPE", XA_ATOM, {AtomOf(d, "_NET_WM_WINDOW_TYPE_UTILITY")});
+    if (s.above)
+        SetCardinals(d, w, "_NET_WM_STATE", XA_ATOM, {AtomOf(d, "_NET_WM_STATE_ABOVE")});
+    // Fixture windows do not take the focus when they appear: tests run side by side.
+    SetCardinals(d, w, "_NET_WM_USER_TIME", XA_CARDINAL, {0});
+    if (s.pid != 0)
+        SetCardinals(d, w, "_NET_WM_PID", XA_CARDINAL, {s.pid});
+    if (!s.icon.empty())
+        SetCardinals(d, w, "_NET_WM_ICON", XA_CARDINAL, s.icon);
+    XMapWindow(d, w);
+    XSync(d, False);
+    const bool managed = HasWindowManager();
+    WaitUntil([&] {
+        XWindowAttributes a{};
+        XGetWindowAttributes(d, w, &a);
+        if (a.map_state != IsViewable)
+            return false;
+        if (!managed)
+            return true;
+        const auto list = Cardinals(d, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+        return std::find(list.begin(), list.end(), w) != list.end() &&
+            !Cardinals(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+    });
+    return HwndFromX11Window(w);
+}
+
+void FixtureDisplay::AddChild(HWND parent, int x, int y, int width, int height, unsigned long background)
+{
+    const Window child = XCreateSimpleWindow(display_, X11WindowOfHwnd(parent), x, y,
+        static_cast<unsigned>(width), static_cast<unsigned>(height), 0, 0, background);
+    XMapWindow(display_, child);
+    XSync(display_, False);
+}
+
+void FixtureDisplay::Destroy(HWND window)
+{
+    const Window w = X11WindowOfHwnd(window);
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+    XDestroyWindow(display_, w);
+    XSync(display_, False);
+}
+
+void FixtureDisplay::Unmap(HWND window)
+{
+    XUnmapWindow(display_, X11WindowOfHwnd(window));
+    XSync(display_, False);
+}
+
+void FixtureDisplay::Sync()
+{
+    XSync(display_, False);
+}
+
+void FixtureDisplay::MovePointerBy(int dx, int dy)
+{
+    XTestFakeRelativeMotionEvent(display_, dx, dy, CurrentTime);
+    XSync(display_, False);
+}
+
+POINT FixtureDisplay::ClientOrigin(HWND window)
+{
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(
+        display_, X11WindowOfHwnd(window), DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return POINT{x, y};
+}
