@@ -1,5 +1,5 @@
 // Template 305: the JPEG quality. A caption without a close box; OK only.
-#include "res/dialog_templates.h"
+#include "res/dialog_305_jpeg_quality.h"
 
 namespace {
 
@@ -25,10 +25,12 @@ const DialogControl kControls[] = {
     Scale(u"90", 285),
     Scale(u"100", 312),
     {ControlKind::Text, IDC_STATIC, u"低", SS_RIGHT, 12, 44, 24, 16},
-    {ControlKind::Slider, 1351, nullptr, TBS_HORZ | TBS_NOTICKS | WS_TABSTOP, 40, 40, 280, 26},
+    {ControlKind::Slider, IDC_JPEG_QUALITY_SLIDER, nullptr, TBS_HORZ | TBS_NOTICKS | WS_TABSTOP, 40, 40, 280,
+        26},
     {ControlKind::Text, IDC_STATIC, u"高", SS_LEFT, 324, 44, 24, 16},
-    {ControlKind::Edit, 1290, nullptr, ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP, 150, 78, 60, 24},
-    {ControlKind::CheckBox, 1123,
+    {ControlKind::Edit, IDC_JPEG_QUALITY_EDIT, nullptr, ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP, 150, 78, 60,
+        24},
+    {ControlKind::CheckBox, IDC_JPEG_QUALITY_ALWAYS_ASK,
         u" Jpeg保存時に常にこのダイアログを表示する。\n  (オプションダイアログからも指定出来ます)",
         BS_CHECKBOX | WS_TABSTOP, 20, 114, 320, 38},
     {ControlKind::DefPushButton, IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 140, 162, 80, 26},
@@ -37,7 +39,7 @@ const DialogControl kControls[] = {
 }  // namespace
 
 const DialogTemplate kDialog305JpegQuality{
-    305,
+    IDD_JPEG_QUALITY,
     u"Jpeg保存の品質指定",
     WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE,
     0,
