@@ -1,11 +1,27 @@
-// The work-folder dialog as the frame runs it. Skeleton: its issue fills it in.
+// The work-folder dialog as the frame runs it: modal, one at a time, from
+// ID_FILE_WORK_FOLDER.
 #include "app/main_frame.h"
+
+#include "clip/work_folder_dialog.h"
+#include "res/frame_command_ids.h"
 
 void CMainFrame::RunWorkFolder()
 {
+    if (m_pWorkFolder)
+        return;
+    // On the stack: the dialog goes only once its loop, and every handler
+    // running inside it, has returned.
+    CDlgWorkFolder dialog(this);
+    m_pWorkFolder = &dialog;
+    dialog.DoModal();
+    m_pWorkFolder = nullptr;
+    // The file tree is told to follow TreeLastDir once it is part of the program.
 }
 
-bool CMainFrame::HandleWorkFolderCommand(UINT)
+bool CMainFrame::HandleWorkFolderCommand(UINT id)
 {
-    return false;
+    if (id != ID_FILE_WORK_FOLDER)
+        return false;
+    RunWorkFolder();
+    return true;
 }
