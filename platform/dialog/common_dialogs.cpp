@@ -32,7 +32,7 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request)
         break;
     }
     if (request.kind != FileDialogKind::Folder)
-        dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog.setDefaultSuffix(DefaultSuffixForFilter(request, request.selectedFilter));
     dialog.setOption(QFileDialog::HideNameFilterDetails, request.hideFilterPatterns);
     if (!request.nameFilters.isEmpty()) {
         dialog.setNameFilters(request.nameFilters);
@@ -51,6 +51,12 @@ FileDialogAnswer ShowRealDialog(const FileDialogRequest& request)
         return answer;
     QFileDialog dialog(WidgetFromHwnd(request.owner));
     Configure(dialog, request);
+    if (request.kind != FileDialogKind::Folder) {
+        // The default suffix follows the filter the user picks.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+            dialog.setDefaultSuffix(DefaultSuffixForFilter(request, request.nameFilters.indexOf(filter)));
+        });
+    }
     if (dialog.exec() != QDialog::Accepted)
         return answer;
     const QStringList files = dialog.selectedFiles();
@@ -75,12 +81,31 @@ QString WithDefaultSuffix(const QString& path, const QString& defaultSuffix)
     return path + u'.' + suffix;
 }
 
+QString DefaultSuffixForFilter(const FileDialogRequest& request, int filterIndex)
+{
+    if (request.defaultSuffix.isEmpty() || filterIndex < 0 || filterIndex >= request.nameFilters.size())
+        return request.defaultSuffix;
+    const QString& filter = request.nameFilters[filterIndex];
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return request.defaultSuffix;
+    const QString first =
+        filter.mid(open + 1, close - open - 1).section(u' ', 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(QStringLiteral("*.")))
+        return request.defaultSuffix;
+    const QString suffix = first.mid(2);
+    if (suffix.isEmpty() || suffix.contains(u'*') || suffix.contains(u'?') || suffix.contains(u'.'))
+        return request.defaultSuffix;
+    return suffix;
+}
+
 FileDialogAnswer RunFileDialog(const FileDialogRequest& request)
 {
     const FileDialogHook hook = g_hook.Get();
     FileDialogAnswer answer = hook ? hook(request) : ShowRealDialog(request);
     if (answer.accepted && request.kind != FileDialogKind::Folder)
-        answer.path = WithDefaultSuffix(answer.path, request.defaultSuffix);
+        answer.path = WithDefaultSuffix(answer.path, DefaultSuffixForFilter(request, answer.selectedFilter));
     return answer;
 }
 

@@ -21,6 +21,8 @@ struct FileDialogRequest {
     int selectedFilter = 0;
     bool hideFilterPatterns = false;  // show only each filter's text
     // Open and save: added (after a '.') to a chosen file name that has no '.'.
+    // When set, the chosen filter's own extension takes its place, so a bare
+    // name gets the type the user picked.
     QString defaultSuffix;
 };
 
@@ -33,6 +35,12 @@ struct FileDialogAnswer {
 // Shows the dialog modally on the UI thread and returns what the user chose,
 // the default suffix added where it applies.
 FileDialogAnswer RunFileDialog(const FileDialogRequest& request);
+
+// The suffix a bare name gets under the filter at filterIndex: that filter's
+// first pattern's extension ("PNG (*.png)" gives "png"), or the request's own
+// default suffix when the request has none, or the pattern names no single
+// extension ("*.*", "*.jp?").
+QString DefaultSuffixForFilter(const FileDialogRequest& request, int filterIndex);
 
 // The path with the default suffix added when the file name has no '.'
 // ("shot" with "bmp" or ".bmp" gives "shot.bmp").
