@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,13 @@ struct ClipboardState {
 
     QPointer<QMimeData> published;  // our last content, while the clipboard holds it
     QPointer<QObject> watch;        // lives as long as the application
+
+    // The content before a print-screen picture, and whether it goes back
+    // at the next close (the picture it waits for is `kept`'s published one).
+    std::unique_ptr<QMimeData> kept;
+    bool keptHadOwner = false;
+    bool putBackArmed = false;
+    QPointer<QMimeData> keptFor;
 };
 
 ClipboardState& State()
@@ -94,6 +102,8 @@ void OnClipboardChanged()
     if (s.changing || (s.published && DesktopClipboard()->mimeData() == s.published))
         return;
     s.published = nullptr;
+    s.kept.reset();  // the user's newer content stays
+    s.putBackArmed = false;
     LearnFormats(s);
     if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
         s.retired.push_back(std::exchange(s.held, HeldData{}));
@@ -220,7 +230,64 @@ HANDLE GetText(ClipboardState& s)
     return block;
 }
 
+// Every format of the content, as data that stays valid when its owner goes.
+std::unique_ptr<QMimeData> CopyOf(const QMimeData* source)
+{
+    auto copy = std::make_unique<QMimeData>();
+    if (!source)
+        return copy;
+    for (const QString& format : source->formats())
+        copy->setData(format, source->data(format));
+    if (source->hasImage())
+        copy->setImageData(source->imageData());
+    return copy;
+}
+
+// The content kept before the picture goes back; the picture is freed.
+void PutBack(ClipboardState& s)
+{
+    std::unique_ptr<QMimeData> kept = std::move(s.kept);
+    const bool hadOwner = s.keptHadOwner;
+    s.putBackArmed = false;
+    s.keptFor = nullptr;
+    if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
+        s.retired.push_back(std::exchange(s.held, HeldData{}));
+    s.changing = true;
+    if (hadOwner) {
+        s.published = kept.get();
+        DesktopClipboard()->setMimeData(kept.release());
+    } else {
+        s.published = nullptr;
+        DesktopClipboard()->clear();
+    }
+    s.changing = false;
+    LearnFormats(s);
+    s.changedWhileOpen = true;
+}
+
 }  // namespace
+
+void KeepClipboardContents()
+{
+    KESTREL_ASSERT_UI_THREAD();
+    FollowClipboardChanges();
+    ClipboardState& s = State();
+    if (!s.watch)
+        return;
+    const QMimeData* now = DesktopClipboard()->mimeData();
+    s.keptHadOwner = now && !now->formats().isEmpty();
+    s.kept = CopyOf(now);
+    s.putBackArmed = false;
+}
+
+void PutBackAfterNextRead()
+{
+    ClipboardState& s = State();
+    if (!s.kept)
+        return;
+    s.putBackArmed = true;
+    s.keptFor = s.published;
+}
 
 void FollowClipboardChanges()
 {
@@ -253,6 +320,15 @@ BOOL CloseClipboard()
         return FALSE;
     s.open = false;
     s.openedBy = nullptr;
+    // The picture was read: the user's content comes back, unless the
+    // clipboard was given something else meanwhile.
+    if (s.putBackArmed) {
+        if (s.keptFor && s.published == s.keptFor)
+            PutBack(s);
+        else
+            s.kept.reset();
+        s.putBackArmed = false;
+    }
     FreeRetired(s);
     const bool changed = s.changedWhileOpen;
     s.changedWhileOpen = false;

@@ -54,3 +54,13 @@ HANDLE SetClipboardData(UINT format, HANDLE data);
 // Inside the layer: starts following the desktop clipboard's changes (the
 // format answers and the viewer chain need it); done once.
 void FollowClipboardChanges();
+
+// Inside the layer, for the print-screen key: the user's clipboard survives
+// the picture the key puts there. KeepClipboardContents copies what the
+// desktop's clipboard holds now (every format). PutBackAfterNextRead arms the
+// copy once the picture is on the clipboard: when the clipboard is next
+// closed (the program has read the picture) the copy goes back. Any other
+// change of the clipboard meanwhile (a copy by the user or another program)
+// drops the copy instead.
+void KeepClipboardContents();
+void PutBackAfterNextRead();

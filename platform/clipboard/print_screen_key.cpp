@@ -71,10 +71,15 @@ void PutScreenOnClipboard(bool activeWindowOnly)
         DeleteObject(bitmap);
         return;
     }
+    // What the user had on the clipboard comes back once the picture is read.
+    KeepClipboardContents();
     EmptyClipboard();
-    if (!SetClipboardData(CF_BITMAP, bitmap))
+    const bool set = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+    if (!set)
         DeleteObject(bitmap);
     CloseClipboard();
+    if (set)
+        PutBackAfterNextRead();
 }
 
 }  // namespace

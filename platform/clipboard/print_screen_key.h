@@ -5,7 +5,9 @@
 // VK_MENU press before it) the picture is of the active window. No key event
 // reaches the X server. Without a display, or while another window has the
 // clipboard open, nothing is put on it. Other keys only have their Alt state
-// noted.
+// noted. Unlike the platform's key, the user's clipboard is not lost: what it
+// held comes back once the program has read the picture (the next close of
+// the clipboard).
 //
 // UI thread only (the clipboard's rule).
 #pragma once

@@ -1,10 +1,13 @@
 // The simulated print-screen key on the test display: the whole screen, or
 // with Alt the active window, lands on the real clipboard as a bitmap that
-// the program reads back and that a second X client (xclip) sees.
+// the program reads back and that a second X client (xclip) sees until the
+// program has read it; then the clipboard holds what it held before, also
+// when another client owned it.
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/print_screen_key.h"
 #include "platform/gdi/gdi.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/support/clipboard_reader.h"
 #include "tests/support/x11_fixture_windows.h"
 
 #include <QCoreApplication>
@@ -94,9 +97,60 @@ TEST_F(PrintScreenKeyX11, WholeScreenReachesTheClipboard)
 
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         GTEST_SKIP() << "xclip is not installed";
+    // Until the program reads it, the picture is the desktop's clipboard.
+    PressPrintScreen(false);
     const QImage seen = ImageThroughXclip();
     ASSERT_EQ(seen.size(), picture.size());
     EXPECT_EQ(seen.pixel(m_origin.x + 60, m_origin.y + 35) & 0xFFFFFF, 0x3060F0u);
+    EXPECT_FALSE(ClipboardBitmap().isNull());
+}
+
+TEST_F(PrintScreenKeyX11, TheClipboardOfAnotherClientComesBackOnceThePictureIsRead)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        GTEST_SKIP() << "xclip is not installed";
+    // A second client owns the clipboard with the user's text.
+    QProcess owner;
+    owner.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i", "-quiet"});
+    ASSERT_TRUE(owner.waitForStarted(10000));
+    owner.write("user text 切り取り");
+    owner.closeWriteChannel();
+    ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }, 10000));
+
+    PressPrintScreen(false);
+    EXPECT_FALSE(ClipboardBitmap().isNull());  // the capture reads its picture
+    // The text is back, for the program and for other clients; the picture is gone.
+    EXPECT_EQ(ReadClipboardWithXclip(QStringLiteral("UTF8_STRING")), QByteArray("user text 切り取り"));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    // A copy of the program's own is not undone by a later read.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    CloseClipboard();
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    if (owner.state() != QProcess::NotRunning) {
+        owner.kill();
+        owner.waitForFinished(5000);
+    }
+}
+
+TEST_F(PrintScreenKeyX11, ACopyMadeBeforeThePictureIsReadStays)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    PressPrintScreen(false);
+    // Something else is put on the clipboard before the picture is read.
+    auto* mine = new GdiBitmap;
+    mine->image = QImage(3, 2, QImage::Format_RGB32);
+    mine->image.fill(0xFF102030u);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    ASSERT_NE(SetClipboardData(CF_BITMAP, mine), nullptr);
+    CloseClipboard();
+    const QImage read = ClipboardBitmap();
+    EXPECT_EQ(read.size(), QSize(3, 2));
+    EXPECT_EQ(ClipboardBitmap().size(), QSize(3, 2));
 }
 
 TEST_F(PrintScreenKeyX11, WithAltTheActiveWindow)
