@@ -11,6 +11,7 @@
 #include "core/app_state_queries.h"
 #include "core/file_types.h"
 #include "core/frame_messages.h"
+#include "core/multi_view_messages.h"
 #include "core/transform_state.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
@@ -86,25 +87,29 @@ void CMainFrame::SaveStageImage()
         AfxMessageBox(QStringLiteral("保存できるBMPデータがありません。"));
         return;
     }
-    // The multi view's loaders pause for the save, and learn of the new file,
-    // once the multi view is part of the program.
+    // The multi view's loaders pause while the file is written, and the
+    // multi view learns of the new file.
+    const HWND multiView = Window(AppWindow::MultiViewStage);
+    ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadStop);
     QString path;
     const int type = stage->GetSaveImageFileName(&path);
-    if (type == 0 || type == kImageTypeNone)
-        return;
-    int written = 0;
-    {
-        CWaitCursor wait;
-        written = WriteStageImage(*stage, type, path);
+    if (type != 0 && type != kImageTypeNone) {
+        int written = 0;
+        {
+            CWaitCursor wait;
+            written = WriteStageImage(*stage, type, path);
+        }
+        if (written == 1) {
+            // The stage shows the file as it was written.
+            stage->RequestOpenImageFile(path);
+            ::SetFocus(stage->SurfaceWindow());
+            ::SendMessage(multiView, WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));
+        } else {
+            AfxMessageBox(QStringLiteral("ファイルの保存に失敗しました。"));
+        }
+        SendMessage(WM_FRAME_SYNC_TREE);
     }
-    if (written == 1) {
-        // The stage shows the file as it was written.
-        stage->RequestOpenImageFile(path);
-        ::SetFocus(stage->SurfaceWindow());
-    } else {
-        AfxMessageBox(QStringLiteral("ファイルの保存に失敗しました。"));
-    }
-    SendMessage(WM_FRAME_SYNC_TREE);
+    ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadResume);
 }
 
 void CMainFrame::NewStageImage()

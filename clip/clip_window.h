@@ -18,6 +18,8 @@
 
 #include <QString>
 
+class CDlgViewStage;
+
 // The picture control: it hands the mouse on to the clip window, which picks
 // colours from it (a picture control takes the mouse itself otherwise).
 class CClipPicture : public CStatic {
@@ -99,6 +101,8 @@ private:
     void OnSave();
     int RunSaveSizeStep();
     bool RunSaveWorker(BYTE* code);
+    // Asks for the path and writes the clip there; false when nothing was confirmed.
+    bool WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code);
     bool SaveShownSize(const QString& path, int type, BYTE* code);
     bool SaveGivenSize(const QString& path, int type, BYTE* code);
     void AddSaveHistories() const;

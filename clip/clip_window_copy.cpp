@@ -10,7 +10,6 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
 #include "print/print_dialog.h"
-#include "res/frame_command_ids.h"
 
 namespace {
 
@@ -84,8 +83,10 @@ CDlgClipWindow::CopyOutcome CDlgClipWindow::CopyToClipboard(bool showMessage, bo
 void CDlgClipWindow::OnCopyToStage()
 {
     const CopyOutcome outcome = CopyToClipboard(false, false);
+    // Straight to the frame's paste, which ends a running selection first
+    // (the paste command is refused while one runs).
     if (outcome == CopyOutcome::Copied)
-        SendToFrame(WM_COMMAND, MAKEWPARAM(ID_EDIT_PASTE_IMAGE, 0), 0);
+        SendToFrame(WM_FRAME_PASTE_BITMAP);
     else if (outcome == CopyOutcome::Failed)
         ShowClipboardCopyMessage(0, GetSafeHwnd());
     else if (outcome == CopyOutcome::NoBitmap)

@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/histories.h"
+#include "core/multi_view_messages.h"
 #include "core/save_size_globals.h"
 #include "core/settings/app_settings.h"
 #include "imaging/bmp_file.h"
@@ -99,27 +100,35 @@ bool CDlgClipWindow::RunSaveWorker(BYTE* code)
     auto* stage = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(GetAppState().Window(AppWindow::ViewStage)));
     if (!stage || !m_slot)
         return false;
+    // The multi view's loaders pause while the file is written, and the
+    // multi view learns of the new file.
+    const HWND multiView = GetAppState().Window(AppWindow::MultiViewStage);
+    ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadStop);
     QString path;
-    const int type = stage->GetSaveImageFileName(&path);
+    const bool confirmed = WriteChosenFile(stage, &path, code);
+    if (confirmed && *code == 1) {
+        SendToFrame(WM_FRAME_SYNC_TREE);
+        ::SendMessage(multiView, WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));
+    }
+    ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadResume);
+    return confirmed;
+}
+
+bool CDlgClipWindow::WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code)
+{
+    const int type = stage->GetSaveImageFileName(path);
     if (type == 0 || type == 10)
         return false;
     CWaitCursor wait;
     switch (m_saveSizeChoice) {
     case 0:
-        WriteAs(path, type, m_slot->GetSaveSource(), 0, true, m_transparency, code);
-        break;
+        WriteAs(*path, type, m_slot->GetSaveSource(), 0, true, m_transparency, code);
+        return true;
     case 1:
-        if (!SaveShownSize(path, type, code))
-            return false;
-        break;
+        return SaveShownSize(*path, type, code);
     default:
-        if (!SaveGivenSize(path, type, code))
-            return false;
-        break;
+        return SaveGivenSize(*path, type, code);
     }
-    if (*code == 1)
-        SendToFrame(WM_FRAME_SYNC_TREE);
-    return true;
 }
 
 bool CDlgClipWindow::SaveShownSize(const QString& path, int type, BYTE* code)

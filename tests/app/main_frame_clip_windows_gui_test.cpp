@@ -6,6 +6,7 @@
 #include "clip/clip_history_dialog.h"
 #include "clip/clip_window.h"
 #include "clip/control_panel.h"
+#include "clip/control_panel_messages.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state_queries.h"
@@ -134,6 +135,29 @@ TEST_F(MainFrameClipWindowsGui, ABitmapCopiedToTheClipboardIsPastedAsTheStagesNe
     EXPECT_EQ(m_frame->SendMessage(WM_FRAME_COPY_BITMAP, 0), 0);
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
     // The next test starts with an empty clipboard.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+TEST_F(MainFrameClipWindowsGui, PastingAClipBackWhileASelectionRunsEndsTheSelectionAndLoadsTheClip)
+{
+    CutRange(5, 5, 40, 30);
+    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
+    CDlgClipWindow& clip = *m_frame->m_pClipWindow[0];
+    const SIZE clipped = clip.ShownSize();  // a small clip is shown at its own size
+    ASSERT_GT(clipped.cx, 0);
+    // A range selection runs again in the control panel.
+    CDlgControlWindow& panel = *m_frame->GetControlWindow();
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_TWO_CLICK_RANGE, BN_CLICKED), 0);
+    ASSERT_TRUE(m_frame->IsSelectionOn());
+
+    clip.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLIP_COPY_TO_STAGE, BN_CLICKED), 0);
+    EXPECT_FALSE(m_frame->IsSelectionOn());
+    EXPECT_EQ(Stage().Image().dup1Width, clipped.cx);
+    EXPECT_EQ(std::abs(Stage().Image().dup1Height), clipped.cy);
+    EXPECT_EQ(Stage().Image().path.Name(), QStringLiteral("clipboard.bmp"));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pClipWindow[0] == nullptr; }));
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CloseClipboard();

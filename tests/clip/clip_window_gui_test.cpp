@@ -590,8 +590,9 @@ TEST_F(ClipWindowGui, PastingBackClosesUnlessTheSizeWasCancelled)
         ScriptedMessageBoxes boxes;
         Press(w, IDC_CLIP_COPY_TO_STAGE);
         EXPECT_TRUE(boxes.Texts().isEmpty());
-        ASSERT_EQ(frame.Of(WM_COMMAND).size(), 1);
-        EXPECT_EQ(LOWORD(frame.Of(WM_COMMAND).first().wParam), ID_EDIT_PASTE_IMAGE);
+        // The frame's paste itself, not its command (refused while a selection runs).
+        EXPECT_EQ(frame.Of(WM_FRAME_PASTE_BITMAP).size(), 1);
+        EXPECT_TRUE(frame.Of(WM_COMMAND).isEmpty());
         EXPECT_TRUE(Closed(0));
     }
     {
@@ -601,7 +602,7 @@ TEST_F(ClipWindowGui, PastingBackClosesUnlessTheSizeWasCancelled)
         ScriptedMessageBoxes boxes;
         Press(w, IDC_CLIP_COPY_TO_STAGE);
         EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("イメージのコピーに失敗しました。")});
-        EXPECT_EQ(frame.Of(WM_COMMAND).size(), 1);
+        EXPECT_EQ(frame.Of(WM_FRAME_PASTE_BITMAP).size(), 1);
         EXPECT_TRUE(Closed(1));
     }
     {
