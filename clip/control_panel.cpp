@@ -141,7 +141,7 @@ LRESULT CDlgControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         OnResetImage();
         return 0;
     case WM_CLIPCTL_ZOOM_CHANGED:
-        OnZoomChanged(wParam, lParam);
+        OnZoomChanged();
         return 0;
     case WM_CLIPCTL_SHOW_COLOR:
         ShowColor(static_cast<COLORREF>(wParam));

@@ -134,7 +134,7 @@ private:
     void OnSetPrevRect(const RECT* rect);
     void OnFixRange(const RECT* rect);
     void OnSwitchToWheel();
-    void OnZoomChanged(WPARAM wParam, LPARAM lParam);
+    void OnZoomChanged();
     void OnResetImage();
     void EnableMethodButtons(bool enable);
 

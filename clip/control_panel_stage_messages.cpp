@@ -125,12 +125,15 @@ void CDlgControlWindow::OnSwitchToWheel()
     OnCommand(MAKEWPARAM(IDC_PANEL_WHEEL_RANGE, BN_CLICKED), 0);
 }
 
-void CDlgControlWindow::OnZoomChanged(WPARAM wParam, LPARAM lParam)
+void CDlgControlWindow::OnZoomChanged()
 {
     if (m_bSelectionOn != 1)
         return;
     FitRangeSizeToView();
-    SendToStage(WM_STAGE_APPLY_RANGE_SIZE, wParam, lParam);
+    // The stage's range takes the size the panel holds now (the zoom's
+    // direction is no size).
+    SendToStage(
+        WM_STAGE_APPLY_RANGE_SIZE, static_cast<WPARAM>(m_rangeWidth), static_cast<LPARAM>(m_rangeHeight));
 }
 
 void CDlgControlWindow::OnResetImage()

@@ -284,12 +284,14 @@ TEST_F(ControlPanelGui, TurningOnKeepsTheRangeInsideTheVisiblePart)
     EXPECT_EQ(panel.RangeHeight(), 240);
     EXPECT_EQ(panel.Step(), 30);
     EXPECT_EQ(Text(IDC_PANEL_WIDTH), "320");
-    // Zooming while the selection runs fits the range again and tells the stage.
+    // Zooming while the selection runs fits the range again and gives the
+    // stage the fitted size (not the zoom's direction).
     panel.visible = RECT{0, 0, 200, 150};
     panel.SendMessage(WM_CLIPCTL_ZOOM_CHANGED, 1, 0);
     EXPECT_EQ(panel.RangeWidth(), 160);
     ASSERT_EQ(stage.Of(WM_STAGE_APPLY_RANGE_SIZE).size(), 1);
-    EXPECT_EQ(stage.Of(WM_STAGE_APPLY_RANGE_SIZE)[0].wParam, 1u);
+    EXPECT_EQ(stage.Of(WM_STAGE_APPLY_RANGE_SIZE)[0].wParam, 160u);
+    EXPECT_EQ(stage.Of(WM_STAGE_APPLY_RANGE_SIZE)[0].lParam, 120);
 }
 
 TEST_F(ControlPanelGui, LinkedSizeTellsTheStageTheSizeThePanelShows)
