@@ -175,6 +175,7 @@ private:
 
     // Timers, the watch and the status-bar guide (multi_control_window_timers.cpp).
     void OnFirstRunTimer();
+    bool HasFolderHistory() const;
     void OnInitialLoadTimer();
     void OnButtonStateTimer();
     void OnFolderWatchTimer();

@@ -5,6 +5,8 @@
 
 #include "core/frame_messages.h"
 #include "core/multi_view_globals.h"
+#include "platform/dialog/msgbox.h"
+#include "res/frame_command_ids.h"
 
 void CDlgMultiControlWindow::StartTimer(UINT_PTR id, UINT ms, UINT_PTR& slot)
 {
@@ -21,15 +23,16 @@ void CDlgMultiControlWindow::StopTimer(UINT_PTR& slot)
 void CDlgMultiControlWindow::OnShowWindow(BOOL show, UINT status)
 {
     CDialog::OnShowWindow(show, status);
-    if (!show)
+    if (!show) {
+        // The first-run pointer is for a multi view that is on the screen.
+        StopTimer(m_firstRunTimer);
         return;
-    // With a history, the newest folder loads as soon as the stage stands.
-    // (Without one, the first run's pointer to the folder tree comes with
-    // that window.)
-    bool anyHistory = false;
-    for (const QString& folder : m_history)
-        anyHistory = anyHistory || !folder.isEmpty();
-    if (anyHistory && m_displayState != kMultiDisplayFinished)
+    }
+    // With a history, the newest folder loads as soon as the stage stands;
+    // without one, the user is pointed to the folder tree.
+    if (!HasFolderHistory())
+        StartTimer(IDT_MULTICTL_FIRST_RUN, 1000, m_firstRunTimer);
+    else if (m_displayState != kMultiDisplayFinished)
         StartTimer(IDT_MULTICTL_INITIAL_LOAD, 100, m_initialLoadTimer);
     StartTimer(IDT_MULTICTL_BUTTON_STATE, 500, m_buttonTimer);
 }
@@ -37,6 +40,9 @@ void CDlgMultiControlWindow::OnShowWindow(BOOL show, UINT status)
 void CDlgMultiControlWindow::OnTimer(UINT_PTR id)
 {
     switch (id) {
+    case IDT_MULTICTL_FIRST_RUN:
+        OnFirstRunTimer();
+        break;
     case IDT_MULTICTL_INITIAL_LOAD:
         OnInitialLoadTimer();
         break;
@@ -57,6 +63,25 @@ void CDlgMultiControlWindow::OnTimer(UINT_PTR id)
         CDialog::OnTimer(id);
         break;
     }
+}
+
+bool CDlgMultiControlWindow::HasFolderHistory() const
+{
+    for (const QString& folder : m_history)
+        if (!folder.isEmpty())
+            return true;
+    return false;
+}
+
+void CDlgMultiControlWindow::OnFirstRunTimer()
+{
+    StopTimer(m_firstRunTimer);
+    // A folder given meanwhile (continuous capture hands one over) needs no pointer.
+    if (HasFolderHistory())
+        return;
+    AfxMessageBox(QStringLiteral("始めて起動されたか、まだ閲覧用フォルダが登録されていません。\n\n"
+                                 "ツールバー左から２番目の\n\n「フォルダの選択」ダイアログを開きます。"));
+    PostToFrame(WM_COMMAND, MAKEWPARAM(ID_VIEW_FOLDER_TREE, 0));
 }
 
 void CDlgMultiControlWindow::OnInitialLoadTimer()

@@ -16,6 +16,7 @@
 #include "res/frame_menus.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QImage>
@@ -45,6 +46,9 @@ protected:
         const HWND w = m_frame->Window(which);
         return w && ::IsWindowVisible(w);
     }
+    // The multi view shows no folder in most cases here: the first-run
+    // message is answered.
+    ScriptedMessageBoxes m_firstRun;
 };
 
 }  // namespace

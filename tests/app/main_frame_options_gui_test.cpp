@@ -12,6 +12,7 @@
 #include "res/frame_command_ids.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/synthetic_input.h"
 
 #include <QTimer>
@@ -104,6 +105,7 @@ TEST_F(MainFrameOptionsGui, ClipModeSheetAndWhatOkChanges)
 
 TEST_F(MainFrameOptionsGui, MultiViewSheetHandsThePagingToTheStage)
 {
+    ScriptedMessageBoxes firstRun;  // no folder is shown: the first-run message may come
     m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_TRUE(stage && stage->IsWindowVisible());

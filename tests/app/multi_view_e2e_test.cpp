@@ -1,5 +1,6 @@
 // The real kestrel on an X server of the test's own with openbox: the mode
-// bar's multi button brings the multi view, a folder typed into the panel's
+// bar's multi button brings the multi view (with no folder yet, the program
+// says so and opens the folder tree, which the test closes), a folder typed into the panel's
 // folder box and confirmed with Enter loads, and its pictures appear in the
 // stage's grid in the folder's listing order (by name, case aside), cells
 // numbered column by column. A screenshot is kept under the build folder.
@@ -96,18 +97,27 @@ protected:
     {
         return RunTool(m_server->display(), QStringLiteral("xdotool"), args);
     }
+    // The program's visible windows whose title matches the pattern.
+    QStringList VisibleWindowsNamed(const QString& pattern) const
+    {
+        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(m_process.processId()),
+                           QStringLiteral("--name"), pattern})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
     // The program's visible windows and where they stand.
     QList<QRect> VisibleWindowRects() const
     {
         QList<QRect> rects;
-        const QStringList ids =
-            Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                        QStringLiteral("--pid"), QString::number(m_process.processId()),
-                        QStringLiteral("--name"), QStringLiteral(".*")})
-                .split(u'\n', Qt::SkipEmptyParts);
-        for (const QString& id : ids)
+        for (const QString& id : VisibleWindowsNamed(QStringLiteral(".*")))
             rects << WindowRectOnScreen(m_server->display(), id);
         return rects;
+    }
+    // A key pressed as a person does, in the window that comes to the front.
+    void KeyInto(const QString& window, const QString& key) const
+    {
+        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        Xdotool({QStringLiteral("key"), key});
     }
     // The first visible window of the program that the test accepts, waited for.
     std::optional<QRect> WaitForWindowLike(const std::function<bool(const QRect&)>& like)
@@ -159,7 +169,34 @@ TEST_F(MultiViewProcess, AFolderTypedIntoThePanelShowsItsPicturesInListingOrder)
     const std::optional<QRect> bar = WaitForWindowLike([](const QRect& r) { return r.height() < 60; });
     ASSERT_TRUE(bar.has_value()) << "no mode bar";
     QThread::msleep(500);
+    const QStringList before = VisibleWindowsNamed(QStringLiteral("^Kestrel$"));
     Click(QPoint(bar->left() + bar->width() * 3 / 4, bar->center().y()));
+
+    // No folder yet: a message says so (OK with Enter), then the folder tree
+    // opens (closed with Esc).
+    QString box;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const QString& id : VisibleWindowsNamed(QStringLiteral("^Kestrel$")))
+                if (!before.contains(id))
+                    box = id;
+            return !box.isEmpty();
+        },
+        20000))
+        << "no first-run message";
+    KeyInto(box, QStringLiteral("Return"));
+    QStringList tree;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tree = VisibleWindowsNamed(QStringLiteral("フォルダの選択"));
+            return !tree.isEmpty();
+        },
+        20000))
+        << "no folder tree";
+    KeyInto(tree.first(), QStringLiteral("Escape"));
+    ASSERT_TRUE(
+        WaitFor([&] { return VisibleWindowsNamed(QStringLiteral("フォルダの選択")).isEmpty(); }, 20000))
+        << "the folder tree stays";
 
     // The multi-view panel: the narrow column, taller than the clip panel.
     const std::optional<QRect> panel =
