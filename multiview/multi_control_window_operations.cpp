@@ -112,6 +112,9 @@ void CDlgMultiControlWindow::OnExifClear()
         } else {
             SendToStage(WM_MULTI_EXIF_CLEAR_SELECTED, static_cast<WPARAM>(selected));
         }
+        // The clear shows its file in the EXIF window, opening it when needed.
+        if (GetAppState().Window(AppWindow::ExifWindow))
+            SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QStringLiteral("表示中"));
         EnableItem(IDC_MULTICTL_EXIF_CLEAR, true);
     }
     g_nExifClearResult = 0;

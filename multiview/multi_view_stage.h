@@ -187,8 +187,8 @@ public:
     // 1 loaded, 0 not. Uses no state of the stage.
     static int LoadImageFileByExtension(
         const QString& extension, CLoadBitmap_for_Dlg* loader, CPngTransparency* transparency);
-    // The EXIF window (when open) shows the file of position; force shows it
-    // even when it was the last one shown.
+    // The EXIF window shows the file of position (the frame opens it when
+    // needed); force shows it even when it was the last one shown.
     void ShowExifOfItem(int position, bool force);
     // The same for the position under a point of the grid.
     void ShowExifAtPoint(int x, int y);
@@ -227,6 +227,8 @@ private:
     BOOL OnKeyInMultiView(UINT key);
     void OnArrowKey(UINT key);
     void SendFocusFileInfo();
+    // The panel's name, date and size readouts for one file (none: dashes).
+    void SendFileInfo(WORD file);
     // multi_view_stage_commands.cpp
     void ShowContextMenu(POINT screen);
     bool OnContextCommand(UINT id);

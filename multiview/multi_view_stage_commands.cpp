@@ -184,9 +184,14 @@ LRESULT CDlgMultiViewStage::OnPrintItem(int position)
             LONG width = 0;
             LONG height = 0;
             loader->GetSize(&width, &height);
+            // The job is named after the file, as clip mode's is after its
+            // image; clip mode's own title comes back afterwards.
+            const QString clipModeTitle = g_szCaptureTitle;
+            loader->path.GetBaseName(&g_szCaptureTitle);
             CDlgPrintOut dialog(
                 loader->ddb, CDC::FromHandle(loader->memDC), SIZE{width, height < 0 ? -height : height});
             dialog.DoModal();
+            g_szCaptureTitle = clipModeTitle;
         }
     } else {
         AfxMessageBox(QStringLiteral("印刷データの作成に失敗しました。"));

@@ -124,6 +124,8 @@ LRESULT CDlgMultiViewStage::OnDeleteOne(int position)
             SendMessage(WM_MULTI_REBUILD_MASK_DATES);
         SendMessage(
             WM_MULTI_SET_PREVIEW_ITEM, static_cast<WPARAM>(std::min(oldFocus, m_list->GetFileCount() - 1)));
+        // The readouts no longer name the deleted file.
+        SendFocusFileInfo();
         result = 1;
     } else {
         AfxMessageBox(QStringLiteral("%1 の削除に失敗しました。").arg(name), MB_OK | MB_ICONERROR);
@@ -189,6 +191,7 @@ LRESULT CDlgMultiViewStage::OnDeleteSelected(int count)
     const int preview =
         std::min(std::max(0, lastSelected - count + 1), std::max(0, m_list->GetFileCount() - 1));
     SendMessage(WM_MULTI_SET_PREVIEW_ITEM, static_cast<WPARAM>(preview));
+    SendFocusFileInfo();
     // Loading is not resumed here: the load button does that.
     ResumeAfterChange();
     m_deleting = false;

@@ -251,7 +251,9 @@ int CDlgMultiViewStage::ConfirmOverwrite()
             GetAppState().BringToTop(window);
     if (m_fileOpsClosing)
         return kOverwriteStop;
-    return answer >= kOverwriteReplace && answer <= kOverwriteStop ? answer : kOverwriteStop;
+    // Any other answer (a dialog that could not open) lets the copy go on: it
+    // does not overwrite, so the existing file stays and the copy counts as failed.
+    return answer;
 }
 
 void CDlgMultiViewStage::ShowCopyProgress(int done, int total)

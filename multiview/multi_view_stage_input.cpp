@@ -249,21 +249,8 @@ void CDlgMultiViewStage::UpdateHover(POINT client, bool fileInfo)
     SendToPanel(WM_MULTICTL_CELL_POS, static_cast<WPARAM>(g.x), static_cast<LPARAM>(g.y));
     const WORD file = position != -1 ? m_list->GetSortIndex(position) : kNoFileIndex;
     const bool hasFile = file != kNoFileIndex && file < m_list->GetFileCount();
-    if (fileInfo) {
-        if (hasFile) {
-            const QString name = m_list->GetFileName(file);
-            const QString date = m_list->GetDateText(file);
-            const CSize image = m_list->GetImageSize(file);
-            const SIZE size{image.cx, image.cy};
-            SendToPanel(
-                WM_MULTICTL_FILE_TEXT, reinterpret_cast<WPARAM>(&name), reinterpret_cast<LPARAM>(&date));
-            SendToPanel(WM_MULTICTL_FILE_SIZE, static_cast<WPARAM>(m_list->GetFileSize(file)),
-                reinterpret_cast<LPARAM>(&size));
-        } else {
-            SendToPanel(WM_MULTICTL_FILE_TEXT, 0, 0);
-            SendToPanel(WM_MULTICTL_FILE_SIZE, 0, 0);
-        }
-    }
+    if (fileInfo)
+        SendFileInfo(file);
     CWnd* grid = GetDlgItem(IDC_MULTI_GRID);
     if (!grid)
         return;
@@ -331,9 +318,8 @@ void CDlgMultiViewStage::ShowExifOfItem(int position, bool force)
     const WORD file = m_list->GetSortIndex(position);
     if (file == kNoFileIndex || file >= m_list->GetFileCount() || file == m_exifFile)
         return;
-    // Only an open EXIF window follows; none is opened from here.
-    if (!IsExifWindowOpen())
-        return;
+    // The frame opens the EXIF window when it is not open (the followers
+    // above ask only while it is; a clear shows its file either way).
     const QString path = m_list->GetFilePath(file);
     if (m_parentWnd && m_parentWnd->GetSafeHwnd())
         m_parentWnd->SendMessage(WM_FRAME_SHOW_EXIF, reinterpret_cast<WPARAM>(&path));

@@ -71,6 +71,7 @@ void CDlgMultiViewStage::OnRubberBandMove(POINT screen, bool buttonDown)
 
     const int rows = m_layout.Rows();
     const int total = m_list->GetFileCount();
+    const int focusBefore = m_scroll.Focus();
     const BandCover band = BandToCells(m_bandStartCell, m_bandCurrentCell, rows, total);
     int selected = 0;
     if (band.covers) {
@@ -93,6 +94,9 @@ void CDlgMultiViewStage::OnRubberBandMove(POINT screen, bool buttonDown)
     const int focus = m_scroll.Focus();
     const bool onPage = focus >= m_scroll.First() && focus <= m_scroll.Last();
     SendMessage(WM_MULTI_REDRAW_FRAMES, static_cast<WPARAM>(onPage ? m_scroll.IndexToCell(focus) : -1));
+    // The header names the focus the frame now marks.
+    if (focus != focusBefore)
+        DrawHeader();
 }
 
 void CDlgMultiViewStage::DragOutSelection()

@@ -132,7 +132,11 @@ void CDlgMultiViewStage::OnArrowKey(UINT key)
 void CDlgMultiViewStage::SendFocusFileInfo()
 {
     const int focus = m_scroll.Focus();
-    const WORD file = focus >= 0 ? m_list->GetSortIndex(focus) : kNoFileIndex;
+    SendFileInfo(focus >= 0 ? m_list->GetSortIndex(focus) : kNoFileIndex);
+}
+
+void CDlgMultiViewStage::SendFileInfo(WORD file)
+{
     if (file == kNoFileIndex || file >= m_list->GetFileCount()) {
         SendToPanel(WM_MULTICTL_FILE_TEXT, 0, 0);
         SendToPanel(WM_MULTICTL_FILE_SIZE, 0, 0);
@@ -140,9 +144,12 @@ void CDlgMultiViewStage::SendFocusFileInfo()
     }
     const QString name = m_list->GetFileName(file);
     const QString date = m_list->GetDateText(file);
+    // A placeholder's size is not the picture's: only a real thumbnail
+    // knows the image's size.
     const CSize image = m_list->GetImageSize(file);
     const SIZE size{image.cx, image.cy};
+    const bool sizeKnown = m_list->GetThumbnailState(file).thumbnail == 1;
     SendToPanel(WM_MULTICTL_FILE_TEXT, reinterpret_cast<WPARAM>(&name), reinterpret_cast<LPARAM>(&date));
     SendToPanel(WM_MULTICTL_FILE_SIZE, static_cast<WPARAM>(m_list->GetFileSize(file)),
-        reinterpret_cast<LPARAM>(&size));
+        sizeKnown ? reinterpret_cast<LPARAM>(&size) : 0);
 }

@@ -66,6 +66,8 @@ LRESULT CDlgMultiViewStage::OnNoticeChangedMultiTargetFolder(WPARAM folder, LPAR
             m_lowMemoryWarned = false;
             m_list->LoadFolder(path, PageCells(), static_cast<unsigned>(sortBits));
             m_scroll.Init(m_list->GetFileCount(), m_list->GetCapacity(), m_viewMode);
+            // Nothing of the folder shown before stays in the readouts.
+            SendFileInfo(kNoFileIndex);
         } else {
             m_list->ResetThumbnails(PageCells());
             m_scroll.SetTotals(m_list->GetFileCount(), m_list->GetCapacity());
@@ -276,6 +278,7 @@ LRESULT CDlgMultiViewStage::OnClear()
     m_list->AllocThumbnailArrays(0);
     m_list->LoadControl().ClearPendingRange();
     m_scroll.Init(0, 0, m_viewMode);
+    SendFileInfo(kNoFileIndex);
     DrawHeader();
     DrawScrollRow();
     DrawCellFrames();

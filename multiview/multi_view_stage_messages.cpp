@@ -188,6 +188,9 @@ LRESULT CDlgMultiViewStage::OnSetFileName(WPARAM file, LPARAM name)
     if (!text || static_cast<int>(file) < 0 || static_cast<int>(file) >= m_list->GetFileCount())
         return 0;
     m_list->SetFileName(static_cast<int>(file), text->left(kMaxNameLength));
+    // The readouts and the header show the new name.
+    SendFocusFileInfo();
+    DrawHeader();
     return 1;
 }
 

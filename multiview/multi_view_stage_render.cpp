@@ -480,4 +480,6 @@ void CDlgMultiViewStage::ShowPreviewPicture(int position)
         m_backBuffer->DrawTo(gridDC, 0, 0, copy);
         grid->ReleaseDC(gridDC);
     }
+    // Clicks made while a large picture loaded are not acted on afterwards.
+    FlushMessages(WM_MOUSEFIRST, WM_MOUSEWHEEL);
 }

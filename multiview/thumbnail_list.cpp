@@ -187,8 +187,10 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     m_scanning.store(true);
     QString path = folder;
     RemoveTrailingBackslash(path);
+    bool otherFolder = false;
     {
         auto lock = Lock();
+        otherFolder = path != m_folder;
         m_folder = path;
     }
     FreeThumbnailArrays();
@@ -241,6 +243,13 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
         m_mask->Reset();
     if (m_tally)
         m_tally->Reset();
+    // Another folder starts unmasked, as its days do: a type or a value range
+    // chosen for the last folder would hide files here without a sign.
+    if (otherFolder) {
+        AppSettings.MaskExt = 0;
+        if (m_tally)
+            m_tally->SetRange(0, 0);
+    }
     Send(m_stage, WM_MULTI_COLLECT_MASK_DATES, 0, 0);
     m_scanning.store(false);
     return GetCapacity();

@@ -163,6 +163,23 @@ TEST_F(DropCopierTest, SkipForAllAndRenameAskAgain)
     EXPECT_EQ(m_ui.added, QStringList({"a2.jpg"}));
 }
 
+TEST_F(DropCopierTest, AnAnswerOutsideTheFourGoesOnWithoutOverwriting)
+{
+    // A question that could not be shown answers -1: the copy goes on, the
+    // existing file stays, that file counts as not copied, the next is copied.
+    Write("src/a.jpg", "new a");
+    Write("src/b.jpg", "new b");
+    Write("dst/a.jpg", "old");
+    m_ui.answers = {{-1, {}}};
+    Copy({"src/a.jpg", "src/b.jpg"});
+    EXPECT_EQ(m_ui.asked, QStringList({"a.jpg"}));
+    EXPECT_EQ(Read("dst/a.jpg"), "old");
+    EXPECT_EQ(Read("dst/b.jpg"), "new b");
+    EXPECT_EQ(m_ui.added, QStringList({"b.jpg"}));
+    EXPECT_EQ(m_copier.Counters().failed, 1);
+    EXPECT_TRUE(m_ui.endErrors);
+}
+
 TEST_F(DropCopierTest, AFolderTreeIsCopiedAndStopInsideItEndsTheWholeCopy)
 {
     Write("src/sub/a.jpg", "a");  // listed before "deep"

@@ -415,7 +415,9 @@ TEST_F(StagePictureTest, PrintingTheFocusOrTheContextItemRunsTheDialogOnItsPictu
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_START, BN_CLICKED), 0);
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_CLOSE, BN_CLICKED), 0);
     };
-    // The frame's command prints the focus.
+    // The frame's command prints the focus, in a job named after the file;
+    // clip mode keeps its own title.
+    g_szCaptureTitle = QStringLiteral("clip mode");
     m_stage.SetFocusPosition(PositionOf(QStringLiteral("p0004.png")));
     {
         PrintDialogScript script(printAndClose);
@@ -425,6 +427,9 @@ TEST_F(StagePictureTest, PrintingTheFocusOrTheContextItemRunsTheDialogOnItsPictu
     ASSERT_EQ(printer.jobs.size(), 1);
     EXPECT_EQ(printer.jobs[0].image.cx, 70);
     EXPECT_EQ(printer.jobs[0].image.cy, 30);
+    EXPECT_EQ(printer.jobs[0].documentName, QStringLiteral("p0004"));
+    EXPECT_EQ(g_szCaptureTitle, QStringLiteral("clip mode"));
+    g_szCaptureTitle.clear();
     // A file that is no picture is told and prints nothing.
     m_stage.SetFocusPosition(PositionOf(QStringLiteral("p0000.png")));
     EXPECT_EQ(m_stage.SendMessage(WM_MULTI_PRINT), 1);

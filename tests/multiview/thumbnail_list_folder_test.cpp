@@ -2,6 +2,7 @@
 // data; the limits and the capacity rule with its messages.
 #include "multiview/thumbnail_list.h"
 
+#include "core/file_types.h"
 #include "multiview/thumb_mask.h"
 #include "tests/multiview/thumb_test_folder.h"
 #include "tests/support/scripted_dialogs.h"
@@ -175,6 +176,29 @@ TEST_F(ThumbnailListFolder, ALoadClearsTheMasksAndTellsTheStage)
     EXPECT_TRUE(mask.GetDays().empty());
     EXPECT_EQ(mask.GetRememberedYear(), 0);
     EXPECT_TRUE(tally.IsReady());
+}
+
+TEST_F(ThumbnailListFolder, TheTypeAndRangeMasksHoldForTheirFolderOnly)
+{
+    folder.Folder("next");
+    folder.Write("a.jpg", "x", 1700000000);
+    folder.Write("next/b.jpg", "x", 1700000000);
+    CThumbMask mask;
+    CMaskValueTally tally;
+    list.SetMasks(&mask, &tally);
+    ScriptedMessageBoxes boxes;
+    ASSERT_EQ(list.LoadFolder(folder.Path(), 10, 0), 1);
+    AppSettings.MaskExt = kImageFlagJpeg;
+    tally.SetRange(1, 100);
+    // The same folder read again keeps them.
+    ASSERT_EQ(list.LoadFolder(folder.Path(), 10, 0), 1);
+    EXPECT_EQ(AppSettings.MaskExt, kImageFlagJpeg);
+    EXPECT_EQ(tally.GetRangeHigh(), 100u);
+    // The next folder starts unmasked.
+    ASSERT_EQ(list.LoadFolder(folder.PathOf("next"), 10, 0), 1);
+    EXPECT_EQ(AppSettings.MaskExt, 0);
+    EXPECT_EQ(tally.GetRangeLow(), 0u);
+    EXPECT_EQ(tally.GetRangeHigh(), 0u);
 }
 
 }  // namespace

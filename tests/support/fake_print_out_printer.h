@@ -3,6 +3,7 @@
 // are recorded instead of printed. While one lives the dialog uses it.
 #pragma once
 
+#include "core/shared_paths.h"
 #include "print/print_layout.h"
 #include "print/print_out_printer.h"
 
@@ -29,6 +30,7 @@ public:
         PrintJobOptions options;
         int pages = 0;
         SIZE image{};
+        QString documentName;  // the job's name as the print system would get it
     };
 
     FakePrintOutPrinter() { SetPrintOutPrinterForTesting(this); }
@@ -62,7 +64,7 @@ public:
         if (!bitmap)
             return PRINT_NO_MEMORY;
         const CSize image = layout.GetImageSize();
-        jobs << Job{options, layout.GetPageCount(), SIZE{image.cx, image.cy}};
+        jobs << Job{options, layout.GetPageCount(), SIZE{image.cx, image.cy}, g_szCaptureTitle};
         return printResult;
     }
 };
