@@ -116,7 +116,7 @@ TEST(CommonDialogs, RealSaveDialogGivesABareNameThePickedType)
             return;
         typed = true;
         types->setCurrentIndex(1);  // as the user picks it: the dialog's own signal
-        emit types->activated(1);
+        Q_EMIT types->activated(1);
         name->setText("shot");
         QMetaObject::invokeMethod(dialog, "accept");
     });
