@@ -7,6 +7,7 @@
 #include "multiview/multi_view_panel_state.h"
 #include "platform/window/window.h"
 
+#include <QString>
 #include <algorithm>
 #include <vector>
 
@@ -18,6 +19,10 @@ public:
         LPARAM lParam;
     };
     std::vector<Message> received;
+    // The file readouts as the panel shows them: the name ("---" for none)
+    // and whether a picture size came with the byte size.
+    QString shownName;
+    bool shownImageSize = false;
     int displayState = kMultiDisplayLoading;
     int viewMode = kMultiViewGrid;
 
@@ -41,6 +46,10 @@ public:
             received.push_back(Message{message, wParam, lParam});
         if (message == WM_MULTICTL_DISPLAY_STATE)
             displayState = static_cast<int>(wParam);
+        if (message == WM_MULTICTL_FILE_TEXT)
+            shownName = wParam ? *reinterpret_cast<const QString*>(wParam) : QStringLiteral("---");
+        if (message == WM_MULTICTL_FILE_SIZE)
+            shownImageSize = lParam != 0;
         return CWnd::WindowProc(message, wParam, lParam);
     }
 

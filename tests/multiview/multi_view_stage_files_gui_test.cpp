@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,63 @@ protected:
     QString m_a;
     QString m_b;
 };
+
+TEST_F(MultiViewStageFilesTest, ThePanelsReadoutsFollowEachOperation)
+{
+    CThumbnailList& list = m_stage.List();
+    // In the next folder p0001.png cannot be read: it gets a placeholder.
+    list.SetThumbnailDecoder([](const QString& path, int) {
+        ThumbnailSource source;
+        if (path.endsWith(QStringLiteral("p0001.png")))
+            return source;  // unreadable
+        source.result = kThumbMade;
+        source.decodeState = 1;
+        source.picture = QImage(16, 12, QImage::Format_RGB32);
+        source.picture.fill(qRgb(0, 90, 0));
+        source.imageWidth = 160;
+        source.imageHeight = 120;
+        return source;
+    });
+    const auto renameFocus = [&](const char* from, const char* to) {
+        const QString folder = list.GetFolder() + QLatin1Char('/');
+        QFile::rename(folder + QString::fromLatin1(from), folder + QString::fromLatin1(to));
+        const int file = list.FindFile(QString::fromLatin1(from));
+        m_stage.SetFocusPosition(list.GetDisplayIndex(file));
+        const QString name = QString::fromLatin1(to);
+        m_stage.SendMessage(
+            WM_MULTI_SET_FILE_NAME, static_cast<WPARAM>(file), reinterpret_cast<LPARAM>(&name));
+    };
+    // Each step, then what the panel's name box shows (or must no longer
+    // show) and whether a picture size stands beside the byte size.
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        const char* shown;
+        const char* gone;
+        bool imageSize;
+    } steps[] = {
+        {"rename", [&] { renameFocus("p0002.png", "q0002.png"); }, "q0002.png", "p0002.png", true},
+        {"delete",
+            [&] {
+                ScriptedMessageBoxes boxes({IDYES});
+                m_stage.SendMessage(WM_MULTI_DELETE_ONE, 0, -1);
+            },
+            nullptr, "q0002.png", true},
+        {"another folder", [&] { Load(m_b); }, "---", nullptr, false},
+        {"placeholder", [&] { renameFocus("p0001.png", "p0001.png"); }, "p0001.png", nullptr, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.act();
+        if (s.shown) {
+            EXPECT_EQ(m_panel.shownName, QString::fromLatin1(s.shown));
+        }
+        if (s.gone) {
+            EXPECT_NE(m_panel.shownName, QString::fromLatin1(s.gone));
+        }
+        EXPECT_EQ(m_panel.shownImageSize, s.imageSize);
+    }
+}
 
 TEST_F(MultiViewStageFilesTest, DeletingTheFocusFileAsksWithNoAsDefaultAndTakesItOutOfTheList)
 {
