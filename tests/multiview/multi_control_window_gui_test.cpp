@@ -367,6 +367,7 @@ TEST_F(MultiControlGui, ViewModeButtonsGiveThePreviewAFocus)
 TEST_F(MultiControlGui, ClearingAsksFirstAndNoLeavesViewAndTotals)
 {
     panel.ShowWindow(SW_SHOW);
+    panel.KillTimer(IDT_MULTICTL_FIRST_RUN);  // no first-run message here
     panel.SendMessage(WM_MULTICTL_TOTALS, 12);
     panel.SendMessage(WM_MULTICTL_SELECTED_COUNT, 3);
     EXPECT_EQ(Text(IDC_MULTICTL_TOTALS), QStringLiteral("選択/総数 : 3/12"));
@@ -436,6 +437,7 @@ TEST_F(MultiControlGui, TheGuideNamesTheButtonUnderTheMouseOnce)
 TEST_F(MultiControlGui, ButtonsFollowTheFocusAndSelectionAndOperationsNeedThem)
 {
     panel.ShowWindow(SW_SHOW);
+    panel.KillTimer(IDT_MULTICTL_FIRST_RUN);  // no first-run message here
     ASSERT_TRUE(PumpUntil([&] { return !Enabled(IDC_MULTICTL_COPY_PICTURE); }, 2000));
     EXPECT_FALSE(Enabled(IDC_MULTICTL_DELETE));
     {
@@ -484,6 +486,7 @@ TEST_F(MultiControlGui, EveryOperationButtonHasItsWork)
     fresh.selected = 3;
     ASSERT_TRUE(fresh.Create(&frame));
     fresh.ShowWindow(SW_SHOW);
+    fresh.KillTimer(IDT_MULTICTL_FIRST_RUN);
     PumpUntil([] { return false; }, 400);  // the button timer runs meanwhile
     const auto enabled = [&](int id) { return fresh.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
     for (int id : {IDC_MULTICTL_CLEAR_VIEW, IDC_MULTICTL_COPY_PICTURE, IDC_MULTICTL_OPEN_IN_CLIP,
