@@ -59,12 +59,16 @@ FileDialogAnswer ShowRealDialog(const FileDialogRequest& request)
     }
     if (dialog.exec() != QDialog::Accepted)
         return answer;
+    const int filter = static_cast<int>(request.nameFilters.indexOf(dialog.selectedNameFilter()));
+    // The chosen names take the suffix of the filter chosen last.
+    if (request.kind != FileDialogKind::Folder)
+        dialog.setDefaultSuffix(DefaultSuffixForFilter(request, filter));
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return answer;
     answer.accepted = true;
     answer.path = files.first();
-    answer.selectedFilter = qMax(0, request.nameFilters.indexOf(dialog.selectedNameFilter()));
+    answer.selectedFilter = qMax(0, filter);
     return answer;
 }
 
