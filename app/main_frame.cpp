@@ -134,9 +134,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             FitClipFrame(static_cast<int>(wParam));
         return 0;
     case WM_FRAME_REFIT_MODE:
-        // The new mode's stage was fitted to the frame: a maximised frame stays so.
-        if (IsZoomed())
-            return 0;
         if (wParam == kFrameModeViewStage)
             FitClipFrame(0);
         else

@@ -19,17 +19,6 @@ void ShowIfThere(HWND window, int command)
         ::ShowWindow(window, command);
 }
 
-// The new mode's stage takes the room the frame gives, as after a resize by
-// the user, so that the frame's refit around it keeps the frame's size.
-void FitStageToFrame(CMainFrame* frame, HWND stage)
-{
-    if (!stage)
-        return;
-    RECT rect{};
-    frame->GetWindowRect(&rect);
-    ::SendMessageW(stage, WM_RESIZE_STAGE, reinterpret_cast<WPARAM>(&rect), 0);
-}
-
 }  // namespace
 
 void CDlgModeChoice::SwitchToClipMode()
@@ -54,10 +43,8 @@ void CDlgModeChoice::SwitchToClipMode()
     }
     if (panel)
         ::SendMessageW(panel, WM_REPOSITION_PANEL);
-    if (const HWND stage = frame->Window(AppWindow::ViewStage)) {
+    if (const HWND stage = frame->Window(AppWindow::ViewStage))
         ::SendMessageW(stage, WM_REPOSITION_PANEL);
-        FitStageToFrame(frame, stage);
-    }
     frame->PostMessage(WM_FRAME_REFIT_MODE, kFrameModeViewStage);
     frame->PostMessage(WM_FRAME_SET_MODE, kFrameModeViewStage);
 
@@ -87,10 +74,8 @@ void CDlgModeChoice::SwitchToMultiView()
     if (const HWND panel = frame->Window(AppWindow::MultiViewPanel))
         ::SendMessageW(panel, WM_REPOSITION_PANEL);
     frame->OpenMultiViewStage();
-    if (const HWND stage = frame->Window(AppWindow::MultiViewStage)) {
+    if (const HWND stage = frame->Window(AppWindow::MultiViewStage))
         ::SendMessageW(stage, WM_REPOSITION_PANEL);
-        FitStageToFrame(frame, stage);
-    }
 
     ShowIfThere(frame->Window(AppWindow::ExifWindow), SW_SHOW);
     ShowIfThere(frame->Window(AppWindow::FolderTree), SW_SHOW);
