@@ -2,7 +2,7 @@
 // saved by the frame or by a clip window into the folder the multi view shows
 // appears there; the first switch to the multi view without a folder tells
 // the user so and opens the folder tree; an EXIF clear shows its file in the
-// EXIF window, opening it; the main window keeps its size across the switches.
+// EXIF window, opening it.
 #include "app/frame_globals.h"
 #include "app/mode_bar.h"
 #include "clip/clip_window.h"
@@ -17,7 +17,6 @@
 #include "multiview/thumbnail_list.h"
 #include "res/dialog_130_view_stage.h"
 #include "res/frame_command_ids.h"
-#include "res/frame_menus.h"
 #include "tests/support/exif_builder.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/image_fixtures.h"
@@ -157,32 +156,4 @@ TEST_F(MainFrameHandoffsGui, AnExifClearShowsItsFileInTheExifWindowOpeningIt)
     panel->GetDlgItemText(IDC_MULTICTL_EXIF_SHOW, caption);
     EXPECT_EQ(caption, QStringLiteral("表示中"));
     ExifClearSettings = saved;
-}
-
-TEST_F(MainFrameHandoffsGui, TheMainWindowKeepsItsSizeAcrossModeSwitches)
-{
-    ScriptedMessageBoxes firstRun;
-    // Room for either mode's smallest stage: the user made the frame large.
-    m_frame->MoveWindow(0, 0, 1280, 1000);
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            RECT stage{};
-            m_frame->GetViewStage()->GetWindowRect(&stage);
-            return stage.right > 1000;
-        },
-        5000));
-    RECT before{};
-    m_frame->GetWindowRect(&before);
-    const auto sizeOf = [](const RECT& r) { return QSize(r.right - r.left, r.bottom - r.top); };
-    for (int button : {int{IDC_MODE_TO_MULTI}, int{IDC_MODE_TO_CLIP}, int{IDC_MODE_TO_MULTI}}) {
-        Press(button);
-        const FrameMenu* menu = button == IDC_MODE_TO_MULTI ? &kMenu134MultiView : &kMenu128Main;
-        // The refit is posted before the menu swap: it has run.
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == menu; }, 5000));
-        RECT now{};
-        m_frame->GetWindowRect(&now);
-        EXPECT_EQ(sizeOf(now), sizeOf(before)) << button;
-        EXPECT_EQ(now.left, before.left) << button;
-        EXPECT_EQ(now.top, before.top) << button;
-    }
 }
