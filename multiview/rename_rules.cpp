@@ -168,6 +168,10 @@ RenameErrorInfo RenameErrorText(DWORD code)
         return {QStringLiteral("ファイル名として使用できない文字が含まれている可能性があります。"), true};
     case ERROR_ALREADY_EXISTS:
         return {QStringLiteral("既に存在するファイル名が指定されました。"), true};
+    case ERROR_FILENAME_EXCED_RANGE:
+        // The real reason: a name beyond what the file system holds, or a
+        // path beyond the program's limit. It still counts as unlisted.
+        return {QStringLiteral("パスを含めたファイル名が長すぎます。"), false};
     default:
         return {QStringLiteral("ファイル名の変換に失敗しました。"), false};
     }

@@ -36,7 +36,16 @@ void FlushStream(png_structp png)
 
 png_structp CreatePngReadStruct()
 {
-    return png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
+    if (png == nullptr)
+        return nullptr;
+    // A chunk may claim nearly 2 GB in a few bytes of file: no chunk (text,
+    // colour profile, unknown) is held beyond what a picture of ours needs,
+    // and no picture beyond the sides the program can show.
+    png_set_user_limits(png, kPngMaxSide, kPngMaxSide);
+    png_set_chunk_cache_max(png, kPngMaxAncillaryChunks);
+    png_set_chunk_malloc_max(png, kPngMaxChunkBytes);
+    return png;
 }
 
 png_structp CreatePngWriteStruct()
