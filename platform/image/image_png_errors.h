@@ -11,7 +11,7 @@
 // the bytes of one chunk (or its inflated text or profile).
 inline constexpr png_uint_32 kPngMaxSide = 65535;
 inline constexpr png_uint_32 kPngMaxAncillaryChunks = 1000;
-inline constexpr png_alloc_size_t kPngMaxChunkBytes = 8u << 20;
+inline constexpr png_alloc_size_t kPngMaxChunkBytes = 16u << 20;
 
 png_structp CreatePngReadStruct();
 png_structp CreatePngWriteStruct();
