@@ -45,6 +45,11 @@ png_structp CreatePngReadStruct()
     png_set_user_limits(png, kPngMaxSide, kPngMaxSide);
     png_set_chunk_cache_max(png, kPngMaxAncillaryChunks);
     png_set_chunk_malloc_max(png, kPngMaxChunkBytes);
+    // The library only warns about an oversized text chunk and still
+    // allocates what it claims: the texts, which the program never reads,
+    // are skipped unread instead.
+    static const png_byte kSkipped[] = "tEXt\0zTXt\0iTXt\0sPLT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 4);
     return png;
 }
 

@@ -283,8 +283,8 @@ TEST_F(MultiControlGui, AFolderPathBeyondTheSystemLimitIsToldAsTooLong)
     QString deep = m_dir.path();
     while (QFile::encodeName(deep).size() < 4200)
         deep += QStringLiteral("/") + QString(200, u'd');
-    panel.SetDlgItemText(IDC_MULTICTL_FOLDER, deep);
-    panel.RequestFolderLoad(FolderLoadKind::ComboTextToHistory, false);
+    // As the folder tree hands a folder over (the combo box holds fewer characters).
+    EXPECT_FALSE(panel.SwitchToFolder(deep, true, false));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("指定されたフォルダのパスが長すぎます。")});
     EXPECT_TRUE(stage.Of(WM_MULTI_FOLDER_CHANGED).isEmpty());
 }

@@ -153,7 +153,8 @@ TEST(RenameRules, CountsFolderPartsAndMessages)
         {ERROR_ACCESS_DENIED, "アクセスが拒否されました。書き込み可能メディアか確認してください。", true},
         {ERROR_INVALID_NAME, "ファイル名として使用できない文字が含まれている可能性があります。", true},
         {ERROR_ALREADY_EXISTS, "既に存在するファイル名が指定されました。", true},
-        {ERROR_FILENAME_EXCED_RANGE, "パスを含めたファイル名が長すぎます。", false},
+        {ERROR_FILENAME_EXCED_RANGE, "ファイル名の変換に失敗しました。", false},
+        {kRenameErrorNameTooLong, "パスを含めたファイル名が長すぎます。", true},
         {ERROR_DISK_FULL, "ファイル名の変換に失敗しました。", false},
     };
     for (const Code& c : codes) {
@@ -248,7 +249,7 @@ TEST_F(RenameFolderTest, ARenameNeverReplacesAndFailuresLeaveEveryFile)
     // (86 characters of 3 bytes: 258 bytes) is too long, not invalid.
     const QString longForDisk(86, u'\u3042');
     ASSERT_LT(m_folder.size() + longForDisk.size(), kRenamePathLimit);
-    EXPECT_EQ(RenameInFolder(m_folder, "C.jpg", longForDisk), ERROR_FILENAME_EXCED_RANGE);
+    EXPECT_EQ(RenameInFolder(m_folder, "C.jpg", longForDisk), kRenameErrorNameTooLong);
     EXPECT_EQ(Read("C.jpg"), "A");
 }
 
