@@ -7,7 +7,8 @@
 // A file descriptor closed when it goes out of scope.
 class ExifFileHandle {
 public:
-    // flags: O_RDONLY or O_RDWR (close-on-exec is added).
+    // flags: O_RDONLY or O_RDWR (close-on-exec is added). Only a regular file
+    // opens, and for writing only one that has a write permission bit.
     ExifFileHandle(const QString& path, int flags);
     ~ExifFileHandle();
     ExifFileHandle(const ExifFileHandle&) = delete;
@@ -19,5 +20,5 @@ public:
     bool Close();
 
 private:
-    int m_fd;
+    int m_fd = -1;
 };

@@ -121,6 +121,6 @@ int SaveJpegOrOtherFile(const QString& path, const DibSaveSource& source, BYTE* 
             saved = SaveByImageClass(path, picture);
     }
     if (!saved)
-        *code = kJpegSaveFailed;
+        *code = IsDiskFullError(LastFileWriteError()) ? kJpegSaveNoDiskSpace : kJpegSaveFailed;
     return saved ? 1 : 0;
 }

@@ -25,8 +25,10 @@ enum JpegWriteCode : int {
     kJpegWritten = 4,
 };
 
-// Saver code: stays 1 while nothing failed, 7 when the save failed.
+// Saver code: stays 1 while nothing failed, 7 when the save failed, 2 when
+// it failed because the disk is full (the BMP writer's code for that).
 constexpr BYTE kJpegSaveFailed = 7;
+constexpr BYTE kJpegSaveNoDiskSpace = 2;
 
 // Decodes the JPEG in data (size bytes) or, with data null, the file at the
 // holder's path. Three-component images are decoded here; grey and CMYK go

@@ -22,6 +22,7 @@ enum PngReadCode : BYTE {
 // SavePngFile codes.
 enum PngSaveCode : BYTE {
     kPngSaved = 1,
+    kPngNoDiskSpace = 2,  // as the BMP writer's code
     kPngCannotCreate = 4,
     kPngWriteFailed = 8,
 };

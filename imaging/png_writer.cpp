@@ -198,12 +198,12 @@ int SavePngFile(const QString& path, const DibSaveSource& source, int sourceKind
         ok = codec.WritePng(writer.Stream(), bits, header, table, transparency) == 1;
     }
     std::free(surfaceBits);
-    if (!ok) {
-        writer.Abandon();
-        return 0;
+    if (ok && writer.Commit()) {
+        *code = kPngSaved;
+        return 1;
     }
-    if (!writer.Commit())
-        return 0;
-    *code = kPngSaved;
-    return 1;
+    writer.Abandon();
+    if (IsDiskFullError(writer.Error()))
+        *code = kPngNoDiskSpace;
+    return 0;
 }

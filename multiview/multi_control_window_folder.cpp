@@ -10,11 +10,22 @@
 #include "platform/dialog/msgbox.h"
 
 #include <QDir>
+#include <QFile>
+#include <climits>
 
 namespace {
 
 // Why the history rule refused a folder.
 enum class HistoryRefusal { None, Missing, Shown };
+
+// The system takes no path of PATH_MAX bytes or more: such a folder is not
+// missing, its path is too long, and the user is told so.
+QString FolderNotShownText(const QString& folder, const QString& missingText)
+{
+    if (QFile::encodeName(folder).size() >= PATH_MAX)
+        return QStringLiteral("指定されたフォルダのパスが長すぎます。");
+    return missingText;
+}
 
 }  // namespace
 
@@ -64,7 +75,7 @@ bool CDlgMultiControlWindow::SwitchToFolder(const QString& path, bool showMissin
         // Only a folder that is really not there is called missing; the
         // folder shown already is simply left as it is.
         if (showMissing && refusal == HistoryRefusal::Missing)
-            AfxMessageBox(QStringLiteral("指定されたフォルダは存在しません。"));
+            AfxMessageBox(FolderNotShownText(folder, QStringLiteral("指定されたフォルダは存在しません。")));
         return false;
     }
     MoveFolderToHistoryFront(m_history, folder);
@@ -97,7 +108,7 @@ void CDlgMultiControlWindow::RequestFolderLoad(FolderLoadKind kind, bool force)
     if (!exists) {
         SetDisplayState(kMultiDisplayFinished);
         EnableItem(IDC_MULTICTL_LOAD_STOP, false);
-        AfxMessageBox(QStringLiteral("指定のフォルダは存在しません。"));
+        AfxMessageBox(FolderNotShownText(folder, QStringLiteral("指定のフォルダは存在しません。")));
     }
     MoveComboToItsPlace();
     if (!StageWindow() || !exists)

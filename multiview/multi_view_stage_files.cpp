@@ -34,6 +34,16 @@ QString JoinPath(const QString& folder, const QString& name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+// Deletes the file; true also when it was gone already (deleted by another
+// program meanwhile): either way its entry leaves the list.
+bool DeleteOrFindGone(const QString& path)
+{
+    if (DeleteFileW(path))
+        return true;
+    const QFileInfo info(path);
+    return !info.exists() && !info.isSymLink();
+}
+
 }  // namespace
 
 bool CDlgMultiViewStage::HandleFileOperationMessage(
@@ -170,7 +180,7 @@ LRESULT CDlgMultiViewStage::OnDeleteSelected(int count)
     {
         CWaitCursor wait;
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            if (DeleteFileW(JoinPath(folder, names[static_cast<int>(i)])))
+            if (DeleteOrFindGone(JoinPath(folder, names[static_cast<int>(i)])))
                 deleted.append(names[static_cast<int>(i)]);
             else
                 ++failures;

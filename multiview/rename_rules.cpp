@@ -168,6 +168,10 @@ RenameErrorInfo RenameErrorText(DWORD code)
         return {QStringLiteral("ファイル名として使用できない文字が含まれている可能性があります。"), true};
     case ERROR_ALREADY_EXISTS:
         return {QStringLiteral("既に存在するファイル名が指定されました。"), true};
+    case kRenameErrorNameTooLong:
+        // Told as what it is, not as invalid characters; listed as that was,
+        // so that a shorter name can be tried for the same file.
+        return {QStringLiteral("パスを含めたファイル名が長すぎます。"), true};
     default:
         return {QStringLiteral("ファイル名の変換に失敗しました。"), false};
     }
@@ -203,7 +207,9 @@ DWORD RenameInFolder(const QString& folder, const QString& oldName, const QStrin
         return ERROR_SUCCESS;
     if (MoveFileW(folder + oldName, folder + newName))
         return ERROR_SUCCESS;
-    return GetLastError();
+    // The path passed the program's limit: too long is the file system's word.
+    const DWORD error = GetLastError();
+    return error == ERROR_FILENAME_EXCED_RANGE ? kRenameErrorNameTooLong : error;
 }
 
 int RunRenameBatch(const QString& folder, std::span<const RenameItem> items, int from, const RenameRule& rule,

@@ -131,11 +131,17 @@ QString BatchPreviewText(const QString& firstName, const RenameRule& rule);
 // Whether adding text to a name in the folder passes the path limit.
 bool AddExceedsPathLimit(const QString& folder, const QString& text, const QString& oldName);
 
+// A name longer than the file system holds (the platform's "file name is too
+// long" code, ERROR_BUFFER_OVERFLOW); a path over the program's own limit
+// stays ERROR_FILENAME_EXCED_RANGE.
+inline constexpr DWORD kRenameErrorNameTooLong = 111;
+
 // Renames one file of the folder (which ends with '/'): ERROR_SUCCESS when
 // it carries the new name afterwards. The same name succeeds without a
 // rename; a path of 260 characters or more fails with
 // ERROR_FILENAME_EXCED_RANGE and a name with a folder part with
-// ERROR_INVALID_NAME, both before any rename; otherwise MoveFileW's code.
+// ERROR_INVALID_NAME, both before any rename; otherwise MoveFileW's code
+// (kRenameErrorNameTooLong for a name the file system refuses as too long).
 DWORD RenameInFolder(const QString& folder, const QString& oldName, const QString& newName);
 
 // One file of a batch run and what became of it.

@@ -4,6 +4,7 @@
 #include "core/system_figures.h"
 #include "imaging/bmp_file.h"
 #include "imaging/clip_image_store.h"
+#include "imaging/image_messages.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/load_bitmap_for_dlg.h"
 #include "imaging/png_codec.h"
@@ -96,6 +97,9 @@ ShrinkFreeSpaceQuery SystemFreeSpaceQuery()
 ShrinkFileResult ShrinkOneFile(const QString& input, const QString& output, const QString& outputFolder,
     const ShrinkChoices& c, const ShrinkFreeSpaceQuery& freeSpace)
 {
+    // A file that fails is counted and reported at the end of the run: no
+    // reader or writer stops the worker with a box of its own.
+    const ImageMessagesMuted muted;
     CLoadBitmap_for_Dlg holder;
     CPngTransparency transparency;
     holder.path.SetPath(input);

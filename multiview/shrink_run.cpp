@@ -3,13 +3,56 @@
 #include "core/file_queries.h"
 #include "core/path_utils.h"
 
+#include <QFile>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
+
 namespace {
 
-// Whether an existing output may be replaced: keeping the names in the shown
-// folder always replaces.
-bool Overwrites(const ShrinkChoices& c)
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<FileIdentity> IdentityOf(const QString& path)
 {
-    return c.overwrite == 1 || ShrinkEnablesFor(c).overwriteForced;
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// The files a run must never replace with another file's output: its own
+// inputs (each may be replaced only by its own output) and what it wrote.
+struct RunFiles {
+    std::set<FileIdentity> inputs;
+    std::set<FileIdentity> written;
+};
+
+// Whether an existing output may be replaced by the output of input. Kept
+// names in the shown folder replace only the input itself (the user chose
+// that file, not another one of the same stem); the overwrite option
+// replaces what was there before the run, but never another input of the
+// run nor a file the run wrote (a.png and a.PNG both made into a.jpg).
+bool MayReplace(const QString& output, const QString& input, const ShrinkChoices& c, const RunFiles& files)
+{
+    const std::optional<FileIdentity> target = IdentityOf(output);
+    if (!target)
+        return true;  // gone meanwhile: nothing is replaced
+    if (target == IdentityOf(input))
+        return c.overwrite == 1 || ShrinkEnablesFor(c).overwriteForced;
+    if (c.overwrite != 1 || ShrinkEnablesFor(c).overwriteForced)
+        return false;
+    return !files.inputs.contains(*target) && !files.written.contains(*target);
+}
+
+RunFiles IdentitiesOfInputs(const ShrinkJob& job)
+{
+    RunFiles files;
+    for (const QString& name : job.names) {
+        if (const std::optional<FileIdentity> id = IdentityOf(job.shownFolder + u'/' + name))
+            files.inputs.insert(*id);
+    }
+    return files;
 }
 
 int EndState(int state)
@@ -33,6 +76,7 @@ void ConvertAll(const ShrinkJob& job, ShrinkRunShared& shared, const ShrinkRunHo
     const ShrinkChoices& c = job.choices;
     const QString folder = c.sameFolder == 1 ? job.shownFolder : c.outputFolder;
     bool pathToldOnce = false;
+    RunFiles files = IdentitiesOfInputs(job);
     for (int i = 0; i < static_cast<int>(job.names.size()); ++i) {
         if (shared.state.load() == kStretchStopRequested)
             return;
@@ -49,14 +93,16 @@ void ConvertAll(const ShrinkJob& job, ShrinkRunShared& shared, const ShrinkRunHo
             if (!pathToldOnce)
                 Tell(hooks, kShrinkPathTooLong);
             pathToldOnce = true;
-        } else if (kind == 2 || (kind == 1 && !Overwrites(c))) {
-            // a folder of that name, or a file that stays
+        } else if (kind == 2 || (kind == 1 && !MayReplace(output, input, c, files))) {
+            // a folder of that name, or a file that stays: a clash, counted
         } else {
             result = hooks.convert ? hooks.convert(input, output, folder)
                                    : ShrinkOneFile(input, output, folder, c, SystemFreeSpaceQuery());
         }
         switch (result) {
         case ShrinkFileResult::Written:
+            if (const std::optional<FileIdentity> id = IdentityOf(output))
+                files.written.insert(*id);
             if (c.sameFolder == 1 && hooks.written)
                 hooks.written(output);
             break;

@@ -2,21 +2,26 @@
 // loaders and the UI thread decode side by side. A JPEG is decoded at the
 // smallest DCT scale whose picture still covers the thumbnail: the same
 // picture as a whole decode stretched down, for a fraction of the work.
+//
+// A folder may hold anything under an image's name: only regular files are
+// read (a named pipe or a device is never opened for a blocking read), no
+// file beyond kThumbnailFileBytes is read, and no picture beyond
+// kThumbnailPixelBudget is decoded; all of those get the placeholder.
 #include "core/file_types.h"
 #include "core/geometry.h"
+#include "core/raw_file.h"
 #include "exif/exif_reader.h"
 #include "imaging/jpeg_file.h"
+#include "multiview/thumbnail_budget.h"
 #include "multiview/thumbnail_list.h"
-#include "platform/image/image_class.h"
+#include "platform/image/image_budget.h"
 #include "platform/image/image_jpeg_errors.h"
 
-#include <QFile>
 #include <cstdint>
 
 namespace {
 
-// The decoders' own bound on a picture (pixels).
-constexpr long long kMaxScaledPixels = 1ll << 28;
+constexpr long long kMaxScaledPixels = kThumbnailPixelBudget;
 
 struct ScaledJpegJob {
     const unsigned char* data;
@@ -133,19 +138,16 @@ ThumbnailSource Unreadable()
 
 ThumbnailSource DecodeAndMakeThumbnail(const QString& path, int edge, bool depthCheck)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadFileBytes(path, kThumbnailFileBytes);
+    if (!read)
         return Unreadable();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.isEmpty())
-        return Unreadable();
+    const QByteArray& bytes = *read;
 
     ThumbnailSource source;
     if (!DecodeJpegForThumbnail(bytes, edge, &source.picture, &source.imageWidth, &source.imageHeight)) {
         CImage image;
-        if (image.Load(
-                reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size())) < 0)
+        if (LoadImageWithin(&image, reinterpret_cast<const BYTE*>(bytes.constData()),
+                static_cast<std::size_t>(bytes.size()), kThumbnailPixelBudget) < 0)
             return Unreadable();
         source.imageWidth = static_cast<DWORD>(image.GetWidth());
         source.imageHeight = static_cast<DWORD>(image.GetHeight());

@@ -4,6 +4,7 @@
 #include "core/raw_file.h"
 #include "core/settings/replace_file.h"
 #include "core/settings/settings_keys.h"
+#include "platform/system/safe_file_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,8 @@ QString SettingsStore::PathIn(const QString& folder, const char* name) const
 void SettingsStore::LoadSettings()
 {
     m_loaded = true;
+    // A save cut short by the end of the process leaves its temporary file.
+    RemoveStaleTemporaryFiles(m_programFolder);
     const std::uint64_t cfgLength = GetFileSizeOfPath(PathIn(m_programFolder, kSettingsFileName));
     const std::uint64_t iniLength = GetFileSizeOfPath(PathIn(m_programFolder, kLegacySettingsFileName));
     if (cfgLength > kMeaningfulFileBytes || iniLength <= kMeaningfulFileBytes) {

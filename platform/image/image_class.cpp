@@ -1,10 +1,12 @@
 #include "platform/image/image_class.h"
 
+#include "platform/image/image_budget.h"
 #include "platform/image/image_codecs.h"
 #include "platform/system/positioned_io.h"
 #include "platform/system/safe_file_writer.h"
 
 #include <QFile>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
@@ -75,30 +77,11 @@ QImage::Format NormalFormat(const QImage& image)
     }
 }
 
-}  // namespace
-
-bool ImageSizeAllowed(long long width, long long height, ImageDecodeLimits limits)
+// The picture the bytes hold, by their content: CImage::kOk, kFailed or kTooLarge.
+int DecodeImageBytes(const BYTE* data, std::size_t size, ImageDecodeLimits limits, QImage* out)
 {
-    return width > 0 && height > 0 && width <= limits.maxWidth && height <= limits.maxHeight &&
-        width <= CImage::kMaxSide && height <= CImage::kMaxSide && width * height <= (1LL << 28);
-}
-
-int CImage::Load(const QString& path, int maxWidth, int maxHeight)
-{
-    Destroy();
-    QByteArray bytes;
-    if (!ReadRegularFile(path, &bytes))
-        return kFailed;
-    return Load(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-        maxWidth, maxHeight);
-}
-
-int CImage::Load(const BYTE* data, std::size_t size, int maxWidth, int maxHeight)
-{
-    Destroy();
     if (data == nullptr || size == 0)
-        return kFailed;
-    const ImageDecodeLimits limits{maxWidth, maxHeight};
+        return CImage::kFailed;
     QImage image;
     ImageDecodeResult result = ImageDecodeResult::Failed;
     switch (SniffFormat(data, size)) {
@@ -121,11 +104,51 @@ int CImage::Load(const BYTE* data, std::size_t size, int maxWidth, int maxHeight
         break;
     }
     if (result == ImageDecodeResult::TooLarge)
-        return kTooLarge;
+        return CImage::kTooLarge;
     if (result != ImageDecodeResult::Ok || image.isNull())
+        return CImage::kFailed;
+    *out = std::move(image);
+    return CImage::kOk;
+}
+
+}  // namespace
+
+bool ImageSizeAllowed(long long width, long long height, ImageDecodeLimits limits)
+{
+    return width > 0 && height > 0 && width <= limits.maxWidth && height <= limits.maxHeight &&
+        width <= CImage::kMaxSide && height <= CImage::kMaxSide &&
+        width * height <= std::min(limits.maxPixels, kMaxDecodedPixels);
+}
+
+int CImage::Load(const QString& path, int maxWidth, int maxHeight)
+{
+    Destroy();
+    QByteArray bytes;
+    if (!ReadRegularFile(path, &bytes))
         return kFailed;
-    m_image = std::move(image);
-    return kOk;
+    return Load(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+        maxWidth, maxHeight);
+}
+
+int CImage::Load(const BYTE* data, std::size_t size, int maxWidth, int maxHeight)
+{
+    Destroy();
+    QImage image;
+    const int result = DecodeImageBytes(data, size, ImageDecodeLimits{maxWidth, maxHeight}, &image);
+    if (result == kOk)
+        m_image = std::move(image);
+    return result;
+}
+
+int LoadImageWithin(CImage* image, const BYTE* data, std::size_t size, long long maxPixels)
+{
+    image->Destroy();
+    QImage decoded;
+    const ImageDecodeLimits limits{CImage::kMaxSide, CImage::kMaxSide, maxPixels};
+    const int result = DecodeImageBytes(data, size, limits, &decoded);
+    if (result == CImage::kOk)
+        image->SetImage(std::move(decoded));
+    return result;
 }
 
 int CImage::Save(const QString& path) const

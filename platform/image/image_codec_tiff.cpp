@@ -7,7 +7,6 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <sys/stat.h>
 #include <tiffio.h>
 #include <vector>
 
@@ -86,10 +85,14 @@ toff_t FileSeek(thandle_t h, toff_t off, int whence)
 
 toff_t FileSize(thandle_t h)
 {
+    // Through the stream itself: it may have no file descriptor of its own.
     auto* f = static_cast<std::FILE*>(h);
-    std::fflush(f);
-    struct stat st { };
-    return fstat(fileno(f), &st) == 0 ? static_cast<toff_t>(st.st_size) : 0;
+    const off_t here = ftello(f);
+    if (here < 0 || fseeko(f, 0, SEEK_END) != 0)
+        return 0;
+    const off_t end = ftello(f);
+    fseeko(f, here, SEEK_SET);
+    return end < 0 ? 0 : static_cast<toff_t>(end);
 }
 
 // 8-bit RGB and RGBA strips are read as they are, so that colours under

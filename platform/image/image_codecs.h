@@ -12,9 +12,13 @@
 
 enum class ImageDecodeResult { Ok, Failed, TooLarge };
 
+// The decoders' own bound on a picture: 2^28 pixels.
+inline constexpr long long kMaxDecodedPixels = 1LL << 28;
+
 struct ImageDecodeLimits {
     int maxWidth;
     int maxHeight;
+    long long maxPixels = kMaxDecodedPixels;
 };
 
 ImageDecodeResult DecodeBmpImage(const BYTE* data, std::size_t size, ImageDecodeLimits limits, QImage* out);
@@ -35,5 +39,5 @@ bool EncodeTiffImage(const QImage& image, std::FILE* file);
 bool EncodeGifImage(const QImage& image, std::FILE* file);
 
 // Whether a picture of w x h lies inside the limits and the decoders' own
-// bound (at most 2^28 pixels).
+// bound.
 bool ImageSizeAllowed(long long width, long long height, ImageDecodeLimits limits);

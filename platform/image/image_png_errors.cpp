@@ -36,7 +36,21 @@ void FlushStream(png_structp png)
 
 png_structp CreatePngReadStruct()
 {
-    return png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorFn, WarningFn);
+    if (png == nullptr)
+        return nullptr;
+    // A chunk may claim nearly 2 GB in a few bytes of file: no chunk (text,
+    // colour profile, unknown) is held beyond what a picture of ours needs,
+    // and no picture beyond the sides the program can show.
+    png_set_user_limits(png, kPngMaxSide, kPngMaxSide);
+    png_set_chunk_cache_max(png, kPngMaxAncillaryChunks);
+    png_set_chunk_malloc_max(png, kPngMaxChunkBytes);
+    // The library only warns about an oversized text chunk and still
+    // allocates what it claims: the texts, which the program never reads,
+    // are skipped unread instead.
+    static const png_byte kSkipped[] = "tEXt\0zTXt\0iTXt\0sPLT";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kSkipped, 4);
+    return png;
 }
 
 png_structp CreatePngWriteStruct()

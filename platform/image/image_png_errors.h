@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <png.h>
 
+// The read structure's limits: sides, the count of ancillary chunks kept, and
+// the bytes of one chunk (or its inflated text or profile).
+inline constexpr png_uint_32 kPngMaxSide = 65535;
+inline constexpr png_uint_32 kPngMaxAncillaryChunks = 1000;
+inline constexpr png_alloc_size_t kPngMaxChunkBytes = 16u << 20;
+
 png_structp CreatePngReadStruct();
 png_structp CreatePngWriteStruct();
 

@@ -347,8 +347,9 @@ DWORD RenameErrorFromErrno(int error, bool sourceMissing)
         return ERROR_ACCESS_DENIED;
     case EINVAL:
     case EILSEQ:
-    case ENAMETOOLONG:
         return ERROR_INVALID_NAME;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;  // too long is not an invalid character
     default:
         return ErrorFromErrno(error);
     }

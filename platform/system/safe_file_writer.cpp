@@ -1,10 +1,13 @@
 #include "platform/system/safe_file_writer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +16,7 @@
 namespace {
 
 std::atomic<unsigned> g_tempCounter{0};
+thread_local int t_lastWriteError = 0;
 
 QByteArray Native(const QString& path)
 {
@@ -93,8 +97,10 @@ CSafeFileWriter::~CSafeFileWriter()
 
 bool CSafeFileWriter::Fail(int error)
 {
-    if (m_error == 0)
+    if (m_error == 0) {
         m_error = error;
+        t_lastWriteError = error;
+    }
     return false;
 }
 
@@ -103,6 +109,7 @@ bool CSafeFileWriter::Open(const QString& path, OtherTargets others)
     Abandon();
     m_failed = false;
     m_error = 0;
+    t_lastWriteError = 0;
     if (path.isEmpty())
         return Fail(ENOENT);
     m_target = ResolveTarget(path);
@@ -121,7 +128,7 @@ bool CSafeFileWriter::Open(const QString& path, OtherTargets others)
     }
     // A file that could not be opened for writing is not replaced either:
     // renaming over it would bypass its protection.
-    if (exists && ((st.st_mode & 0222) == 0 || ::access(Native(m_target).constData(), W_OK) != 0)) {
+    if (exists && !MayWriteExistingFile(m_target, st)) {
         m_target.clear();
         return Fail(EACCES);
     }
@@ -179,9 +186,45 @@ bool CSafeFileWriter::OpenTemporary(const struct stat* replaced)
 
 std::FILE* CSafeFileWriter::Stream()
 {
-    if (m_stream == nullptr && m_fd >= 0)
-        m_stream = ::fdopen(m_fd, "wb");
+    if (m_stream == nullptr && m_fd >= 0) {
+        // Over the writer's own functions, so that a failed write keeps its
+        // errno as the reason (a full disk is told as such, not as a failure
+        // of unknown cause found later at the flush).
+        const cookie_io_functions_t functions{nullptr, StreamWrite, StreamSeek, StreamClose};
+        m_stream = ::fopencookie(this, "wb", functions);
+    }
     return m_stream;
+}
+
+ssize_t CSafeFileWriter::StreamWrite(void* cookie, const char* data, size_t size)
+{
+    auto* writer = static_cast<CSafeFileWriter*>(cookie);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(writer->m_fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            writer->Fail(n < 0 ? errno : ENOSPC);
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int CSafeFileWriter::StreamSeek(void* cookie, off64_t* offset, int whence)
+{
+    const off64_t at = ::lseek64(static_cast<CSafeFileWriter*>(cookie)->m_fd, *offset, whence);
+    if (at < 0)
+        return -1;
+    *offset = at;
+    return 0;
+}
+
+int CSafeFileWriter::StreamClose(void* cookie)
+{
+    return ::close(static_cast<CSafeFileWriter*>(cookie)->m_fd);
 }
 
 bool CSafeFileWriter::Write(const void* data, std::size_t size)
@@ -277,5 +320,38 @@ QString FileWriteErrorText(int error)
         return QStringLiteral("原因は分かりません。");
     default:
         return qt_error_string(error);
+    }
+}
+
+int LastFileWriteError()
+{
+    return t_lastWriteError;
+}
+
+bool IsDiskFullError(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+bool MayWriteExistingFile(const QString& path, const struct stat& st)
+{
+    return (st.st_mode & 0222) != 0 && ::access(Native(path).constData(), W_OK) == 0;
+}
+
+void RemoveStaleTemporaryFiles(const QString& folder)
+{
+    static const QRegularExpression kTemporaryName(QStringLiteral("^\\.kestrel-(\\d{1,9})-\\d+\\.part$"));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(
+        {QStringLiteral(".kestrel-*.part")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = kTemporaryName.match(name);
+        const pid_t pid = match.hasMatch() ? static_cast<pid_t>(match.captured(1).toInt()) : 0;
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        // Only a process that is surely gone: one of another user answers EPERM.
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlink(Native(dir.filePath(name)).constData());
     }
 }

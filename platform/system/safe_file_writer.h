@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdio>
+#include <sys/types.h>
 
 struct stat;
 
@@ -49,6 +50,11 @@ public:
     int Error() const { return m_error; }
 
 private:
+    // The stream's functions (fopencookie): written straight to the handle.
+    static ssize_t StreamWrite(void* cookie, const char* data, size_t size);
+    static int StreamSeek(void* cookie, off64_t* offset, int whence);
+    static int StreamClose(void* cookie);
+
     bool OpenInPlace();
     // replaced: the file replaced, or null for a new file.
     bool OpenTemporary(const struct stat* replaced);
@@ -63,6 +69,24 @@ private:
     bool m_failed = false;
     int m_error = 0;
 };
+
+// The reason (errno) of the first failure of the writer last opened on this
+// thread; 0 when it has not failed. Lets a saver that reports only success
+// or failure be asked why afterwards.
+int LastFileWriteError();
+// ENOSPC, EDQUOT or EFBIG: the disk (or the user's share of it) is full.
+bool IsDiskFullError(int error);
+
+// Whether an existing file may be written over: it has a write permission
+// bit and the process may write it. The process's own rights alone do not
+// decide: root may write anything, yet a file without any write bit is left
+// alone by every writer of the program.
+bool MayWriteExistingFile(const QString& path, const struct stat& st);
+
+// Removes the temporary files that writers of processes no longer alive
+// left in folder (a process killed during a write); those of live processes
+// stay, as they may still become their target.
+void RemoveStaleTemporaryFiles(const QString& folder);
 
 // A short text for the user that says why a file could not be written:
 // Japanese for the common causes (no permission, no space, a folder in the

@@ -14,7 +14,9 @@
 #include "multiview/thumbnail_list.h"
 #include "res/frame_command_ids.h"
 #include "res/frame_menus.h"
+#include "tests/multiview/hostile_folder.h"
 #include "tests/support/frame_app_fixture.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -163,6 +165,44 @@ TEST_F(MainFrameMultiViewGui, AFolderChosenInThePanelLoadsIntoTheStage)
     EXPECT_TRUE(panel->IsWatching());
     // The same folder again changes nothing.
     EXPECT_FALSE(panel->SwitchToFolder(folder, false, false));
+}
+
+// Pipes, endless devices, chunk bombs and a TIFF claiming a gigabyte: the
+// folder loads to placeholders, and the program still closes and writes its
+// settings (a loader stuck on one of them would keep the frame waiting).
+TEST_F(MainFrameMultiViewGui, AHostileFolderLoadsToPlaceholdersAndTheProgramClosesAndSavesItsSettings)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("hostile"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 200, 40));
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/good.png")));
+    const QStringList hostile =
+        hostile::MakeHostileFolder(folder, ReadBytes(folder + QStringLiteral("/good.png")));
+    ASSERT_FALSE(hostile.isEmpty());
+    PumpFor(50);
+    Press(IDC_MODE_TO_MULTI);
+    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
+    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    ASSERT_TRUE(panel && stage);
+
+    ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
+    const bool finished = PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 60000);
+    if (!finished)
+        hostile::ReleaseFifo(folder);  // so that the test ends and reports
+    ASSERT_TRUE(finished);
+    const CThumbnailList& list = stage->List();
+    ASSERT_EQ(list.GetFileCount(), hostile.size() + 2);
+    for (int f = 0; f < list.GetFileCount(); ++f) {
+        const bool placeholder = hostile.contains(list.GetFileName(f));
+        EXPECT_EQ(list.GetThumbnailState(f).decode, placeholder ? 0 : 1) << list.GetFileName(f).toStdString();
+    }
+
+    const QString cfg = m_dir.filePath(QStringLiteral("Kestrel.cfg"));
+    QFile::remove(cfg);
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 10000));
+    EXPECT_FALSE(ReadBytes(cfg).isEmpty()) << "the settings were written at the close";
 }
 
 TEST_F(MainFrameMultiViewGui, TheApplicationOffersKeysToTheStageAndFeedsItsRubberBand)

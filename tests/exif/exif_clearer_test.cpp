@@ -279,4 +279,22 @@ TEST_F(ExifClearerTest, FileThatCannotBeWrittenIsReportedAndUntouched)
     EXPECT_EQ(ReadAll(path), before);
 }
 
+// The same rule as every other writer: a file without any write bit is left
+// alone even by the superuser, who could open it for writing.
+TEST_F(ExifClearerTest, ReadOnlyFileIsLeftAloneWhoeverRunsTheProgram)
+{
+    ExifBuilder b;
+    b.Ascii(B::Ifd0, 271, "Maker");
+    const QString path = Write(b);
+    const QByteArray before = ReadAll(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Clear({271});
+    CExifReader clearer;
+    EXPECT_EQ(clearer.ClearSelectedTags(path), 1);
+    EXPECT_EQ(ReadAll(path), before);
+    // Reading it stays possible.
+    CExifReader reader;
+    EXPECT_EQ(reader.ReadFile(path), 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Readers run on worker threads too: a box a reader raises there is shown
 // by the UI thread while the worker waits, and decoding works in parallel.
+#include "imaging/image_messages.h"
 #include "imaging/image_settings.h"
 #include "imaging/jpeg_file.h"
 #include "tests/support/image_codec_fixtures.h"
@@ -68,5 +69,29 @@ TEST(CodecWorkers, WorkerUsesTheSettingsSnapshotItWasStartedWith)
     }
     worker.join();
     EXPECT_EQ(code.load(), kJpegTooLarge);
+    EXPECT_EQ(boxes.Texts(), QStringList{"Kestrelが扱える画像サイズを超えています。"});
+}
+
+// A worker that counts its own failures (the batch shrink) mutes the boxes on
+// its thread; a box of another thread is still shown.
+TEST(CodecWorkers, AMutedWorkerRaisesNoBox)
+{
+    ImageSettingsScope settings{16, 16};
+    const QByteArray big = MakeJpeg(32, 8, 3, JCS_RGB, [](int, int, int) { return 128; });
+    ScriptedMessageBoxes boxes;
+    std::atomic<int> code{0};
+    std::thread worker([&] {
+        const ImageMessagesMuted muted;
+        CLoadBitmap_for_Dlg holder;
+        code = LoadJpegFile(&holder, reinterpret_cast<const BYTE*>(big.constData()), big.size());
+    });
+    EXPECT_TRUE(PumpUntil([&] { return code.load() != 0; }, 10000));
+    worker.join();
+    EXPECT_EQ(code.load(), kJpegTooLarge);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+
+    CLoadBitmap_for_Dlg holder;
+    EXPECT_EQ(
+        LoadJpegFile(&holder, reinterpret_cast<const BYTE*>(big.constData()), big.size()), kJpegTooLarge);
     EXPECT_EQ(boxes.Texts(), QStringList{"Kestrelが扱える画像サイズを超えています。"});
 }

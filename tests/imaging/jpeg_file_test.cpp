@@ -8,6 +8,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,6 +267,15 @@ TEST_F(JpegFileTest, FailedSaveReportsCodeSeven)
     g_bShowImageErrors = 0;  // the image-class route is tried too, and fails the same way
     EXPECT_EQ(SaveJpegOrOtherFile("/dev/full", SourceOf(source), &code), 0);
     g_bShowImageErrors = 1;
-    EXPECT_EQ(code, kJpegSaveFailed);
+    EXPECT_EQ(code, kJpegSaveFailed);  // no extension: nothing was written
     EXPECT_TRUE(QFileInfo("/dev/full").exists());
+
+    // A full disk is told as such by every format this saver writes.
+    for (const char* name : {"full.jpg", "full.tif", "full.gif", "full.png"}) {
+        const QString link = dir.filePath(name);
+        ASSERT_TRUE(QFile::link("/dev/full", link));
+        code = 0;
+        EXPECT_EQ(SaveJpegOrOtherFile(link, SourceOf(source), &code), 0) << name;
+        EXPECT_EQ(code, kJpegSaveNoDiskSpace) << name;
+    }
 }

@@ -294,7 +294,7 @@ TEST_F(PngFileTest, FailedSavesLeaveNoFile)
     EXPECT_EQ(SavePngFile(dir.filePath("none/x.png"), SourceOf(holder), 0, &none, &code), 0);
     EXPECT_EQ(code, kPngCannotCreate);
     EXPECT_EQ(SavePngFile("/dev/full", SourceOf(holder), 0, &none, &code), 0);
-    EXPECT_EQ(code, kPngWriteFailed);
+    EXPECT_EQ(code, kPngNoDiskSpace);  // the real reason, as the BMP writer tells it
     EXPECT_TRUE(QFileInfo("/dev/full").exists());
     EXPECT_EQ(SavePngFile(dir.filePath("k.png"), SourceOf(holder), 5, &none, &code), 0);
     EXPECT_EQ(code, kPngWriteFailed);

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -238,6 +240,34 @@ TEST_F(DropCopierTest, AbortStopsBeforeTheNextItem)
     EXPECT_EQ(Read("dst/a.jpg"), "a");
     EXPECT_FALSE(QFile::exists(P("dst/b.jpg")));
     EXPECT_TRUE(m_ui.ended);
+}
+
+// As the program runs it: the copy on a worker thread, and "中止" from the UI
+// thread at any moment. Whatever the moment, every file in the target is a
+// whole copy and the counters say how many there are.
+TEST_F(DropCopierTest, OnAWorkerThreadAnAbortFromTheUiThreadLeavesWholeCopies)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("src/f%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        Write(name, QByteArray(1000 + i, static_cast<char>('a' + i % 26)));
+        names << name;
+    }
+    std::atomic<bool> started{false};
+    std::thread worker([&] {
+        started.store(true);
+        Copy(names);
+    });
+    while (!started.load())
+        std::this_thread::yield();
+    m_copier.RequestAbort();
+    worker.join();
+
+    EXPECT_TRUE(m_ui.ended);
+    const QStringList copied = QDir(P("dst")).entryList(QDir::Files);
+    EXPECT_EQ(m_copier.Counters().copied, copied.size());
+    for (const QString& name : copied)
+        EXPECT_EQ(Read("dst/" + name), Read("src/" + name)) << name.toStdString();
 }
 
 }  // namespace

@@ -277,6 +277,18 @@ TEST_F(MultiControlGui, HistoryKeepsTwentyFoldersNewestFirst)
     EXPECT_EQ(stage.folders.last(), folders[10]);
 }
 
+TEST_F(MultiControlGui, AFolderPathBeyondTheSystemLimitIsToldAsTooLong)
+{
+    ScriptedMessageBoxes boxes;
+    QString deep = m_dir.path();
+    while (QFile::encodeName(deep).size() < 4200)
+        deep += QStringLiteral("/") + QString(200, u'd');
+    // As the folder tree hands a folder over (the combo box holds fewer characters).
+    EXPECT_FALSE(panel.SwitchToFolder(deep, true, false));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("指定されたフォルダのパスが長すぎます。")});
+    EXPECT_TRUE(stage.Of(WM_MULTI_FOLDER_CHANGED).isEmpty());
+}
+
 TEST_F(MultiControlGui, MissingFoldersAreNamedAndLeaveTheViewAlone)
 {
     ScriptedMessageBoxes boxes;

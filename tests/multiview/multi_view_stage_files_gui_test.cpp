@@ -187,6 +187,20 @@ TEST_F(MultiViewStageFilesTest, DeletingTheSelectionRemovesEveryFileAndItsEntry)
     EXPECT_EQ(m_stage.List().GetSelectedCount(), 0);
 }
 
+TEST_F(MultiViewStageFilesTest, AFileGoneBeforeTheSelectionIsDeletedLeavesNoEntryBehind)
+{
+    SelectFiles({"p0001.png", "p0002.png", "p0004.png"});
+    QFile::remove(m_a + "/p0002.png");  // deleted by another program
+    ScriptedMessageBoxes boxes({IDYES});
+    EXPECT_EQ(m_stage.SendMessage(WM_MULTI_DELETE_SELECTED, 3), 1);
+    EXPECT_EQ(boxes.Texts(), QStringList({"3個のファイルを削除しますか？"}));  // no failure told
+    EXPECT_EQ(DiskNames(m_a), QStringList({"p0000.png", "p0003.png", "p0005.png"}));
+    EXPECT_EQ(ListNames(), DiskNames(m_a));
+    const FakePanel::Message* totals = m_panel.LastOf(WM_MULTICTL_TOTALS);
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(totals->wParam, 3u);  // the panel counts what the grid shows
+}
+
 TEST_F(MultiViewStageFilesTest, AFolderLoadedWhileTheQuestionIsOpenStopsTheDeleteAndTouchesNothing)
 {
     // Both folders hold files of the same names.

@@ -154,6 +154,7 @@ TEST(RenameRules, CountsFolderPartsAndMessages)
         {ERROR_INVALID_NAME, "ファイル名として使用できない文字が含まれている可能性があります。", true},
         {ERROR_ALREADY_EXISTS, "既に存在するファイル名が指定されました。", true},
         {ERROR_FILENAME_EXCED_RANGE, "ファイル名の変換に失敗しました。", false},
+        {kRenameErrorNameTooLong, "パスを含めたファイル名が長すぎます。", true},
         {ERROR_DISK_FULL, "ファイル名の変換に失敗しました。", false},
     };
     for (const Code& c : codes) {
@@ -182,7 +183,7 @@ TEST(RenameRules, ErrnoOfARenameGivesTheListedCodes)
         {EBUSY, false, ERROR_ACCESS_DENIED},
         {EINVAL, false, ERROR_INVALID_NAME},
         {EILSEQ, false, ERROR_INVALID_NAME},
-        {ENAMETOOLONG, false, ERROR_INVALID_NAME},
+        {ENAMETOOLONG, false, ERROR_FILENAME_EXCED_RANGE},
         {ENOSPC, false, ERROR_DISK_FULL},
     };
     for (const Case& c : cases)
@@ -243,6 +244,13 @@ TEST_F(RenameFolderTest, ARenameNeverReplacesAndFailuresLeaveEveryFile)
     EXPECT_EQ(RenameInFolder(m_folder, "b.jpg", longName), ERROR_FILENAME_EXCED_RANGE);
     EXPECT_EQ(RenameInFolder(m_folder, "b.jpg", longName.left(longName.size() - 1)), ERROR_SUCCESS);
     EXPECT_EQ(Names(), QStringList({"C.jpg", longName.left(longName.size() - 1)}));
+
+    // A name within the path limit but beyond what the file system holds
+    // (86 characters of 3 bytes: 258 bytes) is too long, not invalid.
+    const QString longForDisk(86, u'\u3042');
+    ASSERT_LT(m_folder.size() + longForDisk.size(), kRenamePathLimit);
+    EXPECT_EQ(RenameInFolder(m_folder, "C.jpg", longForDisk), kRenameErrorNameTooLong);
+    EXPECT_EQ(Read("C.jpg"), "A");
 }
 
 TEST_F(RenameFolderTest, InjectedFailuresAreReportedAndTheSameNameNeedsNoRename)

@@ -168,6 +168,59 @@ TEST_F(ShrinkRunTest, AnExistingOutputIsReplacedOnlyWhenAllowed)
     EXPECT_EQ(m_written, (std::vector<QString>{In("b.jpg"), In("c.jpg")}));
 }
 
+// An output name that belongs to another file than the input is a clash:
+// counted as a failure and never replaced, whatever the overwrite choice.
+TEST_F(ShrinkRunTest, OutputNamesOfOtherFilesAreClashesAndStay)
+{
+    ASSERT_TRUE(WriteBytes(In("b.PNG"), ReadBytes(In("b.png"))));
+    ASSERT_TRUE(WriteBytes(In("photo.png"), ReadBytes(In("b.png"))));
+    ASSERT_TRUE(WriteBytes(In("photo.jpg"), "unrelated"));
+    struct Case {
+        const char* what;
+        std::vector<QString> names;
+        int overwrite;
+        int failures;
+        const char* kept;  // a file that must keep its bytes
+    };
+    const Case cases[] = {
+        // Only photo.png is selected; photo.jpg is another file of the folder.
+        {"kept name onto an unselected file", {"photo.png"}, 0, 1, "photo.jpg"},
+        {"kept name onto an unselected file, overwrite on", {"photo.png"}, 1, 1, "photo.jpg"},
+        // b.png and b.PNG both become b.jpg: the second must not replace the first.
+        {"two inputs onto one name", {"b.png", "b.PNG"}, 0, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(In("b.jpg"));
+        ShrinkJob job = Job(kShrinkJpeg, 1);
+        job.choices.sameFolder = 1;
+        job.choices.keepName = 1;
+        job.choices.overwrite = c.overwrite;
+        job.names = c.names;
+        m_shared.failures = 0;
+        Run(job);
+        EXPECT_EQ(m_shared.failures.load(), c.failures);
+        if (c.kept) {
+            EXPECT_EQ(ReadBytes(In(c.kept)), QByteArray("unrelated"));
+        }
+    }
+    // The output of b.png, written first, is still its own picture.
+    EXPECT_EQ(LoadedSize(In("b.jpg")), (SIZE{kW / 2, kH / 2}));
+
+    // With the overwrite option, renamed outputs never replace another input
+    // of the run: s-c.jpg is both the first output and the second input.
+    ASSERT_TRUE(WriteBytes(In("s-c.jpg"), ReadBytes(In("c.jpg"))));
+    const QByteArray secondInput = ReadBytes(In("s-c.jpg"));
+    ShrinkJob job = Job(kShrinkJpeg, 1);
+    job.choices.sameFolder = 1;
+    job.choices.overwrite = 1;
+    job.names = {"c.jpg", "s-c.jpg"};
+    m_shared.failures = 0;
+    Run(job);
+    EXPECT_EQ(m_shared.failures.load(), 1);
+    EXPECT_EQ(ReadBytes(In("s-c.jpg")), secondInput);
+}
+
 TEST_F(ShrinkRunTest, ImagesSmallerThanTheFixedSizeAndFoldersInTheWayAreFailures)
 {
     ShrinkJob job = Job(kShrinkPng, 0);

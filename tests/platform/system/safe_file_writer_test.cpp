@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -252,4 +253,32 @@ TEST(SafeFileWriter, FailuresKeepTheirReason)
     EXPECT_EQ(FileWriteErrorText(EISDIR), QStringLiteral("同じ名前のフォルダーがあります。"));
     EXPECT_EQ(FileWriteErrorText(EFBIG), qt_error_string(EFBIG));
     EXPECT_FALSE(FileWriteErrorText(0).isEmpty());
+}
+
+TEST(SafeFileWriter, StaleTemporariesOfDeadProcessesAreRemoved)
+{
+    // A child that has ended and been reaped: its pid names no process.
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(dead, &status, 0), dead);
+
+    QTemporaryDir dir;
+    const QString deadName = QStringLiteral(".kestrel-%1-0.part").arg(dead);
+    const QString ownName = QStringLiteral(".kestrel-%1-3.part").arg(::getpid());
+    const QString liveName = QStringLiteral(".kestrel-%1-0.part").arg(::getppid());
+    for (const QString& name :
+        {deadName, ownName, liveName, QStringLiteral("Kestrel.cfg"), QStringLiteral(".kestrel-x-0.part")}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RemoveStaleTemporaryFiles(dir.path());
+
+    const QStringList left = FolderEntries(dir);
+    EXPECT_FALSE(left.contains(deadName));
+    for (const QString& kept :
+        {ownName, liveName, QStringLiteral("Kestrel.cfg"), QStringLiteral(".kestrel-x-0.part")})
+        EXPECT_TRUE(left.contains(kept)) << qPrintable(kept);
 }
