@@ -2,13 +2,36 @@
 
 #include "core/file_types.h"
 
+#include <QUrl>
+
+namespace {
+
+// Launchers pass "file://" URIs (the desktop entry's %U); such an argument
+// stands for its local path. Other arguments are paths already.
+QString LocalPathOfArgument(const QString& arg)
+{
+    if (!arg.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return arg;
+    QUrl url(arg, QUrl::StrictMode);
+    if (!url.isValid() || !url.isLocalFile())
+        return QString();
+    // Files on another host are not local files; "localhost" is this one.
+    if (url.host() == QLatin1String("localhost"))
+        url.setHost(QString());
+    if (!url.host().isEmpty())
+        return QString();
+    return url.toLocalFile();
+}
+
+}  // namespace
+
 QString PickOpenFilePath(const QStringList& arguments)
 {
     QString path;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
+        const QString arg = LocalPathOfArgument(arguments[i]);
         // A path no buffer of the program could hold is skipped, not cut.
-        if (arg.size() >= kMaxArgumentPathLength)
+        if (arg.isEmpty() || arg.size() >= kMaxArgumentPathLength)
             continue;
         if (GetImageTypeOfPath(arg) != kImageTypeNone)
             path = arg;

@@ -8,5 +8,5 @@
 inline constexpr int kMaxArgumentPathLength = 260;
 
 // The last argument after the program name whose file type is a supported
-// image; empty when there is none.
+// image; empty when there is none. A local "file://" URI counts as its path.
 QString PickOpenFilePath(const QStringList& arguments);

@@ -100,6 +100,16 @@ RECT FitFrameRect(
     return RECT{frame.left, frame.top, right + m.frameWidth + 3, bottom + extraHeight};
 }
 
+RECT TrimFrameToWorkArea(const RECT& frame, const RECT& workArea)
+{
+    if (IsEmptyRect(workArea))
+        return frame;
+    RECT r = frame;
+    r.right = std::max(r.left + 1, std::min(r.right, workArea.right));
+    r.bottom = std::max(r.top + 1, std::min(r.bottom, workArea.bottom));
+    return r;
+}
+
 POINT TaskbarPushOffset(BYTE edge, const RECT& frame, int overlap, int screenWidth, int screenHeight)
 {
     if (overlap == 0)

@@ -43,6 +43,11 @@ RECT ComputeStageArea(const RECT& workArea, const ScreenMetrics& m);
 RECT FitFrameRect(
     const RECT& frame, const RECT& first, const RECT& second, const ScreenMetrics& m, int extraHeight);
 
+// The frame's rectangle with its right and bottom edges kept inside the work
+// area, so that the window manager's frame, thinner or thicker than the
+// figures the fit adds, never runs off the screen. Left and top stay.
+RECT TrimFrameToWorkArea(const RECT& frame, const RECT& workArea);
+
 // How far the frame moves away from a taskbar that now overlaps it by
 // `overlap` pixels on its side (GetRectOverlap with the edge as the side);
 // (0, 0) when the overlap is too deep to push.

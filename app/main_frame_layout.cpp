@@ -99,7 +99,7 @@ void CMainFrame::ComputeStageArea()
 
 void CMainFrame::MoveFrameTo(const RECT& rect)
 {
-    RECT r = rect;
+    RECT r = TrimFrameToWorkArea(rect, m_rcWorkArea);
     // Before the window manager has framed the window its decorations are not
     // known: leave room for the frame the figures describe.
     if (AwaitsWindowManagerFrame()) {

@@ -31,9 +31,9 @@ const DialogControl kControls[] = {
     // The sort order.
     {ControlKind::GroupBox, IDC_STATIC, u"並べ替え", 0, 4, 188, 160, 68},
     {ControlKind::RadioButton, IDC_MULTICTL_SORT_NAME, u"名前", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
-        10, 204, 46, 18},
-    {ControlKind::RadioButton, IDC_MULTICTL_SORT_DATE, u"日付", BS_AUTORADIOBUTTON, 58, 204, 46, 18},
-    {ControlKind::RadioButton, IDC_MULTICTL_SORT_SIZE, u"サイズ", BS_AUTORADIOBUTTON, 106, 204, 52, 18},
+        10, 204, 45, 18},
+    {ControlKind::RadioButton, IDC_MULTICTL_SORT_DATE, u"日付", BS_AUTORADIOBUTTON, 56, 204, 45, 18},
+    {ControlKind::RadioButton, IDC_MULTICTL_SORT_SIZE, u"サイズ", BS_AUTORADIOBUTTON, 102, 204, 60, 18},
     {ControlKind::CheckBox, IDC_MULTICTL_DESCENDING, u"降順", BS_CHECKBOX | WS_GROUP | WS_TABSTOP, 10, 228,
         60, 18},
     {ControlKind::Progress, IDC_MULTICTL_SORT_PROGRESS, nullptr, PBS_SMOOTH | CS_HIDDEN, 74, 231, 84, 12},

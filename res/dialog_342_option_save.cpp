@@ -24,14 +24,12 @@ const DialogControl kControls[] = {
     {ControlKind::GroupBox, IDC_STATIC, u"縮小・拡大保存時のデータ補間", 0, 8, 144, 444, 50},
     {ControlKind::RadioButton, IDC_OPTSAVE_INTERPOLATE, u"補間する", kRadioFirst, 20, 166, 130, 20},
     {ControlKind::RadioButton, IDC_OPTSAVE_NO_INTERPOLATE, u"補間しない", kRadio, 160, 166, 130, 20},
-    {ControlKind::GroupBox, IDC_STATIC, u"保存ファイル名の自動作成", 0, 8, 200, 444, 172},
+    {ControlKind::GroupBox, IDC_STATIC, u"保存ファイル名の自動作成", 0, 8, 200, 444, 178},
     {ControlKind::CheckBox, IDC_OPTSAVE_AUTO_NAME, u"自動作成する", kCheck, 20, 220, 150, 20},
     {ControlKind::CheckBox, IDC_OPTSAVE_ONLY_CAPTURE, u"キャプチャ又は貼付け画像が対象", kCheck, 180, 220,
         260, 20},
     {ControlKind::GroupBox, IDC_STATIC, u"ファイル前半文字", 0, 20, 246, 142, 52},
     {ControlKind::Edit, IDC_OPTSAVE_FRONT_TEXT, nullptr, ES_AUTOHSCROLL | WS_TABSTOP, 30, 268, 122, 22},
-    {ControlKind::CheckBox, IDC_OPTSAVE_OVERWRITE_SAME, u"同名ファイルは上書きする", kCheck, 20, 304, 142,
-        20},
     {ControlKind::GroupBox, IDC_STATIC, u"ファイル後半文字", 0, 170, 246, 156, 90},
     {ControlKind::RadioButton, IDC_OPTSAVE_SERIAL, u"連番を振る", kRadioFirst, 180, 266, 140, 20},
     {ControlKind::RadioButton, IDC_OPTSAVE_DATE, u"日付(年月日時分秒)", kRadio, 180, 288, 140, 20},
@@ -40,8 +38,10 @@ const DialogControl kControls[] = {
     {ControlKind::RadioButton, IDC_OPTSAVE_DIGITS_3, u"3桁", kRadioFirst, 346, 266, 80, 20},
     {ControlKind::RadioButton, IDC_OPTSAVE_DIGITS_4, u"4桁", kRadio, 346, 288, 80, 20},
     {ControlKind::RadioButton, IDC_OPTSAVE_DIGITS_5, u"5桁", kRadio, 346, 310, 80, 20},
-    {ControlKind::Text, IDC_STATIC, u"[例] ", SS_LEFT, 20, 344, 40, 20},
-    {ControlKind::Text, IDC_OPTSAVE_EXAMPLE, u"", SS_LEFT, 62, 344, 380, 20},
+    {ControlKind::CheckBox, IDC_OPTSAVE_OVERWRITE_SAME, u"同名ファイルは上書きする", kCheck, 20, 340, 300,
+        18},
+    {ControlKind::Text, IDC_STATIC, u"[例] ", SS_LEFT, 20, 358, 40, 18},
+    {ControlKind::Text, IDC_OPTSAVE_EXAMPLE, u"", SS_LEFT, 62, 358, 380, 18},
 };
 
 }  // namespace

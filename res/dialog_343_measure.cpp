@@ -22,13 +22,13 @@ constexpr int Row(int i)
 const DialogControl kControls[] = {
     // The scale.
     {ControlKind::GroupBox, IDC_STATIC, u"距離設定", 0, 4, 2, 160, 78},
-    {ControlKind::Edit, IDC_MEASURE_PIXEL_RANGE, nullptr, kNumber, 10, 20, 62, 20},
-    {ControlKind::Spin, IDC_MEASURE_PIXEL_SPIN, nullptr, 0, 72, 20, 16, 20},
-    {ControlKind::Text, IDC_STATIC, u"ピクセルを", SS_LEFT, 94, 22, 64, 16},
-    {ControlKind::Edit, IDC_MEASURE_UNIT_RANGE, nullptr, kNumber, 10, 48, 62, 20},
-    {ControlKind::Spin, IDC_MEASURE_UNIT_SPIN, nullptr, 0, 72, 48, 16, 20},
-    {ControlKind::Spin, IDC_MEASURE_UNIT_ONE_SPIN, nullptr, 0, 88, 48, 16, 20},
-    {ControlKind::Text, IDC_STATIC, u"として計算", SS_LEFT, 108, 50, 52, 16},
+    {ControlKind::Edit, IDC_MEASURE_PIXEL_RANGE, nullptr, kNumber, 10, 20, 50, 20},
+    {ControlKind::Spin, IDC_MEASURE_PIXEL_SPIN, nullptr, 0, 60, 20, 16, 20},
+    {ControlKind::Text, IDC_STATIC, u"ピクセルを", SS_LEFT, 80, 22, 80, 16},
+    {ControlKind::Edit, IDC_MEASURE_UNIT_RANGE, nullptr, kNumber, 10, 48, 50, 20},
+    {ControlKind::Spin, IDC_MEASURE_UNIT_SPIN, nullptr, 0, 60, 48, 16, 20},
+    {ControlKind::Spin, IDC_MEASURE_UNIT_ONE_SPIN, nullptr, 0, 76, 48, 16, 20},
+    {ControlKind::Text, IDC_STATIC, u"として計算", SS_LEFT, 96, 50, 66, 16},
 
     // The line width.
     {ControlKind::GroupBox, IDC_STATIC, u"線の太さ", 0, 4, 84, 160, 44},

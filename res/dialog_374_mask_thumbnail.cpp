@@ -30,7 +30,7 @@ constexpr std::array<DialogControl, kCount> Build()
     std::size_t n = 0;
     auto add = [&](DialogControl d) { c[n++] = d; };
     using K = ControlKind;
-    add({K::Text, IDC_MASK_NOTICE, nullptr, SS_LEFT, 10, 6, 340, 18});
+    add({K::Text, IDC_MASK_NOTICE, nullptr, SS_LEFT, 6, 6, 352, 18});
     add({K::GroupBox, IDC_STATIC, u"日付", 0, 6, 26, 340, 292});
     add({K::ComboBox, IDC_MASK_YEAR, nullptr, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 16, 44, 90, 22});
     add({K::Text, IDC_STATIC, u"年", SS_LEFT, 110, 48, 20, 16});

@@ -1,6 +1,7 @@
 #include "platform/app/app.h"
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
+#include "platform/app/toolkit_translations.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_dispatch.h"
 
@@ -320,5 +321,6 @@ int RunApplicationMain(int argc, char** argv, int (*run)())
         return 2;
     }
     QApplication qtApp(argc, argv);
+    LoadToolkitTranslations();  // without the files Qt's dialogs stay in English
     return run();
 }

@@ -1,5 +1,6 @@
 #include "platform/app/owner_drawn_menu.h"
 
+#include "platform/dialog/dialog_scale.h"
 #include "platform/gdi/gdi_dc.h"
 
 #include <QAction>
@@ -42,6 +43,9 @@ QAction* ItemAt(const QMenu* menu, const QStyleOptionMenuItem& option, bool byPl
     return nullptr;
 }
 
+// The width of a menu check mark at 96 dpi, less one.
+constexpr int kCheckMarkRoom = 12;
+
 class OwnerDrawnMenuStyle : public QProxyStyle {
 public:
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
@@ -55,7 +59,10 @@ public:
                         mis.itemID = a->property(kItemIdProperty).toUInt();
                         mis.itemData = a->property(kItemDataProperty).value<UINT_PTR>();
                         SendMessageW(OwnerOf(menu), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
-                        return QSize(static_cast<int>(mis.itemWidth), static_cast<int>(mis.itemHeight));
+                        // As the platform does, the menu adds a check mark's room to
+                        // the owner's width, so the owner's text ends clear of the border.
+                        return QSize(static_cast<int>(mis.itemWidth) + ScaleDialogUnit(kCheckMarkRoom),
+                            static_cast<int>(mis.itemHeight));
                     }
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     }

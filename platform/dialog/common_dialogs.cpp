@@ -1,6 +1,8 @@
 #include "platform/dialog/common_dialogs.h"
 
+#include "platform/dialog/dialog_scale.h"
 #include "platform/dialog/service_hook.h"
+#include "platform/window/window_placement.h"
 #include "platform/window/window_registry.h"
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 namespace {
 
 ServiceHook<FileDialogHook> g_hook;
+
+constexpr int kFileDialogWidth = 820;
+constexpr int kFileDialogHeight = 520;
 
 void Configure(QFileDialog& dialog, const FileDialogRequest& request)
 {
@@ -42,6 +47,14 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request)
         dialog.selectFile(request.initialName);
     else if (request.kind == FileDialogKind::Folder)
         dialog.selectFile(request.initialFolder);
+    // Qt's own size cuts the columns of the details view (names, sizes,
+    // dates): room for them, at the dialog scale, within the screen.
+    QWidget* owner = dialog.parentWidget();
+    const QRect work = WorkAreaAround(owner ? owner->window()->frameGeometry() : QRect());
+    QSize size(ScaleDialogUnit(kFileDialogWidth), ScaleDialogUnit(kFileDialogHeight));
+    if (!work.isEmpty())
+        size = size.boundedTo(work.size() - QSize(40, 60));
+    dialog.resize(size);
 }
 
 FileDialogAnswer ShowRealDialog(const FileDialogRequest& request)

@@ -3,6 +3,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog_scale.h"
 #include "platform/window/window_dispatch.h"
+#include "platform/window/window_placement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -77,12 +78,14 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& t, CWnd* parent, bool moda
     ResizeSurface(cx, cy);
     NoteRequestedSize();
     BuildControls(t);
-    if (!child && parent && parent->GetWidget()) {
-        const QRect owner = parent->GetWidget()->frameGeometry();
-        host->move(owner.center() - QPoint(cx / 2, cy / 2));
-    } else if (!child) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            host->move(screen->availableGeometry().center() - QPoint(cx / 2, cy / 2));
+    if (!child) {
+        // Over the owner, or in the middle of the screen, and never off it.
+        QRect over;
+        if (parent && parent->GetWidget())
+            over = parent->GetWidget()->frameGeometry();
+        else if (QScreen* screen = QGuiApplication::primaryScreen())
+            over = screen->availableGeometry();
+        host->move(CentredInsideWorkArea(QSize(cx, cy), over, WorkAreaAround(over)));
     }
     return TRUE;
 }

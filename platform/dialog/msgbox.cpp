@@ -2,6 +2,7 @@
 
 #include "platform/dialog/service_hook.h"
 #include "platform/window/ui_thread.h"
+#include "platform/window/window_placement.h"
 #include "platform/window/window_registry.h"
 
 #include <QApplication>
@@ -49,10 +50,29 @@ QMessageBox::Icon IconOf(UINT type)
     return QMessageBox::NoIcon;
 }
 
+// A box opens centred over the program's main window (over its owner when
+// the main window does not show), inside the work area. The box has its final
+// size only once its own show handler has run, before it is mapped.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        QRect over = ShownMainWindowFrame();
+        if (over.isEmpty() && parentWidget())
+            over = parentWidget()->window()->frameGeometry();
+        if (!over.isEmpty())
+            move(CentredInsideWorkArea(frameGeometry().size(), over, WorkAreaAround(over)));
+    }
+};
+
 int ShowRealBox(const MessageBoxRequest& request)
 {
     QWidget* parent = WidgetFromHwnd(request.owner);
-    QMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton, parent);
+    PlacedMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton, parent);
     if (request.type & (MB_SYSTEMMODAL | MB_TOPMOST))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const QList<int> ids = MessageBoxButtons(request.type);

@@ -101,6 +101,25 @@ TEST(FrameGeometry, FitFollowsTheLowerAndWiderWindow)
     EXPECT_PRED2(Same, FitFrameRect(frame, RECT{}, RECT{}, m, 29), frame);
 }
 
+TEST(FrameGeometry, TheFrameEndsInsideTheWorkArea)
+{
+    const RECT screen{0, 0, 1920, 1080};
+    struct Case {
+        RECT frame, workArea, expected;
+    };
+    const Case cases[] = {
+        // Fitted around a stage that fills the stage area: the fit's frame
+        // figures are wider than the window manager's, 3 pixels off the screen.
+        {{0, 0, 1923, 1083}, screen, {0, 0, 1920, 1080}},
+        {{100, 50, 900, 700}, screen, {100, 50, 900, 700}},            // inside: as it is
+        {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {0, 0, 1920, 1040}},  // a panel at the bottom
+        {{0, 0, 1500, 900}, RECT{}, {0, 0, 1500, 900}},                // no work area known
+        {{1950, 10, 2300, 400}, screen, {1950, 10, 1951, 400}},        // never inverted
+    };
+    for (const Case& c : cases)
+        EXPECT_PRED2(Same, TrimFrameToWorkArea(c.frame, c.workArea), c.expected);
+}
+
 TEST(FrameGeometry, TaskbarPushMovesAwayUnlessTooDeep)
 {
     const RECT frame{100, 200, 900, 900};

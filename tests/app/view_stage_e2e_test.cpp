@@ -29,21 +29,6 @@
 
 namespace {
 
-// Where the screen shows the picture pixel for pixel, if anywhere.
-std::optional<QPoint> FindExactly(const QImage& screen, const QImage& picture)
-{
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y + picture.height() <= screen.height(); ++y) {
-        for (int x = 0; x + picture.width() <= screen.width(); ++x) {
-            if (screen.pixel(x, y) != first)
-                continue;
-            if (screen.copy(x, y, picture.width(), picture.height()) == picture)
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
-}
-
 TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
 {
     for (const char* tool : {"Xvfb", "openbox"})
@@ -66,11 +51,7 @@ TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
     recipe.height = 110;
     const QString path = dir.filePath(QStringLiteral("image.png"));
     ASSERT_TRUE(WriteBytes(path, MakePng(recipe)));
-    QImage picture(recipe.width, recipe.height, QImage::Format_RGB32);
-    for (int y = 0; y < recipe.height; ++y)
-        for (int x = 0; x < recipe.width; ++x)
-            picture.setPixel(x, y,
-                qRgb(PngSample(recipe, x, y, 0), PngSample(recipe, x, y, 1), PngSample(recipe, x, y, 2)));
+    const QImage picture = PngPicture(recipe);
 
     QProcess kestrel;
     kestrel.setProcessEnvironment(DisplayEnvironment(server.display()));
@@ -84,7 +65,7 @@ TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
     WaitFor(
         [&] {
             shot = GrabScreen(server.display());
-            at = shot.isNull() ? std::nullopt : FindExactly(shot, picture);
+            at = shot.isNull() ? std::nullopt : FindPictureExactly(shot, picture);
             return at.has_value();
         },
         30000);
@@ -105,7 +86,8 @@ TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
         // The window manager restacks on its own time: look again after a while.
         QThread::msleep(1000);
         const QImage again = GrabScreen(server.display());
-        const std::optional<QPoint> atAgain = again.isNull() ? std::nullopt : FindExactly(again, picture);
+        const std::optional<QPoint> atAgain =
+            again.isNull() ? std::nullopt : FindPictureExactly(again, picture);
         EXPECT_TRUE(atAgain.has_value()) << "the frame covered the stage";
         EXPECT_EQ(atAgain.value_or(QPoint(-1, -1)), *at) << "the layout moved after the click";
         if (!again.isNull())

@@ -130,3 +130,13 @@ QByteArray MakePng(const PngRecipe& s)
     png_destroy_write_struct(&png, &info);
     return out;
 }
+
+QImage PngPicture(const PngRecipe& recipe)
+{
+    QImage picture(recipe.width, recipe.height, QImage::Format_RGB32);
+    for (int y = 0; y < recipe.height; ++y)
+        for (int x = 0; x < recipe.width; ++x)
+            picture.setPixel(x, y,
+                qRgb(PngSample(recipe, x, y, 0), PngSample(recipe, x, y, 1), PngSample(recipe, x, y, 2)));
+    return picture;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <functional>
 
@@ -29,3 +30,5 @@ struct PngRecipe {
 // palette entry i is (i, 255 - i, i / 2).
 QByteArray MakePng(const PngRecipe& recipe);
 int PngSample(const PngRecipe& recipe, int x, int y, int channel);
+// What an RGB recipe shows on screen, as Format_RGB32.
+QImage PngPicture(const PngRecipe& recipe);

@@ -31,3 +31,17 @@ QImage GrabScreen(const QString& display)
     XCloseDisplay(d);
     return shot;
 }
+
+std::optional<QPoint> FindPictureExactly(const QImage& screen, const QImage& picture)
+{
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+        for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+            if (screen.pixel(x, y) != first)
+                continue;
+            if (screen.copy(x, y, picture.width(), picture.height()) == picture)
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}

@@ -79,6 +79,9 @@ TEST(OwnerDrawnMenu, TheOwnerMeasuresAndDrawsItsItemsGreyExactlyWhenDisabled)
     // The owner's drawing fills each item's place on the menu.
     const QRect first = q->actionGeometry(q->actions()[0]);
     EXPECT_EQ(first.height(), 30);
+    // Wider than the owner measured by a check mark's room: text drawn to the
+    // measured width ends clear of the menu's border.
+    EXPECT_GE(first.width(), 120 + 12);
     EXPECT_EQ(shown.pixel(first.center()), QColor(10, 200, 30).rgb());
     const QRect plain = q->actionGeometry(q->actions()[3]);
     EXPECT_NE(shown.pixel(plain.center()), QColor(10, 200, 30).rgb());

@@ -83,6 +83,7 @@ TEST(CommonDialogs, RealSaveDialogAddsTheDefaultSuffix)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     bool typed = false;
+    QSize shown;
     QTimer typist;
     QObject::connect(&typist, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -90,6 +91,7 @@ TEST(CommonDialogs, RealSaveDialogAddsTheDefaultSuffix)
         if (!name || typed)
             return;
         typed = true;
+        shown = dialog->size();
         name->setText("shot");
         QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
     });
@@ -98,6 +100,9 @@ TEST(CommonDialogs, RealSaveDialogAddsTheDefaultSuffix)
     EXPECT_TRUE(typed);
     EXPECT_TRUE(answer.accepted);
     EXPECT_EQ(answer.path, dir.filePath("shot.bmp"));
+    // Wide enough for the columns of the details view, on the 800 x 600 test screen.
+    EXPECT_GE(shown.width(), 700);
+    EXPECT_GE(shown.height(), 500);
 }
 
 TEST(CommonDialogs, RealSaveDialogGivesABareNameThePickedType)

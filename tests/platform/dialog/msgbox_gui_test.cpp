@@ -1,4 +1,6 @@
+#include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/window/window.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -88,6 +90,44 @@ TEST(MessageBox, RealBoxShowsJapaneseButtonsAndReturnsThePressedOne)
         QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)"), QStringLiteral("キャンセル")};
     expected.sort();
     EXPECT_EQ(labels, expected);
+}
+
+TEST(MessageBox, ABoxOpensCentredOverTheProgramsMainWindowInsideTheScreen)
+{
+    // The box of a panel at the screen's edge opens over the program, not over the panel.
+    CWinApp app;
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(
+        0, QStringLiteral("frame"), WS_POPUP | WS_VISIBLE, RECT{300, 200, 700, 500}, nullptr, 0));
+    CWnd panel;
+    ASSERT_TRUE(
+        panel.CreateEx(0, QStringLiteral("panel"), WS_POPUP | WS_VISIBLE, RECT{0, 0, 120, 400}, &frame, 0));
+    app.m_pMainWnd = &frame;
+    QRect shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->frameGeometry();
+            box->close();
+        }
+    });
+    MessageBoxW(
+        panel.GetSafeHwnd(), QStringLiteral("削除しますか？"), QStringLiteral("Kestrel"), MB_OKCANCEL);
+    const QPoint centre = frame.GetWidget()->frameGeometry().center();
+    EXPECT_LE((shown.center() - centre).manhattanLength(), 2) << shown.x() << "," << shown.y();
+
+    // A main window at the screen's corner: the box stays on the screen.
+    frame.MoveWindow(0, 0, 60, 40);
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->frameGeometry();
+            box->close();
+        }
+    });
+    MessageBoxW(
+        panel.GetSafeHwnd(), QStringLiteral("削除しますか？"), QStringLiteral("Kestrel"), MB_OKCANCEL);
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_GE(shown.top(), 0);
+    app.m_pMainWnd = nullptr;
 }
 
 TEST(MessageBox, EscapeClosesAnOkCancelBoxWithCancel)
