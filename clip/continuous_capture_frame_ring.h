@@ -16,7 +16,8 @@
 
 // Allocates a block (freed with std::free); null when memory runs out.
 using CaptureBlockAllocator = std::function<void*(std::size_t bytes)>;
-// The allocator of the program: zeroed memory from calloc.
+// The allocator of the program: zeroed memory from calloc, every page of it
+// in memory before the block is returned.
 CaptureBlockAllocator DefaultCaptureBlockAllocator();
 
 // One frame: a packed DIB with its own headers and info block (the saver

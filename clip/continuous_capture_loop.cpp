@@ -50,8 +50,9 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
         if (cursor)
             DrawCaptureCursor(picture, *cursor, rect);
         if (!StoreFrame(picture)) {
-            m_host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
+            // Ended before the message: a stop clicked while it stands finds the run over.
             EndRun(kCcIntervalMissed);
+            m_host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
             break;
         }
         // With force the next frame needs a free slot; the last one needs none.
@@ -116,8 +117,8 @@ int CContinuousCaptureSession::WaitForNextFrame(int k)
         m_intervalKept = 0;
         if (settings.forceCapture == 1)
             return 1;
-        m_host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
         EndRun(kCcIntervalMissed);
+        m_host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
         return 0;
     }
     // A stop, or a failure of the saver, ends the wait early.

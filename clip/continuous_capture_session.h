@@ -192,6 +192,10 @@ public:
     // Files actually written (read after WaitForSaver).
     int SavedFileCount() const { return m_savedCount.load(std::memory_order_acquire); }
     void ResetSavedFileCount() { m_savedCount.store(0, std::memory_order_release); }
+    // Frames the saver took out of the ring: written, or skipped as their file
+    // existed (read after WaitForSaver). Frames still in the ring when a run
+    // ends early are not among them.
+    int FramesHandled() const { return m_handledCount.load(std::memory_order_acquire); }
     // The path formed for the last frame the saver handled.
     QString LastPath() const;
     // 0 once a frame came late.
@@ -232,6 +236,7 @@ private:
     std::unique_ptr<CWorkerThread> m_saver;
     std::atomic<bool> m_saverStarted{false};
     std::atomic<int> m_savedCount{0};
+    std::atomic<int> m_handledCount{0};
     QString m_lastPath;  // the saver's; read after it ended
     int m_intervalKept = 1;
     int m_firstDiskCheck = 1;

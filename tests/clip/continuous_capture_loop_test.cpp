@@ -74,6 +74,9 @@ TEST(ContinuousCaptureLoop, ALateFrameEndsTheRunUnlessForced)
         Prepare(rig, 5, 10, c.force);
         // Frame 4 is stored 4200 ms after the start; frame 5 was due at 4000.
         rig.screen->copyMs = {{4, 1200}};
+        // While the message stands the run is over already: a stop then finds nothing to stop.
+        BYTE statusUnderMessage = kCcRunning;
+        rig.host.onMessage = [&] { statusUnderMessage = rig.session.Status(); };
         const ULONGLONG start = rig.clock.now;
         EXPECT_EQ(RunLoop(rig), c.result);
         EXPECT_EQ(rig.session.Status(), c.status);
@@ -81,6 +84,7 @@ TEST(ContinuousCaptureLoop, ALateFrameEndsTheRunUnlessForced)
         EXPECT_EQ(rig.clock.now - start, c.end);
         EXPECT_EQ(rig.session.IntervalKept(), 0);
         if (c.force == 0) {
+            EXPECT_EQ(statusUnderMessage, kCcIntervalMissed);
             EXPECT_EQ(rig.host.messages,
                 QStringList{QStringLiteral("現在のキャプチャ間隔 1.0 [秒]で処理が間に合いませんでした。\n\n"
                                            "キャプチャ間隔を増やして下さい。")});
@@ -108,7 +112,10 @@ TEST(ContinuousCaptureLoop, AFullRingEndsTheRunOrIsWaitedForWithForce)
     // 7 MB available: a ring of one frame, and no saver empties it.
     FakeCaptureRig rig;
     Prepare(rig, 3, 10, 0, 7);
+    BYTE statusUnderMessage = kCcRunning;
+    rig.host.onMessage = [&] { statusUnderMessage = rig.session.Status(); };
     EXPECT_EQ(RunLoop(rig), 0);
+    EXPECT_EQ(statusUnderMessage, kCcIntervalMissed);
     EXPECT_EQ(rig.session.Status(), kCcIntervalMissed);
     EXPECT_EQ(rig.host.messages, QStringList{NoFreeSlotMessage()});
 
