@@ -7,32 +7,9 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-// Writes one byte of every page, so that the system gives the block its
-// memory now. The block is zeroed already: the bytes stay as they are.
-void MakeResident(void* block, std::size_t bytes)
-{
-    constexpr std::size_t kPage = 4096;
-    auto* bytesOf = static_cast<volatile BYTE*>(block);
-    for (std::size_t offset = 0; offset < bytes; offset += kPage)
-        bytesOf[offset] = 0;
-}
-
-}  // namespace
-
 CaptureBlockAllocator DefaultCaptureBlockAllocator()
 {
-    // The ring's memory is taken before the run: a page first written while
-    // frames are taken would be found by the system in the middle of the
-    // run, and on a busy machine that can hold the loop up for longer than
-    // an interval.
-    return [](std::size_t bytes) {
-        void* block = std::calloc(bytes, 1);
-        if (block != nullptr)
-            MakeResident(block, bytes);
-        return block;
-    };
+    return [](std::size_t bytes) { return std::calloc(bytes, 1); };
 }
 
 int CCaptureFrame::AllocBits(const CaptureBlockAllocator& allocate)

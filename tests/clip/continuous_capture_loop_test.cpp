@@ -207,4 +207,31 @@ TEST(ContinuousCaptureLoop, CursorIsDrawnRelativeToTheCopiedRectangle)
     EXPECT_EQ(frame.infoHeader.biSize, 40u);
 }
 
+TEST(ContinuousCaptureLoop, ANewSlotTakesThePixelsOfASavedOneWhileTheSaverKeepsUp)
+{
+    FakeCaptureRig rig;
+    Prepare(rig, 4, 10, 0);
+    CCaptureFrameRing& ring = *rig.session.Ring();
+    ASSERT_EQ(ring.Capacity(), 4u);
+    BYTE* const first = ring.Frame(0).bits;
+    BYTE* const second = ring.Frame(1).bits;
+    const CImage picture = [] {
+        CImage image;
+        image.Create(40, 30, 32);
+        return image;
+    }();
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    // Frame 1 not saved yet: slot 1 keeps its own pixels.
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(1).bits, second);
+    // Both saved: slot 2 takes slot 0's pixels, and slot 0 the fresh ones.
+    ring.AdvanceRead();
+    ring.AdvanceRead();
+    BYTE* const third = ring.Frame(2).bits;
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(2).bits, first);
+    EXPECT_EQ(ring.Frame(0).bits, third);
+    EXPECT_EQ(ring.GetCount(), 1);
+}
+
 }  // namespace
