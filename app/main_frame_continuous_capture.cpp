@@ -1,13 +1,14 @@
 // Continuous capture as the frame runs it (WM_FRAME_CONTINUE_CAPTURE): the
-// multi view stops loading, the stage is cleared, the clip windows, the file
-// tree and the colour adjustment close, then the dialog runs modally while
-// the frame keeps its pointer (the frame raises it when the program becomes
-// active again, app/main_frame_clip_windows.cpp).
+// multi view stops loading, the clip windows, the file tree and the colour
+// adjustment close, then the dialog runs modally while the frame keeps its
+// pointer (the frame raises it when the program becomes active again,
+// app/main_frame_clip_windows.cpp). The stage keeps its picture: a run hides
+// the stage, and only a run that completes gives it the last file taken, so
+// opening the dialog and leaving it loses nothing.
 #include "app/main_frame.h"
 
 #include "app/mode_bar.h"
 #include "clip/continuous_capture_dialog.h"
-#include "clip/stage_messages.h"
 #include "core/frame_messages.h"
 #include "core/multi_view_messages.h"
 
@@ -17,7 +18,6 @@ LRESULT CMainFrame::RunContinueCapture()
         return 0;
     if (Window(AppWindow::ModeBar) && Window(AppWindow::MultiViewPanel))
         ::SendMessage(Window(AppWindow::MultiViewStage), WM_MULTI_STOP_LOAD);
-    SendToViewStage(WM_STAGE_NEW_VIEW, 0, 1);  // cleared without asking
     CloseAllClipWindows();
     SendMessage(WM_FRAME_CLOSE_TREEFILE);
     SendMessage(WM_FRAME_CLOSE_CONTRAST);

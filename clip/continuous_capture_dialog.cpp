@@ -211,6 +211,9 @@ void CDlgContinueCapture::KeepCompactPlace()
         RECT{origin.x, origin.y, origin.x + (now.right - now.left), origin.y + (now.bottom - now.top)};
     if (now.left == origin.x && now.top == origin.y) {
         m_nSnapBacks = 0;
+        // The frame that stays follows the compact window's place and size.
+        if (m_state.windowState == 2)
+            PlaceFrameOnDialog();
         return;
     }
     // A window manager that keeps putting the window at one other place wins

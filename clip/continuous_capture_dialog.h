@@ -110,6 +110,7 @@ private:
     POINT m_ptRefused{};
     int m_nSnapBacks = 0;
     RECT m_rcFrameBefore{};
+    bool m_bFrameMinimized = false;  // the run minimised the frame
     QString m_frameTitle;
     CImageList m_icons;
     CPresetFont m_stepFont{10};
@@ -155,6 +156,11 @@ private:
     void HideFrameWindows();
     void RestoreFrameWindows();
     void WaitFirst(ULONGLONG startMs);
+    // Waits (bounded) until the windows the run put away are off the screen.
+    void WaitUntilPutAway();
+    bool AnyPutAwayWindowOnScreen();
+    // The counter once the saver has ended: the frames that became files.
+    void ShowFramesKept();
     void ReportResult(bool completed);
     void HandOffAfterRun();
     void Close(int result);
@@ -164,6 +170,7 @@ private:
     // The compact window (continuous_capture_dialog_layout.cpp).
     void EnterCompactLayout(bool showProgress);
     void PlaceFrameOnDialog();
+    bool FrameBehindDialog();
     // While running the window stays at its corner: moved away it comes back
     // (checked as it moves and by a timer, since a window manager may frame
     // or move it without telling).

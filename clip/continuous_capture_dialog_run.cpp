@@ -24,6 +24,7 @@
 #include "platform/controls/list_ctrl.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
+#include "platform/window/own_windows_on_screen.h"
 
 #include <algorithm>
 
@@ -33,6 +34,9 @@ namespace {
 constexpr UINT kModeBarToMultiView = 1329;
 // The windows the compact run puts away and brings back, in order.
 constexpr AppWindow kFrameWindows[] = {AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar};
+// How long the first frame waits for those windows to leave the screen.
+constexpr ULONGLONG kPutAwayLimitMs = 2000;
+constexpr DWORD kPutAwayPollMs = 10;
 
 QString WindowTitleOf(HWND window)
 {
@@ -163,8 +167,9 @@ int CDlgContinueCapture::RunStartSequence()
     SetDlgItemText(IDC_CC_PROGRESS_CAPTION, QStringLiteral("キャプチャ開始まで"));
     EnterCompactLayout(firstWaitBar);
     HideFrameWindows();
+    m_bFrameMinimized = m_state.windowState == 1 && target != FrameWindow();
     if (m_state.windowState == 1) {
-        if (target != FrameWindow())
+        if (m_bFrameMinimized)
             GetFrameServices().MinimizeFrame();
     } else {
         CWnd topMost;  // names the top-most layer only
@@ -185,6 +190,7 @@ int CDlgContinueCapture::RunStartSequence()
         }
         EnterCompactLayout(intervalBar);
         PlaceFrameOnDialog();
+        WaitUntilPutAway();
 
         if (m_session->StartSaverThread()) {
             if (CWnd* button = GetDlgItem(IDOK))
@@ -211,6 +217,7 @@ int CDlgContinueCapture::RunStartSequence()
     RestoreFrameWindows();
     m_session->CloseRing();
     m_session->WaitForSaver(true);
+    ShowFramesKept();
     // The saver may fail on the frames it still held after the last capture:
     // then the run did not complete and its status says why.
     if (completed && m_session->Status() != kCcRunning)
@@ -290,6 +297,28 @@ void CDlgContinueCapture::WaitFirst(ULONGLONG startMs)
     }
 }
 
+void CDlgContinueCapture::WaitUntilPutAway()
+{
+    // A window manager takes windows away in its own time: the first frame
+    // waits for them a little, so that it shows the screen without them.
+    const ULONGLONG end = GetTickCount64() + kPutAwayLimitMs;
+    while (!m_bCloseAfterStart && AnyPutAwayWindowOnScreen() && GetTickCount64() < end)
+        WaitMessages(kPutAwayPollMs);
+}
+
+bool CDlgContinueCapture::AnyPutAwayWindowOnScreen()
+{
+    AppStateSource& app = GetAppState();
+    for (AppWindow kind : kFrameWindows)
+        if (OwnWindowOnScreen(app.Window(kind)))
+            return true;
+    if (m_bFrameMinimized)
+        return OwnWindowOnScreen(FrameWindow());
+    // The frame that stays waits behind the compact window, and nowhere else.
+    CWnd* frame = CWnd::FromHandle(FrameWindow());
+    return frame && !frame->IsIconic() && !FrameBehindDialog();
+}
+
 void CDlgContinueCapture::Stop()
 {
     // A run that has ended by itself meanwhile tells its own reason.
@@ -299,10 +328,19 @@ void CDlgContinueCapture::Stop()
     m_bRunning = false;
     m_session->CloseRing();
     m_session->WaitForSaver(false);
+    ShowFramesKept();
     ShowMessage(QStringLiteral("ユーザー操作により連続キャプチャを中止しました。"), MB_ICONEXCLAMATION);
     EnableSettings(true);
     // The start is still on the stack below this click: it closes the dialog when it returns.
     m_bCloseAfterStart = true;
+}
+
+void CDlgContinueCapture::ShowFramesKept()
+{
+    // The counter named the frame being taken; frames still in the ring when
+    // a run ends early are not written, so the run's end shows what became files.
+    SetDlgItemText(
+        IDC_CC_COUNTER, QStringLiteral("%1 / %2").arg(m_session->FramesHandled()).arg(m_state.count));
 }
 
 void CDlgContinueCapture::ReportResult(bool completed)
@@ -365,12 +403,25 @@ void CDlgContinueCapture::PlaceFrameOnDialog()
 {
     // The frame waits behind the compact window, the size of it.
     CWnd* frame = CWnd::FromHandle(FrameWindow());
-    if (!frame || frame->IsIconic())
+    if (!frame || frame->IsIconic() || FrameBehindDialog())
         return;
     RECT dialog{};
     GetWindowRect(&dialog);
     frame->SetWindowPos(nullptr, dialog.left, dialog.top, dialog.right - dialog.left,
         dialog.bottom - dialog.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CDlgContinueCapture::FrameBehindDialog()
+{
+    // Both rectangles as the window system has them now: a move or size
+    // asked for counts once it has been carried out.
+    CWnd* frame = CWnd::FromHandle(FrameWindow());
+    if (!frame)
+        return true;
+    RECT dialog{}, now{};
+    GetWindowRect(&dialog);
+    frame->GetWindowRect(&now);
+    return now == dialog;
 }
 
 void CDlgContinueCapture::RestoreFrameWindows()

@@ -71,6 +71,10 @@ public:
     // No more frames will come.
     void Close() { m_open.store(0, std::memory_order_release); }
 
+    // Frames stored (read) since the ring was made: lap x capacity + index.
+    std::uint64_t FramesWritten() const { return CountOf(m_write.load(std::memory_order_acquire)); }
+    std::uint64_t FramesRead() const { return CountOf(m_read.load(std::memory_order_acquire)); }
+
     // The positions as index and lap, for tests and the wait box.
     std::uint32_t ReadIndex() const { return IndexOf(m_read.load(std::memory_order_acquire)); }
     std::uint32_t WriteIndex() const { return IndexOf(m_write.load(std::memory_order_acquire)); }
@@ -83,6 +87,7 @@ private:
     static std::uint32_t IndexOf(std::uint64_t p) { return static_cast<std::uint32_t>(p); }
     static std::uint32_t LapOf(std::uint64_t p) { return static_cast<std::uint32_t>(p >> 32); }
     std::uint64_t Next(std::uint64_t p) const;
+    std::uint64_t CountOf(std::uint64_t p) const { return std::uint64_t{LapOf(p)} * m_capacity + IndexOf(p); }
     static int ReadStateOf(std::uint64_t read, std::uint64_t write);
     static int WriteStateOf(std::uint64_t read, std::uint64_t write);
 

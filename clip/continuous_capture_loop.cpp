@@ -50,8 +50,9 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
         if (cursor)
             DrawCaptureCursor(picture, *cursor, rect);
         if (!StoreFrame(picture)) {
-            m_host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
+            // Ended before the message: a stop clicked while it stands finds the run over.
             EndRun(kCcIntervalMissed);
+            m_host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
             break;
         }
         // With force the next frame needs a free slot; the last one needs none.
@@ -90,6 +91,8 @@ int CContinuousCaptureSession::StoreFrame(const CImage& image)
     CCaptureFrame* slot = m_ring ? m_ring->GetWriteSlot() : nullptr;
     if (slot == nullptr)
         return 0;
+    const std::uint32_t index = m_ring->WriteIndex();
+    TakeResidentPixels(index);
     slot->infoHeader.biSize = 40;
     const int width = slot->infoHeader.biWidth;
     const int height = std::abs(slot->infoHeader.biHeight);
@@ -103,9 +106,37 @@ int CContinuousCaptureSession::StoreFrame(const CImage& image)
         std::memcpy(
             slot->bits + static_cast<std::size_t>(height - 1 - y) * stride, image.GetRow(y), rowBytes);
     }
+    const std::uint64_t written = m_ring->FramesWritten();
+    m_lastWrite[index] = written;
+    m_writtenOrder.emplace_back(index, written);
     // The frame is complete: only now does the saver see it.
     m_ring->AdvanceWrite();
     return 1;
+}
+
+void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)
+{
+    // Pixels come into memory the first time they are written, and on a busy
+    // machine that costs more than an interval: a run as long as its ring
+    // would pay it for every frame. While the saver keeps up, a few slots'
+    // pixels go round instead; a slot's own fresh pixels go to the slot they
+    // came from, which takes them when the writer comes round to it.
+    if (m_lastWrite[slot] != kNeverWritten)
+        return;
+    const std::uint64_t saved = m_ring->FramesRead();
+    while (!m_writtenOrder.empty()) {
+        const auto [oldest, at] = m_writtenOrder.front();
+        if (m_lastWrite[oldest] != at) {
+            m_writtenOrder.pop_front();  // written again since
+            continue;
+        }
+        if (at >= saved)
+            return;  // not saved yet: the saver may still read it
+        m_writtenOrder.pop_front();
+        std::swap(m_ring->Frame(oldest).bits, m_ring->Frame(slot).bits);
+        m_lastWrite[oldest] = kNeverWritten;
+        return;
+    }
 }
 
 int CContinuousCaptureSession::WaitForNextFrame(int k)
@@ -116,8 +147,8 @@ int CContinuousCaptureSession::WaitForNextFrame(int k)
         m_intervalKept = 0;
         if (settings.forceCapture == 1)
             return 1;
-        m_host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
         EndRun(kCcIntervalMissed);
+        m_host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
         return 0;
     }
     // A stop, or a failure of the saver, ends the wait early.

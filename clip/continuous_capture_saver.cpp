@@ -30,6 +30,7 @@ bool CContinuousCaptureSession::StartSaverThread()
     m_saver = std::make_unique<CWorkerThread>();
     m_saverStarted.store(false, std::memory_order_release);
     m_lastPath.clear();
+    m_handledCount.store(0, std::memory_order_release);
     m_nextDiskCheck = m_firstDiskCheck;
     if (!m_saver->Start([this] { ContinueCaptureThreadProc(); })) {
         m_saver.reset();
@@ -84,6 +85,7 @@ void CContinuousCaptureSession::ContinueCaptureThreadProc()
             m_savedCount.fetch_add(1, std::memory_order_acq_rel);
         }
         ring.AdvanceRead();
+        m_handledCount.store(i, std::memory_order_release);
         ++i;
         // ">=": a checkpoint that did not move on is checked again next time.
         if (i >= m_nextDiskCheck && !CheckDiskAt(i, path)) {

@@ -111,6 +111,8 @@ bool CContinuousCaptureSession::BuildRing(int n, int width, int height, int bpp)
     m_ring = std::make_unique<CCaptureFrameRing>(static_cast<std::uint32_t>(n));
     if (m_ring->Capacity() == 0)
         return false;
+    m_lastWrite.assign(m_ring->Capacity(), kNeverWritten);
+    m_writtenOrder.clear();
     // The template holds the headers every frame copies.
     m_template.Free();
     std::memset(m_template.infoHeaderArea, 0, sizeof m_template.infoHeaderArea);

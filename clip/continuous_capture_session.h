@@ -22,9 +22,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // File formats of the run.
 enum : int {
@@ -192,6 +195,10 @@ public:
     // Files actually written (read after WaitForSaver).
     int SavedFileCount() const { return m_savedCount.load(std::memory_order_acquire); }
     void ResetSavedFileCount() { m_savedCount.store(0, std::memory_order_release); }
+    // Frames the saver took out of the ring: written, or skipped as their file
+    // existed (read after WaitForSaver). Frames still in the ring when a run
+    // ends early are not among them.
+    int FramesHandled() const { return m_handledCount.load(std::memory_order_acquire); }
     // The path formed for the last frame the saver handled.
     QString LastPath() const;
     // 0 once a frame came late.
@@ -211,6 +218,9 @@ private:
     bool BuildRing(int n, int width, int height, int bpp);
     // The saver's body (the thread procedure).
     void ContinueCaptureThreadProc();
+    // Gives a slot never written yet the pixels of the oldest slot already
+    // saved (UI thread, before the slot is written).
+    void TakeResidentPixels(std::uint32_t slot);
     // The disk check at frame i: false when the file system is full.
     bool CheckDiskAt(int i, const QString& lastPath);
 
@@ -232,10 +242,16 @@ private:
     std::unique_ptr<CWorkerThread> m_saver;
     std::atomic<bool> m_saverStarted{false};
     std::atomic<int> m_savedCount{0};
+    std::atomic<int> m_handledCount{0};
     QString m_lastPath;  // the saver's; read after it ended
     int m_intervalKept = 1;
     int m_firstDiskCheck = 1;
     int m_nextDiskCheck = 1;  // the saver's
+    // Per slot, the frame count at which it was last written (kNeverWritten:
+    // its pixels were never touched), and the slots written, oldest first.
+    static constexpr std::uint64_t kNeverWritten = ~std::uint64_t{0};
+    std::vector<std::uint64_t> m_lastWrite;
+    std::deque<std::pair<std::uint32_t, std::uint64_t>> m_writtenOrder;
     ULONGLONG m_loopStart = 0;
     ULONGLONG m_frameStart = 0;
 };

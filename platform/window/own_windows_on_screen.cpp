@@ -19,14 +19,26 @@ bool OnScreen(QWidget* top, bool askServer)
     return Desktop().windows.NativeWindowViewable(static_cast<unsigned long>(top->winId()));
 }
 
+bool AskServer()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && DesktopIsAvailable();
+}
+
 }  // namespace
 
 bool AnyOwnWindowOnScreen()
 {
-    const bool askServer = QGuiApplication::platformName() == QLatin1String("xcb") && DesktopIsAvailable();
+    const bool askServer = AskServer();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (WindowDispatch::FromWidget(top, false) && OnScreen(top, askServer))
             return true;
     }
     return false;
+}
+
+bool OwnWindowOnScreen(HWND window)
+{
+    CWnd* own = CWnd::FromHandle(window);
+    QWidget* widget = own ? own->GetWidget() : nullptr;
+    return widget != nullptr && widget->isWindow() && OnScreen(widget, AskServer());
 }

@@ -489,10 +489,15 @@ TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
     EXPECT_EQ(AppSettings.Step3_cc_CapNum, 10000);
 }
 
-TEST_F(ContinuousCaptureDialog, AMissedIntervalIsToldOnce)
+TEST_F(ContinuousCaptureDialog, AMissedIntervalIsToldOnceAndEndsTheRunBeforeAStopCanCome)
 {
-    BoxSpy boxes;
     TestDialog dialog;
+    // The stop button clicked while the message stands: the run is over, the click does nothing.
+    BoxSpy boxes([&](const QString& text) {
+        if (text == IntervalMissedMessage(1))
+            Click(dialog, IDOK);
+        return IDOK;
+    });
     FakeCaptureClock unused;
     dialog.Session().SetScreen(std::make_unique<SlowScreen>(unused));
     const INT_PTR result = RunModalScript<TestDialog>(dialog, [&](TestDialog& d) { Click(d, IDOK); });

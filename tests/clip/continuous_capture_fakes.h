@@ -26,7 +26,12 @@ public:
     void StartProgressTimer() override { ++timerStarts; }
     void StopProgressTimer() override { ++timerStops; }
     void SetProgressPos(int tenths) override { progress.push_back(tenths); }
-    void ShowMessage(const QString& text, UINT) override { messages << text; }
+    void ShowMessage(const QString& text, UINT) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage();
+    }
     void WaitMessages(DWORD maxMs) override
     {
         ++waits;
@@ -53,6 +58,8 @@ public:
     // Runs at the given clock time during a wait.
     std::multimap<ULONGLONG, std::function<void()>> actions;
     std::function<void()> onWait;
+    // Runs while a message stands (a stop clicked meanwhile).
+    std::function<void()> onMessage;
 
 private:
     FakeCaptureClock& m_clock;

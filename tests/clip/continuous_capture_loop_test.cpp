@@ -74,6 +74,9 @@ TEST(ContinuousCaptureLoop, ALateFrameEndsTheRunUnlessForced)
         Prepare(rig, 5, 10, c.force);
         // Frame 4 is stored 4200 ms after the start; frame 5 was due at 4000.
         rig.screen->copyMs = {{4, 1200}};
+        // While the message stands the run is over already: a stop then finds nothing to stop.
+        BYTE statusUnderMessage = kCcRunning;
+        rig.host.onMessage = [&] { statusUnderMessage = rig.session.Status(); };
         const ULONGLONG start = rig.clock.now;
         EXPECT_EQ(RunLoop(rig), c.result);
         EXPECT_EQ(rig.session.Status(), c.status);
@@ -81,6 +84,7 @@ TEST(ContinuousCaptureLoop, ALateFrameEndsTheRunUnlessForced)
         EXPECT_EQ(rig.clock.now - start, c.end);
         EXPECT_EQ(rig.session.IntervalKept(), 0);
         if (c.force == 0) {
+            EXPECT_EQ(statusUnderMessage, kCcIntervalMissed);
             EXPECT_EQ(rig.host.messages,
                 QStringList{QStringLiteral("現在のキャプチャ間隔 1.0 [秒]で処理が間に合いませんでした。\n\n"
                                            "キャプチャ間隔を増やして下さい。")});
@@ -108,7 +112,10 @@ TEST(ContinuousCaptureLoop, AFullRingEndsTheRunOrIsWaitedForWithForce)
     // 7 MB available: a ring of one frame, and no saver empties it.
     FakeCaptureRig rig;
     Prepare(rig, 3, 10, 0, 7);
+    BYTE statusUnderMessage = kCcRunning;
+    rig.host.onMessage = [&] { statusUnderMessage = rig.session.Status(); };
     EXPECT_EQ(RunLoop(rig), 0);
+    EXPECT_EQ(statusUnderMessage, kCcIntervalMissed);
     EXPECT_EQ(rig.session.Status(), kCcIntervalMissed);
     EXPECT_EQ(rig.host.messages, QStringList{NoFreeSlotMessage()});
 
@@ -198,6 +205,33 @@ TEST(ContinuousCaptureLoop, CursorIsDrawnRelativeToTheCopiedRectangle)
     EXPECT_EQ(FramePixel(frame, 12, 11), qRgb(0, 0, 255));
     EXPECT_EQ(FramePixel(frame, 0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(frame.infoHeader.biSize, 40u);
+}
+
+TEST(ContinuousCaptureLoop, ANewSlotTakesThePixelsOfASavedOneWhileTheSaverKeepsUp)
+{
+    FakeCaptureRig rig;
+    Prepare(rig, 4, 10, 0);
+    CCaptureFrameRing& ring = *rig.session.Ring();
+    ASSERT_EQ(ring.Capacity(), 4u);
+    BYTE* const first = ring.Frame(0).bits;
+    BYTE* const second = ring.Frame(1).bits;
+    const CImage picture = [] {
+        CImage image;
+        image.Create(40, 30, 32);
+        return image;
+    }();
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    // Frame 1 not saved yet: slot 1 keeps its own pixels.
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(1).bits, second);
+    // Both saved: slot 2 takes slot 0's pixels, and slot 0 the fresh ones.
+    ring.AdvanceRead();
+    ring.AdvanceRead();
+    BYTE* const third = ring.Frame(2).bits;
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(2).bits, first);
+    EXPECT_EQ(ring.Frame(0).bits, third);
+    EXPECT_EQ(ring.GetCount(), 1);
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(ContinuousCaptureSaver, ExistingFilesAreSkippedWhenOverwritingIsOff)
     SaveFrames(4, 4);
     EXPECT_EQ(rig.session.Status(), kCcRunning);
     EXPECT_EQ(rig.session.SavedFileCount(), 3);
+    EXPECT_EQ(rig.session.FramesHandled(), 4);  // the skipped frame's number is taken too
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
     EXPECT_TRUE(QFileInfo::exists(PathOf(4)));
@@ -177,6 +178,7 @@ TEST_F(ContinuousCaptureSaver, AStopLeavesTheFramesStillInTheRingUnwritten)
     rig.session.CloseRing();
     rig.session.WaitForSaver(false);
     EXPECT_EQ(rig.session.SavedFileCount(), 0);
+    EXPECT_EQ(rig.session.FramesHandled(), 0);  // what the counter shows after the stop
     EXPECT_TRUE(FilesInFolder().isEmpty());
     EXPECT_EQ(rig.session.Status(), kCcUserStop);
 }

@@ -1,0 +1,396 @@
+// A continuous capture as a person runs it: the real frame and dialog, the
+// whole 1920 x 1080 screen every 0.1 s for 60 s (600 frames) with the default
+// settings otherwise (no force, the compact window), while a photo-like
+// picture moves across the screen (drawn by the X server from a thread of its
+// own, as another program would). PNG and JPEG, three runs each.
+//
+// Counters: frames (frames taken), written (files), late (frames taken more
+// than 150 ms after their time; without force a frame taken after its time
+// ends the run), max_gap_ms (longest time between two frames), ring_mb (the
+// ring's memory), budget_mb (a quarter of the available memory, the ring's
+// limit), peak_rss_mb (the most memory the process held beyond what it held
+// before the run), ended_early (1 when a message ended the run).
+// KESTREL_BENCH_LAZY_RING=1 makes the ring as it was made before: its pages
+// come from the system as the frames first touch them.
+// With KESTREL_BENCH_TRACE set, the frames that came late print what the UI
+// thread did meanwhile: its processor time, page faults and the times it was
+// put aside. Needs an X display with a window manager (scripts/bench).
+#include "app/kestrel_app.h"
+#include "app/main_frame.h"
+#include "clip/continuous_capture_dialog.h"
+#include "core/frame_messages.h"
+#include "core/settings/app_settings.h"
+#include "core/system_figures.h"
+#include "platform/app/app.h"
+#include "platform/dialog/msgbox.h"
+#include "platform/system/program_folder.h"
+#include "platform/x11/desktop_services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kFrames = 600;
+constexpr double kLateMs = 150;
+using Clock = std::chrono::steady_clock;
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "continuous_capture_run_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        XInitThreads();  // the moving picture draws from a thread of its own
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        PrepareApplicationEnvironment();
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// A photo-like picture twice the screen's width, shifted across the desktop
+// 25 times a second on a connection of its own.
+class MovingPicture {
+public:
+    MovingPicture()
+    {
+        m_display = XOpenDisplay(nullptr);
+        if (m_display == nullptr)
+            return;
+        const int screen = DefaultScreen(m_display);
+        const Window root = RootWindow(m_display, screen);
+        m_pixmap = XCreatePixmap(m_display, root, 2 * kWidth, kHeight, DefaultDepth(m_display, screen));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(2 * kWidth) * kHeight);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 2 * kWidth; ++x) {
+                seed = seed * 1103515245 + 12345;
+                const int grain = static_cast<int>((seed >> 16) & 15) - 8;
+                const auto channel = [&](int v) {
+                    return static_cast<std::uint32_t>(std::clamp(v + grain, 0, 255));
+                };
+                pixels[static_cast<std::size_t>(y) * 2 * kWidth + x] = channel(x * 255 / (2 * kWidth)) << 16 |
+                    channel(y * 255 / kHeight) << 8 | channel(((x + y) / 16) % 256);
+            }
+        XImage* image =
+            XCreateImage(m_display, DefaultVisual(m_display, screen), DefaultDepth(m_display, screen),
+                ZPixmap, 0, reinterpret_cast<char*>(pixels.data()), 2 * kWidth, kHeight, 32, 0);
+        GC gc = XCreateGC(m_display, m_pixmap, 0, nullptr);
+        XPutImage(m_display, m_pixmap, gc, image, 0, 0, 0, 0, 2 * kWidth, kHeight);
+        image->data = nullptr;
+        XDestroyImage(image);
+        XFreeGC(m_display, gc);
+        XSync(m_display, False);
+        m_thread = std::thread([this, root] { Move(root); });
+    }
+    ~MovingPicture()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_display != nullptr) {
+            XFreePixmap(m_display, m_pixmap);
+            XCloseDisplay(m_display);
+        }
+    }
+
+private:
+    void Move(Window root)
+    {
+        GC gc = XCreateGC(m_display, root, 0, nullptr);
+        for (int step = 0; !m_stop; ++step) {
+            XCopyArea(m_display, m_pixmap, root, gc, (step * 16) % kWidth, 0, kWidth, kHeight, 0, 0);
+            XSync(m_display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        XFreeGC(m_display, gc);
+    }
+
+    Display* m_display = nullptr;
+    Pixmap m_pixmap = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+// What the UI thread did up to one moment.
+struct ThreadSample {
+    Clock::time_point at;
+    double cpuMs = 0;
+    long minorFaults = 0;
+    long majorFaults = 0;
+    long putAside = 0;  // involuntary context switches
+    long waited = 0;    // voluntary ones
+};
+
+ThreadSample SampleThisThread()
+{
+    ThreadSample s;
+    s.at = Clock::now();
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    s.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    s.minorFaults = usage.ru_minflt;
+    s.majorFaults = usage.ru_majflt;
+    s.putAside = usage.ru_nivcsw;
+    s.waited = usage.ru_nvcsw;
+    return s;
+}
+
+// Each frame writes "k / n" into the frame's title as it begins.
+class FrameStarts : public QObject {
+public:
+    explicit FrameStarts(QWidget* frame) : m_frame(frame) { m_frame->installEventFilter(this); }
+    ~FrameStarts() override { m_frame->removeEventFilter(this); }
+    std::vector<ThreadSample> starts;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == m_frame && event->type() == QEvent::WindowTitleChange &&
+            m_frame->windowTitle().endsWith(QStringLiteral(" / %1").arg(kFrames)))
+            starts.push_back(SampleThisThread());
+        return false;
+    }
+
+private:
+    QWidget* m_frame;
+};
+
+long ProcessMemoryKB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+void ResetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The desktop as the loop reads it, with the time each copy took.
+class TimedScreen : public ContinuousCaptureScreen {
+public:
+    explicit TimedScreen(std::vector<std::pair<ThreadSample, ThreadSample>>& copies)
+        : m_inner(MakeDesktopCaptureScreen()), m_copies(copies)
+    {
+    }
+    bool Open() override { return m_inner->Open(); }
+    void Close() override { m_inner->Close(); }
+    bool Copy(CImage& picture, int left, int top) override
+    {
+        const ThreadSample before = SampleThisThread();
+        const bool copied = m_inner->Copy(picture, left, top);
+        m_copies.emplace_back(before, SampleThisThread());
+        return copied;
+    }
+    std::optional<CaptureCursor> Cursor() override { return m_inner->Cursor(); }
+
+private:
+    std::unique_ptr<ContinuousCaptureScreen> m_inner;
+    std::vector<std::pair<ThreadSample, ThreadSample>>& m_copies;
+};
+
+double Ms(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// What the UI thread did between two moments.
+QString Spent(const ThreadSample& a, const ThreadSample& b)
+{
+    return QStringLiteral("%1 ms (cpu %2 ms, page faults %3, put aside %4, waited %5)")
+        .arg(Ms(a.at, b.at), 0, 'f', 1)
+        .arg(b.cpuMs - a.cpuMs, 0, 'f', 1)
+        .arg(b.minorFaults - a.minorFaults + b.majorFaults - a.majorFaults)
+        .arg(b.putAside - a.putAside)
+        .arg(b.waited - a.waited);
+}
+
+// Each frame that began late, or after a long gap, with its predecessor
+// split into the screen copy and the rest (the store into the ring, the
+// counter, the wait); `end` is the moment a message ended the run early.
+void PrintTrace(const std::vector<ThreadSample>& starts,
+    const std::vector<std::pair<ThreadSample, ThreadSample>>& copies, const std::optional<ThreadSample>& end,
+    const char* format)
+{
+    const Clock::time_point first = starts.front().at;
+    for (std::size_t k = 0; k < starts.size() && k < copies.size(); ++k) {
+        if (k + 1 == starts.size() && !end)
+            break;
+        const ThreadSample& next = k + 1 < starts.size() ? starts[k + 1] : *end;
+        const double gap = Ms(starts[k].at, next.at);
+        const double lag = Ms(first, next.at) - 100.0 * static_cast<double>(k + 1);
+        if (gap < 130 && lag < 30)
+            continue;
+        std::printf("  %s after frame %zu: gap %.0f ms, %.0f ms behind; copy %s; rest %s\n", format, k + 1,
+            gap, lag, Spent(copies[k].first, copies[k].second).toStdString().c_str(),
+            Spent(copies[k].second, next).toStdString().c_str());
+    }
+}
+
+// args: format (2 JPEG, 5 PNG).
+void BM_ContinuousCaptureRun(benchmark::State& state)
+{
+    App();
+    if (!DesktopIsAvailable() || !Desktop().windows.HasWindowManager()) {
+        state.SkipWithError("needs an X display with a window manager");
+        return;
+    }
+    const int format = static_cast<int>(state.range(0));
+    state.SetLabel(format == kCcFormatPng ? "PNG" : "JPEG");
+    QTemporaryDir programFolder;
+    SetProgramFolderForTesting(programFolder.path());
+    {
+        QFile settings(programFolder.filePath(QStringLiteral("Kestrel.cfg")));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write("[-Directory-]\n") < 0) {
+            state.SkipWithError("no settings file");
+            return;
+        }
+    }
+    auto app = std::make_unique<CKestrelApp>();
+    if (!app->InitInstance()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CMainFrame* frame = app->Frame();
+    MovingPicture picture;
+
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        AppSettingsRecord& s = AppSettings;
+        s.Step1_cc_Target = 2;
+        s.Step1_cc_CapRect = RECT{0, 0, kWidth - 1, kHeight - 1};
+        s.Step3_cc_CapNum = kFrames;
+        s.Step4_cc_CapInterval = 1;
+        s.Step5_cc_SaveFormat = static_cast<BYTE>(format);
+        s.Step6_cc_SaveFolder = folder.path() + QStringLiteral("/");
+        s.Step6_cc_Goto_MultiMode = 0;
+        s.Step7_cc_Filename = QStringLiteral("frame");
+
+        QStringList messages;
+        std::vector<std::pair<ThreadSample, ThreadSample>> copies;
+        ThreadSample ended;
+        const QStringList completed{QStringLiteral("連続キャプチャ終了しました")};
+        SetMessageBoxHookForTesting([&](const MessageBoxRequest& r) {
+            if (messages.isEmpty())
+                ended = SampleThisThread();
+            messages << r.text;
+            return (r.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;  // a question about the disk goes on
+        });
+        FrameStarts starts(frame->GetWidget());
+        double ringMB = 0;
+        const double budgetMB = GetAvailablePhysicalMB() / 4.0;
+        QTimer start;
+        start.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, [&] {
+            CDlgContinueCapture* dialog = frame->m_pContinueCapture;
+            if (dialog == nullptr)
+                return;
+            QTimer ring;  // looks at the ring once it is made
+            QObject::connect(&ring, &QTimer::timeout, [&] {
+                if (CCaptureFrameRing* r = dialog->Session().Ring(); r && dialog->IsRunning()) {
+                    ringMB = r->Capacity() * (kWidth * 4.0 * kHeight) / (1 << 20);
+                    ring.stop();
+                }
+            });
+            ring.start(50);
+            if (qEnvironmentVariableIsSet("KESTREL_BENCH_LAZY_RING")) {
+                // As the ring was made before: pages the system gives as frames first touch them.
+                ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
+                system.allocate = [](std::size_t bytes) { return std::calloc(bytes, 1); };
+                dialog->Session().SetSystem(system);
+            }
+            dialog->Session().SetScreen(std::make_unique<TimedScreen>(copies));
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        const long before = ProcessMemoryKB("VmRSS:");
+        ResetPeakMemory();
+        start.start(500);
+        frame->SendMessage(WM_FRAME_CONTINUE_CAPTURE);
+        const long peak = ProcessMemoryKB("VmHWM:");
+        SetMessageBoxHookForTesting({});
+
+        int late = 0;
+        double maxGap = 0;
+        for (std::size_t k = 0; k < starts.starts.size(); ++k) {
+            const double lag =
+                std::chrono::duration<double, std::milli>(starts.starts[k].at - starts.starts.front().at)
+                    .count() -
+                100.0 * static_cast<double>(k);
+            late += lag > kLateMs;
+            if (k > 0)
+                maxGap = std::max(maxGap,
+                    std::chrono::duration<double, std::milli>(starts.starts[k].at - starts.starts[k - 1].at)
+                        .count());
+        }
+        const int written = static_cast<int>(QDir(folder.path()).entryList(QDir::Files).size());
+        state.counters["frames"] = static_cast<double>(starts.starts.size());
+        state.counters["written"] = written;
+        state.counters["late"] = late;
+        state.counters["max_gap_ms"] = maxGap;
+        state.counters["ring_mb"] = ringMB;
+        state.counters["budget_mb"] = budgetMB;
+        state.counters["peak_rss_mb"] = (peak - before) / 1024.0;
+        state.counters["ended_early"] =
+            messages == QStringList{QStringLiteral("連続キャプチャ終了しました")} ? 0 : 1;
+        if (qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE") && !starts.starts.empty())
+            PrintTrace(starts.starts, copies, messages == completed ? std::nullopt : std::optional(ended),
+                format == kCcFormatPng ? "PNG" : "JPEG");
+        if (messages != completed)
+            std::printf("  %s: %s\n", format == kCcFormatPng ? "PNG" : "JPEG",
+                messages.join(QStringLiteral(" / ")).replace(u'\n', u' ').toStdString().c_str());
+        state.SetIterationTime(std::max(1.0, static_cast<double>(starts.starts.size()) / 10.0));
+    }
+    if (frame->GetSafeHwnd()) {
+        frame->SendMessage(WM_CLOSE);
+        for (int i = 0; i < 200 && frame->GetSafeHwnd(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::sendPostedEvents();
+    app.reset();
+    SetProgramFolderForTesting(QString());
+}
+BENCHMARK(BM_ContinuousCaptureRun)
+    ->Arg(kCcFormatPng)
+    ->Arg(kCcFormatJpeg)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
