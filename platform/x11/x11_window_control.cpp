@@ -1,8 +1,14 @@
+// Qt's headers come before Xlib's, whose macros (None, KeyPress) they would not survive.
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_list.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,4 +114,100 @@ bool X11WindowControl::Restore(HWND hwnd)
 bool X11WindowControl::Raise(HWND hwnd)
 {
     return ControlWindow(m_x, hwnd, [this](Window window, bool) { XRaiseWindow(m_x.display(), window); });
+}
+
+namespace {
+
+// WM_HINTS input False and no WM_TAKE_FOCUS protocol: the window never takes the focus.
+bool RefusesFocus(X11Connection& x, Window window)
+{
+    XWMHints* hints = XGetWMHints(x.display(), window);
+    const bool noInput = hints && (hints->flags & InputHint) && !hints->input;
+    if (hints)
+        XFree(hints);
+    if (!noInput)
+        return false;
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool takesFocus = false;
+    if (XGetWMProtocols(x.display(), window, &protocols, &count) != 0) {
+        for (int i = 0; i < count; ++i)
+            takesFocus = takesFocus || protocols[i] == x.atom("WM_TAKE_FOCUS");
+        XFree(protocols);
+    }
+    return !takesFocus;
+}
+
+bool IsMappedAndViewable(X11Connection& x, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(x.display(), window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// Windows kept above the normal ones (docks, windows asking to stay on top)
+// do not hide that a window was brought to the front of the others.
+bool StaysAboveOthers(X11Connection& x, Window window)
+{
+    for (unsigned long state : ReadX11Cardinals(x.display(), window, x.atom("_NET_WM_STATE"), XA_ATOM))
+        if (state == x.atom("_NET_WM_STATE_ABOVE"))
+            return true;
+    for (unsigned long type : ReadX11Cardinals(x.display(), window, x.atom("_NET_WM_WINDOW_TYPE"), XA_ATOM))
+        if (type == x.atom("_NET_WM_WINDOW_TYPE_DOCK") || type == x.atom("_NET_WM_WINDOW_TYPE_DESKTOP"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool X11WindowControl::InFrontRefusingFocus(HWND hwnd)
+{
+    const Window window = X11WindowOfHwnd(hwnd);
+    if (window == 0)
+        return false;
+    std::lock_guard lock(m_x.mutex());
+    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
+    if (!X11WindowAlive(m_x, window) || !RefusesFocus(m_x, window) || !IsMappedAndViewable(m_x, window))
+        return false;
+    // The manager's stacking order, bottom to top.
+    const auto stacking =
+        ReadX11Cardinals(m_x.display(), m_x.root(), m_x.atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    const auto at = std::find(stacking.begin(), stacking.end(), window);
+    if (at == stacking.end())
+        return false;
+    for (auto above = at + 1; above != stacking.end(); ++above)
+        if (IsMappedAndViewable(m_x, *above) && !StaysAboveOthers(m_x, *above))
+            return false;
+    return !trap.FailedSoFar();
+}
+
+void X11WindowControl::OfferNoClose(unsigned long xid)
+{
+    if (xid == 0)
+        return;
+    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. The
+    // decorations stay as the toolkit wrote them; the functions are given
+    // explicitly (move only), which leaves out close.
+    constexpr unsigned long kFunctionsFlag = 1;
+    constexpr unsigned long kDecorationsFlag = 2;
+    constexpr unsigned long kMove = 4;
+    // The toolkit wrote its hints on its own connection: they reach the
+    // server first, so they are read and amended here rather than replace ours.
+    // (Without it the window is no X window: another platform plug-in runs.)
+    auto* toolkit = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!toolkit || !toolkit->display())
+        return;
+    XSync(toolkit->display(), False);
+    std::lock_guard lock(m_x.mutex());
+    X11ErrorTrap trap(m_x.display());
+    const Atom motif = m_x.atom("_MOTIF_WM_HINTS");
+    std::vector<unsigned long> hints = ReadX11Cardinals(m_x.display(), xid, motif, motif, 5);
+    hints.resize(5, 0);
+    hints[0] |= kFunctionsFlag;
+    hints[1] = kMove;
+    if (!(hints[0] & kDecorationsFlag))
+        hints[2] = 0;
+    std::vector<long> items(hints.begin(), hints.end());
+    XChangeProperty(m_x.display(), xid, motif, motif, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
+    XFlush(m_x.display());
 }
