@@ -6,7 +6,6 @@
 #include "platform/window/window_activation.h"
 #include "platform/window/window_dispatch.h"
 #include "platform/window/window_stacking.h"
-#include "platform/x11/desktop_services.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -236,9 +235,6 @@ bool WindowHostAccess::HandleEvent(CWnd* wnd, QWidget* host, QEvent* e)
     }
     case QEvent::Show:
         if (!e->spontaneous()) {
-            // A caption without the window menu has no close box either.
-            if (host->isWindow() && (wnd->m_style & WS_CAPTION) == WS_CAPTION && !(wnd->m_style & WS_SYSMENU))
-                Desktop().control.OfferNoClose(static_cast<unsigned long>(host->winId()));
             if (host->isWindow()) {
                 NoteWindowRaised(wnd->GetSafeHwnd());  // a window comes up on top of the others
                 ApplySizeLimits(wnd, host);

@@ -72,9 +72,6 @@ public:
     // False, no WM_TAKE_FOCUS) is never named active: it counts as in front
     // when it is viewable and no other normal window lies above it.
     virtual bool InFrontRefusingFocus(HWND /*window*/) { return false; }
-    // Asks the window manager for no close box (and no close function) on one
-    // of the program's own top-level windows, by its X id, before it is mapped.
-    virtual void OfferNoClose(unsigned long /*xid*/) { }
 };
 
 class ScreenGrabService {

@@ -1,7 +1,3 @@
-// Qt's headers come before Xlib's, whose macros (None, KeyPress) they would not survive.
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_window_list.h"
 
@@ -180,34 +176,3 @@ bool X11WindowControl::InFrontRefusingFocus(HWND hwnd)
     return !trap.FailedSoFar();
 }
 
-void X11WindowControl::OfferNoClose(unsigned long xid)
-{
-    if (xid == 0)
-        return;
-    // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status. The
-    // decorations stay as the toolkit wrote them; the functions are given
-    // explicitly (move only), which leaves out close.
-    constexpr unsigned long kFunctionsFlag = 1;
-    constexpr unsigned long kDecorationsFlag = 2;
-    constexpr unsigned long kMove = 4;
-    // The toolkit wrote its hints on its own connection: they reach the
-    // server first, so they are read and amended here rather than replace ours.
-    // (Without it the window is no X window: another platform plug-in runs.)
-    auto* toolkit = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!toolkit || !toolkit->display())
-        return;
-    XSync(toolkit->display(), False);
-    std::lock_guard lock(m_x.mutex());
-    X11ErrorTrap trap(m_x.display());
-    const Atom motif = m_x.atom("_MOTIF_WM_HINTS");
-    std::vector<unsigned long> hints = ReadX11Cardinals(m_x.display(), xid, motif, motif, 5);
-    hints.resize(5, 0);
-    hints[0] |= kFunctionsFlag;
-    hints[1] = kMove;
-    if (!(hints[0] & kDecorationsFlag))
-        hints[2] = 0;
-    std::vector<long> items(hints.begin(), hints.end());
-    XChangeProperty(m_x.display(), xid, motif, motif, 32, PropModeReplace,
-        reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
-    XFlush(m_x.display());
-}

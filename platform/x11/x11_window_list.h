@@ -28,7 +28,6 @@ public:
     bool Restore(HWND window) override;
     bool Raise(HWND window) override;
     bool InFrontRefusingFocus(HWND window) override;
-    void OfferNoClose(unsigned long xid) override;
 
 private:
     X11Connection& m_x;

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -146,34 +145,6 @@ void XTestPerson::Type(const QString& text)
         const QByteArray name = KeysymNameOf(c.toLower()).toLatin1();
         Key(name.constData(), shifted ? QStringList{QStringLiteral("Shift_L")} : QStringList{});
     }
-}
-
-QStringList XTestPerson::AllowedActions(const CWnd& wnd)
-{
-    QStringList names;
-    const QWidget* widget = wnd.GetWidget();
-    if (!m_display || !widget)
-        return names;
-    const Window window = static_cast<Window>(widget->window()->winId());
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long rest = 0;
-    unsigned char* data = nullptr;
-    const Atom property = XInternAtom(m_display, "_NET_WM_ALLOWED_ACTIONS", False);
-    if (XGetWindowProperty(m_display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count, &rest,
-            &data) == Success &&
-        data && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i) {
-            char* name = XGetAtomName(m_display, atoms[i]);
-            names << QString::fromLatin1(name);
-            XFree(name);
-        }
-    }
-    if (data)
-        XFree(data);
-    return names;
 }
 
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client)

@@ -39,10 +39,6 @@ public:
     // Letters, digits and '_', '.', '-' typed one key after the other.
     void Type(const QString& text);
 
-    // What the window manager lets a person do with the window's frame
-    // (_NET_WM_ALLOWED_ACTIONS, e.g. "_NET_WM_ACTION_CLOSE"); empty while unmanaged.
-    QStringList AllowedActions(const CWnd& wnd);
-
 private:
     void Button(int button, bool down);
     void KeyTransition(const char* keysym, bool down);
