@@ -175,4 +175,3 @@ bool X11WindowControl::InFrontRefusingFocus(HWND hwnd)
             return false;
     return !trap.FailedSoFar();
 }
-
