@@ -95,9 +95,11 @@ BOOL CKestrelApp::PreTranslateMessage(MSG* msg)
 BOOL CKestrelApp::FilterKeyDown(const MSG* msg)
 {
     CMainFrame& frame = *g_pMainFrame;
-    // Every key is swallowed while files are copied into the multi view.
+    // Every key is swallowed while files are copied into the multi view,
+    // except those of a question the copy asks (the overwrite question, the
+    // error message): they are its answer.
     if (g_bFileOperationBusy.load(std::memory_order_relaxed) == 1)
-        return TRUE;
+        return IsKeyFocusInModalWindow() ? FALSE : TRUE;
     const UINT vk = static_cast<UINT>(msg->wParam);
     if (IsClickClipActive() && (vk == VK_SPACE || vk == VK_PROCESSKEY)) {
         // A held key repeats: only its first press toggles the lens.
@@ -165,6 +167,10 @@ void CKestrelApp::FilterWheel(const MSG* msg)
     }
     const HWND multi = frame.Window(AppWindow::MultiViewStage);
     if (!multi || GetForegroundWindow() == multi)
+        return;
+    // A wheel turned over the multi view reaches it by the normal dispatch
+    // (the pointer's window takes the wheel here): a copy would be a second step.
+    if (GetRootWindow(msg->hwnd) == multi)
         return;
     // Not over the folder tree while it is the frame's enabled popup: the tree scrolls itself.
     if (frame.IsOverFolderTree(msg->pt))

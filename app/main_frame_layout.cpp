@@ -319,8 +319,13 @@ int CMainFrame::ForceForegroundWindow(HWND target)
     }
     if (g_nWindowsVersion < 0x600)
         return 1;
+    // A window that never takes the focus (by its hints) is in front once it
+    // is raised above the others: the desktop will never name it active.
+    const auto inFront = [&] {
+        return ::GetForegroundWindow() == target || (!own && Desktop().control.InFrontRefusingFocus(target));
+    };
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        if (::GetForegroundWindow() == target) {
+        if (inFront()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             return 1;
         }

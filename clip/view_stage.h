@@ -283,6 +283,9 @@ private:
     bool LoadRequestedFile(const QString& extension);
     bool FinishLoadedImage(int capture);
     void FailRequest();
+    // A capture that failed keeps the image the stage shows (its name too);
+    // without one the stage is cleared as for any failed request.
+    void KeepImageAfterFailedCapture();
     void NewViewWindow_Make(int ask, int resetLayout);
 
     // Captures and the clipboard import (view_stage_capture.cpp).
@@ -317,6 +320,7 @@ private:
     std::unique_ptr<CLoadBitmapDlg_DupMem> m_image;
     CDibAccessor m_accessor;
     CPngTransparency m_transparency;
+    QString m_shownImagePath;  // the name of the image shown, as it was opened
     CImageTransform m_transform;
     CColorAdjust m_adjust;
     CPresetFont m_font{28};

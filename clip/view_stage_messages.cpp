@@ -6,6 +6,7 @@
 #include "core/app_state.h"
 #include "core/app_state_queries.h"
 #include "core/frame_messages.h"
+#include "core/frame_services.h"
 #include "core/settings/app_settings.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/drop_files.h"
@@ -67,6 +68,9 @@ void CDlgViewStage::OnTakeFocus()
     if (HWND fileTree = GetAppState().Window(AppWindow::FileTree))
         ::GetWindowRect(fileTree, &tree);
     if (GetCursorPos(&pointer) && Contains(tree, pointer))
+        return;
+    // A clip window lying over the stage keeps the focus it has.
+    if (GetFrameServices().IsClipWindowOverStage())
         return;
     SetFocus();
 }

@@ -171,6 +171,9 @@ bool CDlgViewStage::RunStageCommand(UINT id)
     switch (id) {
     case ID_STAGE_ENTER_CLIP:
         EnterClipRange();
+        // The selection is cancelled with Esc in the stage: the stage takes
+        // the keyboard focus, as for the wheel, with the same exceptions.
+        OnTakeFocus();
         return true;
     case ID_RB_CANCEL_CLIP_RANGE:
         CancelClipRange();

@@ -52,7 +52,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         }
         if (CaptureWindowImage(static_cast<BYTE>(kind), window) != 1) {
             AfxMessageBox(QStringLiteral("画像の取り込みに失敗しました。"));
-            FailRequest();
+            KeepImageAfterFailedCapture();
         } else if (!FinishLoadedImage(1)) {
             FailRequest();
         }
@@ -95,6 +95,7 @@ bool CDlgViewStage::FinishLoadedImage(int capture)
     }
     ReStructViewStage(capture);
     RenderSurface(0, kRenderAll);
+    m_shownImagePath = m_image->path.Path();
     if (AppSettings.FolderHistory == 1)
         AddWorkFolderHistory(AppSettings.LastAccessDir);
     if (g_szCaptureTitle.isEmpty())
@@ -106,6 +107,19 @@ bool CDlgViewStage::FinishLoadedImage(int capture)
 void CDlgViewStage::FailRequest()
 {
     SendMessage(WM_STAGE_NEW_VIEW, 0, 1);
+}
+
+void CDlgViewStage::KeepImageAfterFailedCapture()
+{
+    // A capture writes the holder only once it has the whole picture, so a
+    // failed one left the pixels as they were; the name it was given goes.
+    if (!HasImage()) {
+        FailRequest();
+        return;
+    }
+    m_image->path.SetPath(m_shownImagePath);
+    UpdateCaption();
+    RenderSurface(0, kRenderAll);
 }
 
 int CDlgViewStage::RequestOpenImageFile(const QString& path)

@@ -231,7 +231,10 @@ void CDlgMultiViewStage::OnAfterDropTimer()
         {GetAppState().Window(AppWindow::ModeBar), PanelWindow(), GetSafeHwnd(), dialog, frame})
         if (window)
             GetAppState().BringToTop(window);
-    if (frame)
+    // An open overwrite question keeps the focus: its keys are its answer.
+    if (dialog)
+        ::SetFocus(dialog);
+    else if (frame)
         ::SetFocus(frame);
 }
 

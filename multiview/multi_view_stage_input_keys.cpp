@@ -1,6 +1,6 @@
-// The keys of the multi view. The application offers every key pressed in
-// the multi view to the stage first: Delete, Enter, 1 and 2, Ctrl+C, and
-// the keys that move the focus and the page.
+// The keys of the multi view. The application offers every key to the stage
+// first; while the stage's window has the focus it takes Delete, Enter, 1 and
+// 2, Ctrl+C, and the keys that move the focus and the page.
 #include "multiview/multi_view_stage.h"
 
 #include "core/app_state.h"
@@ -32,14 +32,15 @@ BOOL CDlgMultiViewStage::PreTranslateMessage(MSG* msg)
 {
     if (msg->message != WM_KEYDOWN || GetAppState().AppMode() != 2 || !GetSafeHwnd())
         return CDialog::PreTranslateMessage(msg);
+    // Keys of the other windows are offered here too: the multi view's keys
+    // are its own only while its window has the focus (not a message box's
+    // Enter, not the panel's Delete).
+    if (GetRootWindow(msg->hwnd) != GetSafeHwnd())
+        return FALSE;
     if (IsExifWindowForeground() || IsMaskWindowOpen() || IsTextInput(msg->hwnd))
         return FALSE;
     if (OnKeyInMultiView(static_cast<UINT>(msg->wParam)))
         return TRUE;
-    // Keys of the other windows are offered here too; only the stage's own
-    // go on to the dialog's keys.
-    if (GetRootWindow(msg->hwnd) != GetSafeHwnd())
-        return FALSE;
     return CDialog::PreTranslateMessage(msg);
 }
 

@@ -57,7 +57,7 @@ public:
         // Qt delivers the event to the widget after this filter: a window
         // destroyed by the handlers keeps its widgets until Qt is done.
         const WidgetEventScope scope;
-        CWnd* target = WindowDispatch::FromWidget(static_cast<QWidget*>(object), true);
+        CWnd* target = TargetWindow(widget);
         MSG msg;
         if (!Translate(static_cast<QWidget*>(object), event, target, msg))
             return false;
@@ -71,6 +71,18 @@ public:
     }
 
 private:
+    // The window of ours the input is for: the widget's or its nearest
+    // ancestor's, but never beyond its top-level window. A toolkit window
+    // (a message box, a file dialog) is no window of ours: its input has no
+    // target, so no owner's keys (Enter, Esc) take it away.
+    static CWnd* TargetWindow(const QWidget* widget)
+    {
+        CWnd* target = WindowDispatch::FromWidget(widget, true);
+        if (target && target->GetWidget() && target->GetWidget()->window() != widget->window())
+            return nullptr;
+        return target;
+    }
+
     const QEvent* m_lastEvent = nullptr;
     quint64 m_lastTimestamp = 0;
     QEvent::Type m_lastType = QEvent::None;

@@ -141,8 +141,14 @@ void Route(QWidget* widget)
 
 void RouteControlMouseInput(QWidget* control)
 {
-    if (!control || dynamic_cast<WindowHost*>(control) || dynamic_cast<SurfaceHost<QDialog>*>(control))
+    if (!control)
         return;
+    if (dynamic_cast<WindowHost*>(control) || dynamic_cast<SurfaceHost<QDialog>*>(control)) {
+        // A surface makes its own messages; without tracking Qt would throw a
+        // move with no button away before the surface saw it.
+        control->setMouseTracking(true);
+        return;
+    }
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
         Route(area->viewport());
     else

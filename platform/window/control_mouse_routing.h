@@ -17,7 +17,8 @@ class QWidget;
 
 // Installs the routing on a control's widget (and on its viewport) and turns
 // on mouse tracking, so that moves without a button arrive as well. Installing
-// twice is harmless; a surface window (which makes its own messages) is skipped.
+// twice is harmless; a surface window (which makes its own messages) only
+// gets the tracking.
 void RouteControlMouseInput(QWidget* control);
 
 // The mouse over the control goes to the window below it, as over a static

@@ -1,6 +1,7 @@
 #include "platform/window/input_keys.h"
 #include "platform/x11/desktop_services.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QSet>
 #include <mutex>
@@ -171,4 +172,13 @@ short GetKeyState(int vk)
 short GetAsyncKeyState(int vk)
 {
     return GetKeyState(vk);
+}
+
+bool IsKeyFocusInModalWindow()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    return modal && focus && focus->window() == modal;
 }

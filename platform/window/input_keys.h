@@ -22,3 +22,8 @@ short GetKeyState(int vk);
 short GetAsyncKeyState(int vk);
 // Records a key press or release (called by the application's input filter).
 void NoteKeyTransition(UINT vk, bool down);
+
+// The keyboard focus is in a modal window open now (a dialog run modally, a
+// message box): its keys are that window's answer to a question the program
+// asked, whatever else the program holds back meanwhile.
+bool IsKeyFocusInModalWindow();

@@ -189,8 +189,7 @@ BOOL CWnd::AttachWidget(QWidget* widget, UINT id, CWnd* parent, DWORD style)
     BindWidget(widget, id, parent);
     if (dynamic_cast<WindowHost*>(widget))
         ResizeSurface(widget->width(), widget->height());  // a surface control draws at once
-    else
-        RouteControlMouseInput(widget);
+    RouteControlMouseInput(widget);
     return TRUE;
 }
 

@@ -332,8 +332,15 @@ BOOL CWnd::SetForegroundWindow()
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (m_widget)
-        m_widget->setFocus(Qt::OtherFocusReason);
+    if (!m_widget)
+        return previous;
+    m_widget->setFocus(Qt::OtherFocusReason);
+    // The focus moving to another of the program's windows activates that
+    // window, as on the platform; a program in the background stays there.
+    QWidget* top = m_widget->window();
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != top && top->isVisible() && top->isEnabled() && !QApplication::activeModalWidget())
+        top->activateWindow();
     return previous;
 }
 

@@ -68,6 +68,10 @@ public:
     virtual bool Minimize(HWND window) = 0;
     virtual bool Restore(HWND window) = 0;
     virtual bool Raise(HWND window) = 0;
+    // A window that refuses the keyboard focus by its hints (WM_HINTS input
+    // False, no WM_TAKE_FOCUS) is never named active: it counts as in front
+    // when it is viewable and no other normal window lies above it.
+    virtual bool InFrontRefusingFocus(HWND /*window*/) { return false; }
 };
 
 class ScreenGrabService {

@@ -4,6 +4,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+
 namespace {
 
 // The top-level window (child of the root) that holds `window`.
@@ -108,4 +110,68 @@ bool X11WindowControl::Restore(HWND hwnd)
 bool X11WindowControl::Raise(HWND hwnd)
 {
     return ControlWindow(m_x, hwnd, [this](Window window, bool) { XRaiseWindow(m_x.display(), window); });
+}
+
+namespace {
+
+// WM_HINTS input False and no WM_TAKE_FOCUS protocol: the window never takes the focus.
+bool RefusesFocus(X11Connection& x, Window window)
+{
+    XWMHints* hints = XGetWMHints(x.display(), window);
+    const bool noInput = hints && (hints->flags & InputHint) && !hints->input;
+    if (hints)
+        XFree(hints);
+    if (!noInput)
+        return false;
+    Atom* protocols = nullptr;
+    int count = 0;
+    bool takesFocus = false;
+    if (XGetWMProtocols(x.display(), window, &protocols, &count) != 0) {
+        for (int i = 0; i < count; ++i)
+            takesFocus = takesFocus || protocols[i] == x.atom("WM_TAKE_FOCUS");
+        XFree(protocols);
+    }
+    return !takesFocus;
+}
+
+bool IsMappedAndViewable(X11Connection& x, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(x.display(), window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// Windows kept above the normal ones (docks, windows asking to stay on top)
+// do not hide that a window was brought to the front of the others.
+bool StaysAboveOthers(X11Connection& x, Window window)
+{
+    for (unsigned long state : ReadX11Cardinals(x.display(), window, x.atom("_NET_WM_STATE"), XA_ATOM))
+        if (state == x.atom("_NET_WM_STATE_ABOVE"))
+            return true;
+    for (unsigned long type : ReadX11Cardinals(x.display(), window, x.atom("_NET_WM_WINDOW_TYPE"), XA_ATOM))
+        if (type == x.atom("_NET_WM_WINDOW_TYPE_DOCK") || type == x.atom("_NET_WM_WINDOW_TYPE_DESKTOP"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool X11WindowControl::InFrontRefusingFocus(HWND hwnd)
+{
+    const Window window = X11WindowOfHwnd(hwnd);
+    if (window == 0)
+        return false;
+    std::lock_guard lock(m_x.mutex());
+    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
+    if (!X11WindowAlive(m_x, window) || !RefusesFocus(m_x, window) || !IsMappedAndViewable(m_x, window))
+        return false;
+    // The manager's stacking order, bottom to top.
+    const auto stacking =
+        ReadX11Cardinals(m_x.display(), m_x.root(), m_x.atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+    const auto at = std::find(stacking.begin(), stacking.end(), window);
+    if (at == stacking.end())
+        return false;
+    for (auto above = at + 1; above != stacking.end(); ++above)
+        if (IsMappedAndViewable(m_x, *above) && !StaysAboveOthers(m_x, *above))
+            return false;
+    return !trap.FailedSoFar();
 }

@@ -27,6 +27,7 @@ public:
     bool Minimize(HWND window) override;
     bool Restore(HWND window) override;
     bool Raise(HWND window) override;
+    bool InFrontRefusingFocus(HWND window) override;
 
 private:
     X11Connection& m_x;

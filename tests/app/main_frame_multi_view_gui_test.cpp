@@ -212,11 +212,15 @@ TEST_F(MainFrameMultiViewGui, TheApplicationOffersKeysToTheStageAndFeedsItsRubbe
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_NE(stage, nullptr);
 
-    // "2" pressed over the frame switches the multi view to preview.
+    // "2" is the stage's only while its window has the focus: pressed in the
+    // frame it is the frame's; in the stage it switches the multi view to preview.
     MSG key{};
     key.hwnd = m_frame->GetSafeHwnd();
     key.message = WM_KEYDOWN;
     key.wParam = '2';
+    EXPECT_FALSE(m_app->PreTranslateMessage(&key));
+    EXPECT_EQ(panel->ViewMode(), kMultiViewGrid);
+    key.hwnd = stage->GetSafeHwnd();
     EXPECT_TRUE(m_app->PreTranslateMessage(&key));
     EXPECT_EQ(panel->ViewMode(), kMultiViewPreview);
     key.wParam = '1';

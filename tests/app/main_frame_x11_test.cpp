@@ -1,6 +1,6 @@
 // Foreground forcing of another program's window on a real display with a
 // window manager: the window becomes the active one, restored when it was
-// minimised.
+// minimised; a window that refuses the focus counts once it is on top.
 #include "app/main_frame.h"
 #include "platform/system/program_folder.h"
 #include "platform/x11/desktop_services.h"
@@ -45,6 +45,18 @@ TEST(MainFrameX11, ForceForegroundActivatesAndRestoresAForeignWindow)
     ASSERT_TRUE(Desktop().windows.QueryWindow(target, kQueryState, info));
     EXPECT_FALSE(info.minimized);
 
+    // A window that never takes the focus (xclock, xeyes) counts as in front
+    // once it is raised above the others.
+    FixtureWindowRecipe clock;
+    clock.title = QStringLiteral("no focus by its hints");
+    clock.refusesFocus = true;
+    const HWND refusing = fixtures.Create(clock);
+    ASSERT_NE(refusing, nullptr);
+    EXPECT_EQ(frame.ForceForegroundWindow(refusing), 1);
+    EXPECT_TRUE(Desktop().control.InFrontRefusingFocus(refusing));
+    EXPECT_FALSE(Desktop().control.InFrontRefusingFocus(target)) << "it takes the focus";
+
+    fixtures.Destroy(refusing);
     fixtures.Destroy(target);
     frame.DestroyWindow();
     SetProgramFolderForTesting(QString());

@@ -5,6 +5,7 @@
 #include "app/frame_globals.h"
 #include "app/frame_window_table.h"
 #include "clip/image_transforms.h"
+#include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state_queries.h"
 #include "core/path_utils.h"
@@ -195,6 +196,24 @@ TEST_F(ViewStageFrameGui, SaveWaitsWhileTheMultiViewHidesTheStage)
     EXPECT_FALSE(Enabled(ID_FILE_SAVE_IMAGE));
     g_nAppMode = 1;
     EXPECT_TRUE(Enabled(ID_FILE_SAVE_IMAGE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewStageFrameGui, AFailedWindowCaptureKeepsTheImageTheStageHad)
+{
+    OpenPicture();
+    // The panel names the capture before it asks for it.
+    Stage().NameRequestedImage(QStringLiteral("capture.bmp"));
+    ScriptedMessageBoxes boxes({}, IDOK);
+    // A window of another program that has gone: it cannot be brought to the front.
+    const HWND gone = HwndFromX11Window(0x7ffffff0);
+    Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenChosenWindow, reinterpret_cast<LPARAM>(gone));
+    EXPECT_TRUE(boxes.Texts().contains(QStringLiteral("画像の取り込みに失敗しました。")));
+    EXPECT_TRUE(m_frame->HasStageImage());
+    EXPECT_EQ(Stage().Image().path.Path(), m_png);
 }
 
 }  // namespace

@@ -111,6 +111,12 @@ HWND FixtureDisplay::Create(const FixtureWindowRecipe& s)
         SetCardinals(d, w, "_NET_WM_STATE", XA_ATOM, {AtomOf(d, "_NET_WM_STATE_ABOVE")});
     // Fixture windows do not take the focus when they appear: tests run side by side.
     SetCardinals(d, w, "_NET_WM_USER_TIME", XA_CARDINAL, {0});
+    if (s.refusesFocus) {
+        XWMHints focus{};
+        focus.flags = InputHint;
+        focus.input = False;
+        XSetWMHints(d, w, &focus);
+    }
     if (s.pid != 0)
         SetCardinals(d, w, "_NET_WM_PID", XA_CARDINAL, {s.pid});
     if (!s.icon.empty())

@@ -27,6 +27,7 @@ struct FixtureWindowRecipe {
     bool above = false;
     bool legacyNameOnly = false;  // WM_NAME as compound text, no _NET_WM_NAME
     unsigned long pid = 0;
+    bool refusesFocus = false;  // WM_HINTS input False, as xclock and xeyes have
     // _NET_WM_ICON value: width, height, ARGB items, repeated.
     std::vector<unsigned long> icon;
 };

@@ -1,0 +1,172 @@
+#include "tests/support/xtest_person.h"
+
+#include "platform/window/window.h"
+#include "tests/support/pump_until.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;  // only ends a hung test
+
+// Lets the program read what the server has sent so far.
+void LetTheProgramSee()
+{
+    PumpFor(30);
+}
+
+QString KeysymNameOf(QChar c)
+{
+    if (c == u'_')
+        return QStringLiteral("underscore");
+    if (c == u'.')
+        return QStringLiteral("period");
+    if (c == u'-')
+        return QStringLiteral("minus");
+    return QString(c);
+}
+
+}  // namespace
+
+XTestPerson::XTestPerson()
+{
+    m_display = XOpenDisplay(nullptr);
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (m_display && !XTestQueryExtension(m_display, &event, &error, &major, &minor)) {
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+    }
+}
+
+XTestPerson::~XTestPerson()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+void XTestPerson::MoveTo(QPoint screen)
+{
+    if (!m_display)
+        return;
+    XTestFakeMotionEvent(m_display, -1, screen.x(), screen.y(), CurrentTime);
+    XSync(m_display, False);
+    LetTheProgramSee();
+}
+
+void XTestPerson::GlideTo(QPoint screen, int steps)
+{
+    if (!m_display)
+        return;
+    Window root = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    int wx = 0;
+    int wy = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &x, &y, &wx, &wy, &mask);
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(QPoint(x + (screen.x() - x) * i / steps, y + (screen.y() - y) * i / steps));
+}
+
+void XTestPerson::Button(int button, bool down)
+{
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), down ? True : False, CurrentTime);
+    XSync(m_display, False);
+    LetTheProgramSee();
+}
+
+void XTestPerson::Press(int button)
+{
+    Button(button, true);
+}
+
+void XTestPerson::Release(int button)
+{
+    Button(button, false);
+}
+
+void XTestPerson::ClickAt(QPoint screen, int button)
+{
+    MoveTo(screen);
+    Press(button);
+    Release(button);
+}
+
+void XTestPerson::Wheel(int notches)
+{
+    // X11 reports one notch as a click of button 4 (up) or 5 (down).
+    const int button = notches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        Press(button);
+        Release(button);
+    }
+}
+
+void XTestPerson::KeyTransition(const char* keysym, bool down)
+{
+    if (!m_display)
+        return;
+    const KeySym sym = XStringToKeysym(keysym);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+    if (code == 0)
+        return;
+    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XTestPerson::Key(const char* keysym, const QStringList& held)
+{
+    for (const QString& modifier : held)
+        KeyTransition(modifier.toLatin1().constData(), true);
+    KeyTransition(keysym, true);
+    KeyTransition(keysym, false);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        KeyTransition(it->toLatin1().constData(), false);
+    LetTheProgramSee();
+}
+
+void XTestPerson::Type(const QString& text)
+{
+    for (QChar c : text) {
+        const bool shifted = c.isUpper() || c == u'_';
+        const QByteArray name = KeysymNameOf(c.toLower()).toLatin1();
+        Key(name.constData(), shifted ? QStringList{QStringLiteral("Shift_L")} : QStringList{});
+    }
+}
+
+QPoint ScreenPointOf(const CWnd& wnd, QPoint client)
+{
+    const QWidget* widget = wnd.GetWidget();
+    return widget ? widget->mapToGlobal(client) : client;
+}
+
+bool ShowAndWaitMapped(CWnd& wnd)
+{
+    if (!wnd.IsWindowVisible())
+        wnd.ShowWindow(SW_SHOW);
+    QWidget* top = wnd.GetWidget() ? wnd.GetWidget()->window() : nullptr;
+    return top &&
+        PumpUntil([&] { return top->windowHandle() && top->windowHandle()->isExposed(); }, kDeadlineMs);
+}
+
+bool ClickToActivate(XTestPerson& person, CWnd& wnd, QPoint client)
+{
+    QWidget* top = wnd.GetWidget() ? wnd.GetWidget()->window() : nullptr;
+    if (!top)
+        return false;
+    person.ClickAt(ScreenPointOf(wnd, client));
+    return PumpUntil([&] { return QApplication::activeWindow() == top; }, kDeadlineMs);
+}
