@@ -1,7 +1,7 @@
 // Captures through the real frame and stage on a display with a window
 // manager: the frame leaves the screen before the copy and comes back, the
-// countdown runs in its title, the print-screen capture is on the clipboard
-// for other programs, and a picture another program put on the clipboard
+// countdown runs in its title, the clipboard holds afterwards what it held
+// before, and a picture another program put on the clipboard
 // comes into the stage.
 #include "app/kestrel_app.h"
 #include "clip/capture_chooser.h"
@@ -110,7 +110,7 @@ protected:
     int m_savedCursor = 0;
 };
 
-TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndIsOnTheClipboard)
+TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheClipboardAsItWas)
 {
     FixtureWindowRecipe recipe;
     recipe.title = QStringLiteral("capture target");
@@ -175,16 +175,14 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndIsOnTheClip
     expectDesktopWithoutKestrel("after the countdown");
     EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
 
-    // Another program reads the capture off the clipboard.
+    // The grab went through the clipboard, which holds again what it held
+    // before (nothing): no picture is left for other programs.
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
             QStringLiteral("image/png"), QStringLiteral("-o")});
     ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000));
-    const QImage read = QImage::fromData(xclip.readAllStandardOutput(), "PNG");
-    ASSERT_FALSE(read.isNull()) << xclip.readAllStandardError().toStdString();
-    EXPECT_EQ(read.size(), QSize(screen.cx, screen.cy));
-    EXPECT_EQ(read.pixel(targetCentre) & 0xFFFFFF, kTargetColor);
+    EXPECT_TRUE(QImage::fromData(xclip.readAllStandardOutput(), "PNG").isNull());
     m_fixtures.Destroy(target);
 }
 

@@ -248,7 +248,7 @@ TEST_F(ViewStageOpen, FailedCaptureTellsTheUserAndGivesTheFrameItsTitleBack)
     EXPECT_EQ(shown[0].caption, QStringLiteral("キャプチャ失敗"));
     EXPECT_EQ(shown[1].text, QStringLiteral("画像の取り込みに失敗しました。"));
     EXPECT_EQ(frame.GetWindowText(), QStringLiteral("Kestrel - before.png"));
-    EXPECT_FALSE(stage.HasImage());
+    EXPECT_TRUE(stage.HasImage()) << "a failed capture keeps the picture the stage had";
 }
 
 }  // namespace

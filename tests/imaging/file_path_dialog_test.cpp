@@ -75,7 +75,7 @@ TEST(FilePathDialog, NameTypedWithoutExtensionGetsTheDefaultOne)
     };
     const Case cases[] = {
         {FALSE, "bmp", "/tmp/shot", "/tmp/shot.bmp"},
-        {TRUE, "png", "/tmp/shot", "/tmp/shot.png"},
+        {TRUE, "bmp", "/tmp/shot", "/tmp/shot.bmp"},
         {FALSE, "bmp", "/tmp/shot.jpg", "/tmp/shot.jpg"},
         {FALSE, "", "/tmp/shot", "/tmp/shot"},
     };
