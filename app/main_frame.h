@@ -169,6 +169,7 @@ public:
     // panel's place while it is open.
     void OpenMeasureWindow();
     void CloseMeasureWindow();
+    void RepositionSkyWindow();
     CDlgMeasure* GetMeasureWindow() const { return m_pMeasure; }
     // The zoom lens (app/main_frame_zoom_lens.cpp): opened over the stage on
     // its source square when the image is at least 30 x 30, closed and deleted.

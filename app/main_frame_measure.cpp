@@ -7,6 +7,8 @@
 #include "app/owned_window.h"
 #include "clip/control_panel.h"
 #include "clip/measure_dialog.h"
+#include "clip/overview_window_messages.h"
+#include "clip/sky_window.h"
 #include "core/frame_messages.h"
 #include "core/logging.h"
 #include "core/mode_bar_messages.h"
@@ -31,6 +33,14 @@ void CMainFrame::OpenMeasureWindow()
     }
     m_pMeasure->ShowWindow(SW_SHOW);
     m_pMeasure->BringWindowToTop();
+    RepositionSkyWindow();
+}
+
+void CMainFrame::RepositionSkyWindow()
+{
+    // The overview sits below whichever panel shows, and the two differ in height.
+    if (m_pSkyWindow && m_pSkyWindow->GetSafeHwnd())
+        m_pSkyWindow->SendMessage(WM_SKY_REPOSITION);
 }
 
 void CMainFrame::CloseMeasureWindow()
@@ -45,6 +55,7 @@ void CMainFrame::CloseMeasureWindow()
     if (m_pControlWindow && !m_bClosing) {
         m_pControlWindow->ShowWindow(SW_SHOW);
         m_pControlWindow->SendMessage(WM_REPOSITION_PANEL);
+        RepositionSkyWindow();
     }
 }
 

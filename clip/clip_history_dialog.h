@@ -68,6 +68,7 @@ private:
     static HWND StageWindow();
     static HWND PanelWindow();
     void PreviewRow(int row);
+    void PlaceBesidePreview(const RECT& row);
 
     // Leaving (clip_history_dialog_closing.cpp).
     void OnCloseInFixedMode();

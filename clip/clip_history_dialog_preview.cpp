@@ -4,9 +4,11 @@
 // drawn over the stage).
 #include "clip/clip_history_dialog.h"
 
+#include "clip/clip_history_rules.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state.h"
+#include "platform/window/frame_work_area.h"
 
 HWND CDlgClipHistory::StageWindow()
 {
@@ -38,8 +40,26 @@ void CDlgClipHistory::OnShowWindow(BOOL show, UINT status)
     if (!show)
         return;
     m_shown = true;
-    if (m_selected >= 0)
+    if (m_selected >= 0) {
         PreviewRow(m_selected);
+        PlaceBesidePreview(m_rows[m_selected]);
+    }
+}
+
+void CDlgClipHistory::PlaceBesidePreview(const RECT& row)
+{
+    // Centred over the frame, the dialog would hide the range it previews.
+    const auto* stage = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(StageWindow()));
+    if (!stage || !stage->HasImage())
+        return;
+    RECT preview = stage->Zoom().ImageRectToClient(row, 1, 1);
+    stage->ClientToScreen(&preview);
+    RECT stageRect{}, own{};
+    ::GetWindowRect(StageWindow(), &stageRect);
+    GetWindowRect(&own);
+    const SIZE size{own.right - own.left, own.bottom - own.top};
+    const POINT at = PlaceClipHistoryDialog(size, preview, stageRect, QueryAvailableScreenRect());
+    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDlgClipHistory::OnMove(int x, int y)

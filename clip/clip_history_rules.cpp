@@ -3,6 +3,8 @@
 #include "core/histories.h"
 #include "res/dialog_199_clip_history.h"
 
+#include <algorithm>
+
 SIZE ClipHistoryRowSize(const RECT& row)
 {
     return SIZE{row.right - row.left + 1, row.bottom - row.top + 1};
@@ -45,4 +47,25 @@ int FindClipHistoryRow(std::span<const RECT> rows, const RECT& r)
         if (rows[i] == r)
             return static_cast<int>(i);
     return -1;
+}
+
+namespace {
+
+LONG OverlapArea(const RECT& a, const RECT& b)
+{
+    const LONG w = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const LONG h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+POINT PlaceClipHistoryDialog(SIZE dialog, const RECT& preview, const RECT& stage, const RECT& workArea)
+{
+    const LONG top = std::max(workArea.top, std::min(stage.top, workArea.bottom - dialog.cy));
+    const LONG left = workArea.left;
+    const LONG right = std::max(workArea.left, workArea.right - dialog.cx);
+    const RECT atLeft{left, top, left + dialog.cx, top + dialog.cy};
+    const RECT atRight{right, top, right + dialog.cx, top + dialog.cy};
+    return POINT{OverlapArea(atRight, preview) < OverlapArea(atLeft, preview) ? right : left, top};
 }

@@ -1,5 +1,6 @@
 // The pure rules of the clip history dialog: which rows may be chosen, what
-// a typed edge leaves in its row, and which row a remembered range names.
+// a typed edge leaves in its row, which row a remembered range names, and
+// where the dialog opens.
 // Rows are inclusive pixel rectangles, as the history keeps them.
 #pragma once
 
@@ -25,3 +26,9 @@ RECT ApplyClipHistoryEdge(const RECT& row, int field, std::optional<int> typed, 
 
 // The first row equal to r, -1 when none is.
 int FindClipHistoryRow(std::span<const RECT> rows, const RECT& r);
+
+// Where the dialog (of this outer size) opens so that it does not hide the
+// previewed range (screen rectangle) the stage shows: level with the stage's
+// top, at the work area's left or right edge, whichever covers less of the
+// range (the left when both cover as much), and inside the work area.
+POINT PlaceClipHistoryDialog(SIZE dialog, const RECT& preview, const RECT& stage, const RECT& workArea);

@@ -63,7 +63,16 @@ void CDlgQueryScrollCapture::ShowTargetIcon()
     DesktopWindowInfo info;
     if (!m_hTarget || !Desktop().windows.QueryWindow(m_hTarget, kQueryIcon, info) || info.icon.isNull())
         return;
-    m_hIcon = CreateIconFromImage(info.icon);
+    // Browsers offer large icons (128 or 256 pixels): the control shows the
+    // whole picture at its own size, not its top-left corner.
+    QImage icon = info.icon;
+    RECT box{};
+    if (CWnd* control = GetDlgItem(IDC_QUERY_SCROLL_ICON))
+        control->GetClientRect(&box);
+    const QSize room(box.right - box.left, box.bottom - box.top);
+    if (!room.isEmpty() && (icon.width() > room.width() || icon.height() > room.height()))
+        icon = icon.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_hIcon = CreateIconFromImage(icon);
     if (m_hIcon)
         SendDlgItemMessage(IDC_QUERY_SCROLL_ICON, STM_SETICON, reinterpret_cast<WPARAM>(m_hIcon));
 }

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
 DWORD g_nWindowsVersion = 0;
 float g_fDpiScaleX = 1.0f;
 float g_fDpiScaleY = 1.0f;
@@ -172,7 +175,10 @@ int GetFrameClientTop(const ScreenMetrics& m)
 
 int GetExtraFrameHeight()
 {
-    return g_nWindowsVersion < 0x400 ? 25 : 29;
+    const int figure = g_nWindowsVersion < 0x400 ? 25 : 29;
+    // The figure holds the status bar of a 96-dpi screen; the status bar
+    // grows with the screen's density, and the panels must not cover it.
+    return static_cast<int>(std::lround(figure * std::max(1.0f, g_fDpiScaleY)));
 }
 
 double GetZoomFactor()

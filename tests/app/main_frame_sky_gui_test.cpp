@@ -9,6 +9,7 @@
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "platform/window/pointer_position.h"
+#include "res/frame_command_ids.h"
 #include "tests/support/frame_app_fixture.h"
 
 #include <QImage>
@@ -63,6 +64,30 @@ TEST_F(MainFrameSkyGui, ZoomingOpensTheOverviewAndTheWholeViewClosesIt)
     Stage().SendMessage(WM_STAGE_ZOOM, 0, 0);
     EXPECT_FALSE(m_frame->IsSkyWindowOpen());
     EXPECT_EQ(m_frame->Window(AppWindow::OverviewWindow), nullptr);
+}
+
+TEST_F(MainFrameSkyGui, TheOverviewMovesBelowTheMeasurePanelAndBack)
+{
+    AppSettings.ShowZoomDlg = 1;
+    OpenAndZoomIn();
+    ASSERT_TRUE(m_frame->IsSkyWindowOpen());
+    const HWND sky = m_frame->Window(AppWindow::OverviewWindow);
+    const auto topOfOverview = [&] {
+        RECT o{};
+        ::GetWindowRect(sky, &o);
+        return o.top;
+    };
+    const auto bottomOf = [&](AppWindow which) {
+        RECT r{};
+        ::GetWindowRect(m_frame->Window(which), &r);
+        return r.bottom;
+    };
+    // The measure panel is taller than the control panel it stands in for.
+    m_frame->SendMessage(WM_COMMAND, ID_VIEW_MEASURE);
+    ASSERT_NE(m_frame->Window(AppWindow::Measure), nullptr);
+    EXPECT_GT(topOfOverview(), bottomOf(AppWindow::Measure));
+    m_frame->SendMessage(WM_FRAME_CLOSE_MEASURE);
+    EXPECT_EQ(topOfOverview(), bottomOf(AppWindow::ControlPanel) + 1);
 }
 
 TEST_F(MainFrameSkyGui, TheSettingKeepsItClosed)

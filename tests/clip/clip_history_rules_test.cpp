@@ -72,4 +72,29 @@ TEST(ClipHistoryRules, SizeAndTheRowOfARange)
     EXPECT_EQ(FindClipHistoryRow(rows, RECT{0, 0, 9, 8}), -1);
 }
 
+TEST(ClipHistoryRules, TheDialogOpensOnTheSideThatLeavesThePreviewSeen)
+{
+    const RECT work{0, 0, 1920, 1080};
+    const RECT stage{172, 60, 1916, 1076};
+    const SIZE dialog{560, 480};
+    struct Case {
+        RECT preview;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {{300, 200, 700, 500}, {1360, 60}},  // a range on the left: the dialog goes right
+        {{1400, 200, 1800, 500}, {0, 60}},   // a range on the right: left
+        {{800, 200, 1100, 500}, {0, 60}},    // in the middle, covered by neither: left
+        {{100, 100, 1900, 1000}, {0, 60}},   // covered as much by both: left
+    };
+    for (const Case& c : cases) {
+        const POINT p = PlaceClipHistoryDialog(dialog, c.preview, stage, work);
+        EXPECT_EQ(p.x, c.expected.x);
+        EXPECT_EQ(p.y, c.expected.y);
+    }
+    // A stage lower than the dialog fits: lifted into the work area.
+    const POINT lifted = PlaceClipHistoryDialog(dialog, RECT{}, RECT{172, 900, 1916, 1076}, work);
+    EXPECT_EQ(lifted.y, 1080 - 480);
+}
+
 }  // namespace

@@ -109,6 +109,24 @@ TEST_F(ScrollCaptureQuestion, ShowsTheTargetsIconAndTheBrowserAndAnswersWithItsB
     EXPECT_EQ(iconSize, QSize(16, 16));
 }
 
+TEST_F(ScrollCaptureQuestion, ALargeIconIsShownWholeAtTheControlsSize)
+{
+    // Browsers set 128 or 256 pixel icons: drawn as they are, the control
+    // showed only their (mostly transparent) top-left corner.
+    m_windows.icon = QImage(256, 256, QImage::Format_ARGB32);
+    m_windows.icon.fill(0xff0000ff);
+    QSize iconSize, controlSize;
+    CDlgQueryScrollCapture dialog(kTarget, QStringLiteral("Chromium"));
+    Run(dialog, [&](CDlgQueryScrollCapture& d) {
+        if (GdiIcon* icon = ShownIcon(d))
+            iconSize = icon->image.size();
+        controlSize = d.GetDlgItem(IDC_QUERY_SCROLL_ICON)->GetWidget()->size();
+        Click(d, IDCANCEL);
+    });
+    EXPECT_FALSE(controlSize.isEmpty());
+    EXPECT_EQ(iconSize, controlSize);
+}
+
 TEST_F(ScrollCaptureQuestion, WindowWithoutIconLeavesTheControlEmptyAndCancelMeansNormal)
 {
     for (const HWND target : {kTarget, static_cast<HWND>(nullptr)}) {

@@ -41,6 +41,11 @@ TEST(SystemFigures, VersionTable)
     EXPECT_EQ(GetExtraFrameHeight(), 29);
     g_nWindowsVersion = 0x3FF;
     EXPECT_EQ(GetExtraFrameHeight(), 25);
+    g_nWindowsVersion = 0x700;
+    // A screen twice as dense has a status bar twice as high.
+    g_fDpiScaleY = 2.0f;
+    EXPECT_EQ(GetExtraFrameHeight(), 58);
+    g_fDpiScaleY = 1.0f;
     g_nWindowsVersion = 0;
 }
 
