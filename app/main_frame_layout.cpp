@@ -240,6 +240,12 @@ void CMainFrame::OnSize(UINT, int cx, int cy)
 {
     if (cx == 0 || cy == 0 || PlaceAgainOnceFramed())
         return;
+    // Continuous capture places the frame on its compact window and back:
+    // such a size is not the user's, and the refit a user's size earns would
+    // move the frame out of the task bar (under X11 a minimised window that
+    // is moved or sized comes back on the screen).
+    if (m_pContinueCapture)
+        return;
     // A size the frame did not ask for comes from the user's resize, unless
     // it is the window manager's answer to the frame's own move: under X11 that
     // answer comes later and may differ (decorations, the screen's edges), and
@@ -273,6 +279,9 @@ void CMainFrame::OnSizing()
 
 void CMainFrame::OnExitSizeMove()
 {
+    // Minimised meanwhile: a refit now would bring it back on the screen.
+    if (IsIconic())
+        return;
     // Refit around the pair that is visible.
     if (Window(AppWindow::MultiViewStage) && IsWindowVisible(Window(AppWindow::MultiViewStage)))
         FitMultiFrame(0);

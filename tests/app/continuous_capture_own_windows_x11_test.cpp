@@ -195,9 +195,10 @@ protected:
     std::unique_ptr<OwnColourPainter> m_painter;
 };
 
-// Off for now: on some runs the minimised frame still comes back after two
-// or three frames and shows in the rest (the cause is not found yet).
-TEST_F(ContinuousCaptureOwnWindowsX11, DISABLED_HiddenInTheTaskBarNoFrameHoldsTheProgram)
+// The frame is placed on the compact window and then minimised; the size of
+// that placement must not be taken for the user's, whose refit would move the
+// minimised frame back onto the screen a few frames into the run.
+TEST_F(ContinuousCaptureOwnWindowsX11, HiddenInTheTaskBarNoFrameHoldsTheProgram)
 {
     const QStringList boxes = Run(1, 6, 0);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("連続キャプチャ終了しました | 6 / 6")});
