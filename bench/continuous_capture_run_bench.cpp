@@ -10,11 +10,13 @@
 // ring's memory), budget_mb (a quarter of the available memory, the ring's
 // limit), peak_rss_mb (the most memory the process held beyond what it held
 // before the run), ended_early (1 when a message ended the run).
-// KESTREL_BENCH_LAZY_RING=1 makes the ring as it was made before: its pages
-// come from the system as the frames first touch them.
 // With KESTREL_BENCH_TRACE set, the frames that came late print what the UI
 // thread did meanwhile: its processor time, page faults and the times it was
-// put aside. Needs an X display with a window manager (scripts/bench).
+// put aside. KESTREL_BENCH_LOAD names a command (scripts/bench-under-load
+// gives stress-ng) that runs beside each run from 5 s before its first frame
+// until its last, not while the saver finishes; KESTREL_BENCH_RUNS sets the
+// runs of each format (3). Needs an X display with a window manager
+// (scripts/bench).
 #include "app/kestrel_app.h"
 #include "app/main_frame.h"
 #include "clip/continuous_capture_dialog.h"
@@ -31,6 +33,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -139,6 +142,44 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
+// The command of KESTREL_BENCH_LOAD, from its start until Stop.
+class BackgroundLoad {
+public:
+    BackgroundLoad()
+    {
+        QStringList command = QProcess::splitCommand(qEnvironmentVariable("KESTREL_BENCH_LOAD"));
+        if (command.isEmpty())
+            return;
+        const QString program = command.takeFirst();
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(program, command);
+        m_process.waitForStarted();
+    }
+    ~BackgroundLoad() { Stop(); }
+    BackgroundLoad(const BackgroundLoad&) = delete;
+    BackgroundLoad& operator=(const BackgroundLoad&) = delete;
+    bool IsRunning() const { return m_process.state() != QProcess::NotRunning; }
+    void Stop()
+    {
+        if (!IsRunning())
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+int RunsOfEachFormat()
+{
+    const int runs = qEnvironmentVariableIntValue("KESTREL_BENCH_RUNS");
+    return runs > 0 ? runs : 3;
+}
+
 // What the UI thread did up to one moment.
 struct ThreadSample {
     Clock::time_point at;
@@ -164,6 +205,22 @@ ThreadSample SampleThisThread()
     return s;
 }
 
+double Ms(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// What the UI thread did between two moments.
+QString Spent(const ThreadSample& a, const ThreadSample& b)
+{
+    return QStringLiteral("%1 ms (cpu %2 ms, page faults %3, put aside %4, waited %5)")
+        .arg(Ms(a.at, b.at), 0, 'f', 1)
+        .arg(b.cpuMs - a.cpuMs, 0, 'f', 1)
+        .arg(b.minorFaults - a.minorFaults + b.majorFaults - a.majorFaults)
+        .arg(b.putAside - a.putAside)
+        .arg(b.waited - a.waited);
+}
+
 // Each frame writes "k / n" into the frame's title as it begins.
 class FrameStarts : public QObject {
 public:
@@ -175,13 +232,31 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (object == m_frame && event->type() == QEvent::WindowTitleChange &&
-            m_frame->windowTitle().endsWith(QStringLiteral(" / %1").arg(kFrames)))
+            m_frame->windowTitle().endsWith(QStringLiteral(" / %1").arg(kFrames))) {
             starts.push_back(SampleThisThread());
+            PrintIfLate();
+        }
         return false;
     }
 
 private:
+    // As it happens, so that a run that is cut short still tells its stalls.
+    void PrintIfLate() const
+    {
+        const std::size_t k = starts.size() - 1;
+        if (!m_live || k == 0)
+            return;
+        const double gap = Ms(starts[k - 1].at, starts[k].at);
+        const double lag = Ms(starts.front().at, starts[k].at) - 100.0 * static_cast<double>(k);
+        if (gap >= 130 || lag >= 30)
+            std::printf(
+                "  frame %zu began %.0f ms after frame %zu, %.0f ms behind; the UI thread meanwhile %s\n",
+                k + 1, gap, k, lag, Spent(starts[k - 1], starts[k]).toStdString().c_str());
+        std::fflush(stdout);
+    }
+
     QWidget* m_frame;
+    const bool m_live = qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE");
 };
 
 long ProcessMemoryKB(const char* field)
@@ -218,28 +293,13 @@ public:
         m_copies.emplace_back(before, SampleThisThread());
         return copied;
     }
+    void Prepare(CImage& picture, int left, int top) override { m_inner->Prepare(picture, left, top); }
     std::optional<CaptureCursor> Cursor() override { return m_inner->Cursor(); }
 
 private:
     std::unique_ptr<ContinuousCaptureScreen> m_inner;
     std::vector<std::pair<ThreadSample, ThreadSample>>& m_copies;
 };
-
-double Ms(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// What the UI thread did between two moments.
-QString Spent(const ThreadSample& a, const ThreadSample& b)
-{
-    return QStringLiteral("%1 ms (cpu %2 ms, page faults %3, put aside %4, waited %5)")
-        .arg(Ms(a.at, b.at), 0, 'f', 1)
-        .arg(b.cpuMs - a.cpuMs, 0, 'f', 1)
-        .arg(b.minorFaults - a.minorFaults + b.majorFaults - a.majorFaults)
-        .arg(b.putAside - a.putAside)
-        .arg(b.waited - a.waited);
-}
 
 // Each frame that began late, or after a long gap, with its predecessor
 // split into the screen copy and the rest (the store into the ring, the
@@ -315,8 +375,15 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         FrameStarts starts(frame->GetWidget());
         double ringMB = 0;
         const double budgetMB = GetAvailablePhysicalMB() / 4.0;
+        // The load settles before the run, and ends with its last frame.
+        BackgroundLoad load;
+        QTimer endLoad;
+        endLoad.setSingleShot(true);
+        QObject::connect(&endLoad, &QTimer::timeout, [&] { load.Stop(); });
         QTimer start;
         start.setSingleShot(true);
+        // Before the click: the run goes on inside it.
+        QObject::connect(&start, &QTimer::timeout, [&] { endLoad.start(kFrames * 100 + 5000); });
         QObject::connect(&start, &QTimer::timeout, [&] {
             CDlgContinueCapture* dialog = frame->m_pContinueCapture;
             if (dialog == nullptr)
@@ -329,20 +396,15 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
                 }
             });
             ring.start(50);
-            if (qEnvironmentVariableIsSet("KESTREL_BENCH_LAZY_RING")) {
-                // As the ring was made before: pages the system gives as frames first touch them.
-                ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
-                system.allocate = [](std::size_t bytes) { return std::calloc(bytes, 1); };
-                dialog->Session().SetSystem(system);
-            }
             dialog->Session().SetScreen(std::make_unique<TimedScreen>(copies));
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
         const long before = ProcessMemoryKB("VmRSS:");
         ResetPeakMemory();
-        start.start(500);
+        start.start(load.IsRunning() ? 5000 : 500);
         frame->SendMessage(WM_FRAME_CONTINUE_CAPTURE);
         const long peak = ProcessMemoryKB("VmHWM:");
+        load.Stop();
         SetMessageBoxHookForTesting({});
 
         int late = 0;
@@ -389,7 +451,7 @@ BENCHMARK(BM_ContinuousCaptureRun)
     ->Arg(kCcFormatPng)
     ->Arg(kCcFormatJpeg)
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(RunsOfEachFormat())
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 

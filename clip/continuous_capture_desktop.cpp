@@ -42,6 +42,12 @@ public:
         picture.ReleaseDC();
         return copied != FALSE;
     }
+    void Prepare(CImage& picture, int left, int top) override
+    {
+        // The first grab makes the memory it reads into: on a busy machine
+        // that alone can take longer than an interval.
+        Copy(picture, left, top);
+    }
     std::optional<CaptureCursor> Cursor() override
     {
         if (!DesktopIsAvailable())

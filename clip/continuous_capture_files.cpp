@@ -27,21 +27,19 @@ bool WriteWhole(const QString& path, const BYTE* data, std::size_t size, int* er
 
 // Encodes into memory first, then writes the bytes: a write failure inside a
 // codec would lose the system's reason.
-bool WriteEncoded(const QString& path, const std::function<bool(std::FILE*)>& encode, int* error)
+bool WriteEncoded(CaptureEncodeBuffer& buffer, const QString& path,
+    const std::function<bool(std::FILE*)>& encode, int* error)
 {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* memory = ::open_memstream(&data, &size);
+    std::FILE* memory = buffer.OpenStream();
     if (memory == nullptr) {
         *error = ENOMEM;
         return false;
     }
     const bool encoded = encode(memory);
     const bool closed = std::fclose(memory) == 0;
-    const bool written =
-        encoded && closed && WriteWhole(path, reinterpret_cast<const BYTE*>(data), size, error);
-    std::free(data);
-    return written;
+    if (encoded && !closed)
+        *error = ENOMEM;  // the stream kept no room for the last bytes
+    return encoded && closed && WriteWhole(path, buffer.Data(), buffer.Size(), error);
 }
 
 // Restores the headers a JPEG write presented as 24-bit.
@@ -101,7 +99,7 @@ int CContinuousCaptureSession::WriteFrameFile(const QString& path, CCaptureFrame
         const int quality = settings.quality;
         const bool fourBytes = frame.infoHeader.biBitCount == 32;
         return WriteEncoded(
-                   path,
+                   m_encoded, path,
                    [&](std::FILE* out) {
                        return EncodeJpegRows(out, topRow, -stride, width, height, fourBytes, quality);
                    },
@@ -113,7 +111,7 @@ int CContinuousCaptureSession::WriteFrameFile(const QString& path, CCaptureFrame
         // Written as RGB: the fourth byte of a screen's pixel is no alpha.
         CPngCodec codec;
         return WriteEncoded(
-                   path,
+                   m_encoded, path,
                    [&](std::FILE* out) {
                        return codec.WritePng(out, frame.bits, &header, nullptr, nullptr) == 1;
                    },

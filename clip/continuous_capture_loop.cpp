@@ -29,6 +29,7 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
         EndRun(kCcNoImage);
         return 0;
     }
+    m_screen->Prepare(picture, rect.left, rect.top);
     m_loopStart = m_clock->NowMs();
     m_frameStart = m_loopStart;
     const bool progressTimer = settings.windowState == 2 && settings.intervalTenths >= 30;
@@ -93,6 +94,8 @@ int CContinuousCaptureSession::StoreFrame(const CImage& image)
         return 0;
     const std::uint32_t index = m_ring->WriteIndex();
     TakeResidentPixels(index);
+    if (m_lastWrite[index] == kNeverWritten && m_warmer)
+        m_warmer->Take(m_slotBlock[index]);
     slot->infoHeader.biSize = 40;
     const int width = slot->infoHeader.biWidth;
     const int height = std::abs(slot->infoHeader.biHeight);
@@ -134,6 +137,7 @@ void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)
             return;  // not saved yet: the saver may still read it
         m_writtenOrder.pop_front();
         std::swap(m_ring->Frame(oldest).bits, m_ring->Frame(slot).bits);
+        std::swap(m_slotBlock[oldest], m_slotBlock[slot]);
         m_lastWrite[oldest] = kNeverWritten;
         return;
     }

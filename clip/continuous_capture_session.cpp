@@ -74,11 +74,13 @@ void CContinuousCaptureSession::CloseRing()
 
 void CContinuousCaptureSession::ReleaseRing()
 {
+    m_warmer.reset();  // it touches the ring's pixels
     m_ring.reset();
     m_bmpBuffer.reset();
     m_bmpBufferSize = 0;
     m_jpegBuffer.reset();
     m_jpegBufferSize = 0;
+    m_encoded.Release();
 }
 
 QString CContinuousCaptureSession::LastPath() const
@@ -93,8 +95,10 @@ int CContinuousCaptureSession::PrepareRing(int width, int height, int bpp)
     const DWORD available = m_system.availableMemoryMB ? m_system.availableMemoryMB() : 0;
     int n = FramesForMemory(available, width, height, bpp, settings.count);
     for (int attempts = 0;;) {
-        if (n > 0 && BuildRing(n, width, height, bpp))
+        if (n > 0 && BuildRing(n, width, height, bpp)) {
+            StartWarmer();
             return 1;
+        }
         ReleaseRing();
         if (attempts >= kMaxRingHalvings)
             return 0;
@@ -113,6 +117,9 @@ bool CContinuousCaptureSession::BuildRing(int n, int width, int height, int bpp)
         return false;
     m_lastWrite.assign(m_ring->Capacity(), kNeverWritten);
     m_writtenOrder.clear();
+    m_slotBlock.resize(m_ring->Capacity());
+    for (std::uint32_t i = 0; i < m_ring->Capacity(); ++i)
+        m_slotBlock[i] = i;
     // The template holds the headers every frame copies.
     m_template.Free();
     std::memset(m_template.infoHeaderArea, 0, sizeof m_template.infoHeaderArea);
@@ -126,6 +133,21 @@ bool CContinuousCaptureSession::BuildRing(int n, int width, int height, int bpp)
             return false;
     }
     return AllocSaveBuffers() == 1;
+}
+
+void CContinuousCaptureSession::StartWarmer()
+{
+    // Blocks in the order the loop first writes them: slot by slot.
+    std::vector<CaptureRingWarmer::Block> blocks;
+    blocks.reserve(m_ring->Capacity());
+    for (std::uint32_t i = 0; i < m_ring->Capacity(); ++i) {
+        CCaptureFrame& frame = m_ring->Frame(i);
+        blocks.push_back({frame.bits, frame.PixelBytes()});
+    }
+    const std::size_t ahead = WarmAheadBlocks(m_template.PixelBytes(), blocks.size());
+    m_warmer = std::make_unique<CaptureRingWarmer>(std::move(blocks), ahead);
+    // Without the thread the loop touches the pages itself, as it always could.
+    m_warmer->Start();
 }
 
 int CContinuousCaptureSession::AllocSaveBuffers()

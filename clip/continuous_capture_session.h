@@ -10,7 +10,9 @@
 // path (written by the saver, read once WaitForSaver has seen it end).
 #pragma once
 
+#include "clip/continuous_capture_encode_buffer.h"
 #include "clip/continuous_capture_frame_ring.h"
+#include "clip/continuous_capture_ring_warmer.h"
 #include "clip/continuous_capture_status.h"
 #include "clip/screen_capture.h"
 #include "platform/image/image_class.h"
@@ -100,6 +102,9 @@ public:
     // Copies the screen at (left, top) into the whole picture, reading the
     // screen anew; false when the copy failed.
     virtual bool Copy(CImage& picture, int left, int top) = 0;
+    // Before the first frame is timed: brings what a copy uses into memory
+    // (the picture is overwritten by the first frame). Nothing by default.
+    virtual void Prepare(CImage& /*picture*/, int /*left*/, int /*top*/) { }
     // The cursor now; none when it cannot be read.
     virtual std::optional<CaptureCursor> Cursor() = 0;
 };
@@ -221,6 +226,8 @@ private:
     // Gives a slot never written yet the pixels of the oldest slot already
     // saved (UI thread, before the slot is written).
     void TakeResidentPixels(std::uint32_t slot);
+    // Starts bringing the ring's pixels into memory ahead of the loop.
+    void StartWarmer();
     // The disk check at frame i: false when the file system is full.
     bool CheckDiskAt(int i, const QString& lastPath);
 
@@ -238,6 +245,7 @@ private:
     std::size_t m_bmpBufferSize = 0;
     std::unique_ptr<BYTE, FreeBlock> m_jpegBuffer;
     std::size_t m_jpegBufferSize = 0;
+    CaptureEncodeBuffer m_encoded;  // the saver's JPEG and PNG files before they are written
 
     std::unique_ptr<CWorkerThread> m_saver;
     std::atomic<bool> m_saverStarted{false};
@@ -252,6 +260,9 @@ private:
     static constexpr std::uint64_t kNeverWritten = ~std::uint64_t{0};
     std::vector<std::uint64_t> m_lastWrite;
     std::deque<std::pair<std::uint32_t, std::uint64_t>> m_writtenOrder;
+    // Per slot, the pixel block it holds now (blocks move between slots).
+    std::vector<std::uint32_t> m_slotBlock;
+    std::unique_ptr<CaptureRingWarmer> m_warmer;  // goes before the ring it touches
     ULONGLONG m_loopStart = 0;
     ULONGLONG m_frameStart = 0;
 };

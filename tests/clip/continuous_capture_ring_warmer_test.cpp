@@ -1,0 +1,97 @@
+#include "clip/continuous_capture_ring_warmer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Blocks filled with their own number, as frames already written would be.
+struct Blocks {
+    explicit Blocks(std::size_t n) : memory(n, std::vector<BYTE>(kBlockBytes))
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            std::fill(memory[i].begin(), memory[i].end(), static_cast<BYTE>(i + 1));
+    }
+    std::vector<CaptureRingWarmer::Block> List()
+    {
+        std::vector<CaptureRingWarmer::Block> list;
+        for (auto& block : memory)
+            list.push_back({block.data(), block.size()});
+        return list;
+    }
+    bool Unchanged(std::size_t i) const
+    {
+        return std::all_of(memory[i].begin(), memory[i].end(), [&](BYTE b) { return b == i + 1; });
+    }
+    std::vector<std::vector<BYTE>> memory;
+};
+
+// Waits for the warmer; the deadline only ends a hung test.
+bool WaitUntilWarm(const CaptureRingWarmer& warmer, std::size_t i)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!warmer.IsWarm(i)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<std::size_t> WarmOnes(const CaptureRingWarmer& warmer, std::size_t n)
+{
+    std::vector<std::size_t> warm;
+    for (std::size_t i = 0; i < n; ++i)
+        if (warmer.IsWarm(i))
+            warm.push_back(i);
+    return warm;
+}
+
+TEST(CaptureRingWarmer, StaysTheGivenNumberOfBlocksAheadOfThoseTaken)
+{
+    Blocks blocks(10);
+    CaptureRingWarmer warmer(blocks.List(), 3);
+    ASSERT_TRUE(warmer.Start());
+    ASSERT_TRUE(WaitUntilWarm(warmer, 2));
+    // Three warm and untaken: the warmer waits for the loop.
+    EXPECT_EQ(WarmOnes(warmer, 10), (std::vector<std::size_t>{0, 1, 2}));
+    warmer.Take(0);
+    warmer.Take(1);
+    ASSERT_TRUE(WaitUntilWarm(warmer, 4));
+    EXPECT_EQ(WarmOnes(warmer, 10), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    warmer.Stop();
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(blocks.Unchanged(i)) << i;
+}
+
+TEST(CaptureRingWarmer, BlocksTakenBeforeTheWarmerCameAreLeftToTheLoop)
+{
+    Blocks blocks(6);
+    CaptureRingWarmer warmer(blocks.List(), 2);
+    warmer.Take(0);
+    warmer.Take(1);
+    ASSERT_TRUE(warmer.Start());
+    ASSERT_TRUE(WaitUntilWarm(warmer, 3));
+    EXPECT_EQ(WarmOnes(warmer, 6), (std::vector<std::size_t>{2, 3}));
+    warmer.Take(2);  // a block taken twice counts once
+    warmer.Take(2);
+    ASSERT_TRUE(WaitUntilWarm(warmer, 4));
+    EXPECT_EQ(WarmOnes(warmer, 6), (std::vector<std::size_t>{2, 3, 4}));
+}
+
+TEST(CaptureRingWarmer, HowFarAheadByTheBlocksSize)
+{
+    const std::size_t fullHd = 1920u * 1080u * 4u;
+    EXPECT_EQ(WarmAheadBlocks(fullHd, 600), 16u);     // about 128 MB
+    EXPECT_EQ(WarmAheadBlocks(fullHd, 3), 3u);        // never more than there are
+    EXPECT_EQ(WarmAheadBlocks(100u << 20, 600), 4u);  // at least four
+    EXPECT_EQ(WarmAheadBlocks(4096, 10), 10u);
+}
+
+}  // namespace
