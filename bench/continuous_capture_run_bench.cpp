@@ -315,7 +315,7 @@ void PrintTrace(const std::vector<ThreadSample>& starts,
         const ThreadSample& next = k + 1 < starts.size() ? starts[k + 1] : *end;
         const double gap = Ms(starts[k].at, next.at);
         const double lag = Ms(first, next.at) - 100.0 * static_cast<double>(k + 1);
-        if (gap < 130 && lag < 30)
+        if (gap < 130 && lag < 30 && !(end && k + 1 == starts.size()))
             continue;
         std::printf("  %s after frame %zu: gap %.0f ms, %.0f ms behind; copy %s; rest %s\n", format, k + 1,
             gap, lag, Spent(copies[k].first, copies[k].second).toStdString().c_str(),

@@ -14,6 +14,9 @@
 
 namespace {
 
+// One read every 4 KB reaches every page.
+constexpr qsizetype kPageStep = 4096;
+
 // One DC of the screen for the whole run; each copy reads the screen anew.
 class DesktopCaptureScreen final : public ContinuousCaptureScreen {
 public:
@@ -44,9 +47,16 @@ public:
     }
     void Prepare(CImage& picture, int left, int top) override
     {
-        // The first grab makes the memory it reads into: on a busy machine
-        // that alone can take longer than an interval.
-        Copy(picture, left, top);
+        // The first grab makes the memory it reads into, and the first read
+        // of it maps it into this process: on a busy machine each alone can
+        // take longer than an interval.
+        if (!Copy(picture, left, top))
+            return;
+        const QImage& pixels = picture.Image();
+        const uchar* bits = pixels.constBits();
+        volatile uchar sink = 0;
+        for (qsizetype at = 0; at < pixels.sizeInBytes(); at += kPageStep)
+            sink = sink + bits[at];
     }
     std::optional<CaptureCursor> Cursor() override
     {
