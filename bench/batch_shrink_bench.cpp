@@ -85,11 +85,14 @@ bool ShrinkProject(const Fixture& f)
     return shared.state.load() == kStretchFinished && shared.failures.load() == 0;
 }
 
-QImage DecodeBare(const QByteArray& name)
+// Decodes into `image`, which keeps its memory from one file to the next when
+// the size repeats: a fresh 48 MB picture a file would time the allocator's
+// page faults, not the decoding.
+bool DecodeBare(const QByteArray& name, QImage& image)
 {
     std::FILE* file = std::fopen(name.constData(), "rb");
     if (file == nullptr)
-        return {};
+        return false;
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
@@ -98,8 +101,9 @@ QImage DecodeBare(const QByteArray& name)
     jpeg_read_header(&cinfo, TRUE);
     cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
-    QImage image(
-        static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB32);
+    const QSize size(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    if (image.size() != size)
+        image = QImage(size, QImage::Format_RGB32);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(cinfo.output_scanline));
         jpeg_read_scanlines(&cinfo, &row, 1);
@@ -107,7 +111,7 @@ QImage DecodeBare(const QByteArray& name)
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
-    return image;
+    return true;
 }
 
 bool EncodeBare(const QImage& image, const QByteArray& name)
@@ -139,9 +143,9 @@ bool EncodeBare(const QImage& image, const QByteArray& name)
 bool ShrinkBare(const Fixture& f)
 {
     const int h = f.job.choices.height;
+    static QImage image;  // reused by every file of every run
     for (const QString& name : f.names) {
-        const QImage image = DecodeBare(QFile::encodeName(f.folder + "/" + name));
-        if (image.isNull())
+        if (!DecodeBare(QFile::encodeName(f.folder + "/" + name), image))
             return false;
         const QImage scaled = image.scaled(kLongSide, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (!EncodeBare(scaled, QFile::encodeName(f.folder + "/bare/" + name)))

@@ -91,6 +91,16 @@ bool JpegLoadProject(const Fixture& f)
     return ok;
 }
 
+// The bare loops decode into one buffer kept across iterations: a fresh
+// 36 MB block each time would time the allocator's page faults.
+std::vector<BYTE>& BareBuffer(std::size_t bytes)
+{
+    static std::vector<BYTE> buffer;
+    if (buffer.size() < bytes)
+        buffer.resize(bytes);
+    return buffer;
+}
+
 bool JpegLoadBare(const QByteArray& name)
 {
     std::FILE* file = std::fopen(name.constData(), "rb");
@@ -105,7 +115,7 @@ bool JpegLoadBare(const QByteArray& name)
     cinfo.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&cinfo);
     const std::uint32_t stride = GetDibStride(24, static_cast<int>(cinfo.output_width));
-    auto* bits = static_cast<BYTE*>(std::malloc(static_cast<std::size_t>(stride) * cinfo.output_height));
+    BYTE* bits = BareBuffer(static_cast<std::size_t>(stride) * cinfo.output_height).data();
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row =
             bits + static_cast<std::size_t>(cinfo.output_height - 1 - cinfo.output_scanline) * stride;
@@ -115,7 +125,6 @@ bool JpegLoadBare(const QByteArray& name)
     jpeg_destroy_decompress(&cinfo);
     std::fclose(file);
     benchmark::DoNotOptimize(bits);
-    std::free(bits);
     return true;
 }
 
@@ -195,7 +204,7 @@ bool PngLoadBare(const QByteArray& name)
     png_read_update_info(png, info);
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const std::uint32_t stride = GetDibStride(24, static_cast<int>(w));
-    auto* bits = static_cast<BYTE*>(std::malloc(static_cast<std::size_t>(stride) * h));
+    BYTE* bits = BareBuffer(static_cast<std::size_t>(stride) * h).data();
     std::vector<png_bytep> rows(h);
     for (png_uint_32 y = 0; y < h; ++y)
         rows[y] = bits + static_cast<std::size_t>(h - 1 - y) * stride;
@@ -204,7 +213,6 @@ bool PngLoadBare(const QByteArray& name)
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(file);
     benchmark::DoNotOptimize(bits);
-    std::free(bits);
     return true;
 }
 

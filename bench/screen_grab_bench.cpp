@@ -7,10 +7,10 @@
 #include "platform/x11/desktop_services.h"
 
 #include "bench/bare_shm_grab.h"
+#include "bench/in_turn.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace {
 
@@ -51,8 +51,8 @@ void BM_BareXShmGetImage(benchmark::State& state)
 }
 BENCHMARK(BM_BareXShmGetImage)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// One grab of each kind per iteration, so that the load of a shared machine
-// weighs on both alike: "layer_share" is the layer's frame rate as a share of
+// One grab of each kind per iteration, each first in turn, so that the load
+// of a shared machine weighs on both alike: "layer_share" is the layer's frame rate as a share of
 // the bare loop's.
 void BM_LayerAgainstBareInTurn(benchmark::State& state)
 {
@@ -63,27 +63,23 @@ void BM_LayerAgainstBareInTurn(benchmark::State& state)
     }
     const SIZE screen = Desktop().grab.ScreenSize();
     QImage image;
-    double layerSeconds = 0;
-    double bareSeconds = 0;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        bare.Grab();
-        const auto t1 = Clock::now();
+    auto layer = [&] {
         image = QImage();
-        if (!Desktop().grab.Grab(RECT{0, 0, screen.cx, screen.cy}, image)) {
-            state.SkipWithError("grab failed");
-            return;
-        }
+        const bool ok = Desktop().grab.Grab(RECT{0, 0, screen.cx, screen.cy}, image);
         benchmark::DoNotOptimize(image.constBits());
-        const auto t2 = Clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        layerSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
+        return ok;
+    };
+    auto yardstick = [&] {
+        bare.Grab();
+        return true;
+    };
+    const InTurnSeconds total = TimeInTurn(state, layer, yardstick, "grab failed", "bare grab failed");
+    if (state.error_occurred())
+        return;
     const auto n = static_cast<double>(state.iterations());
-    state.counters["bare_fps"] = n / bareSeconds;
-    state.counters["layer_fps"] = n / layerSeconds;
-    state.counters["layer_share"] = bareSeconds / layerSeconds;
+    state.counters["bare_fps"] = n / total.yardstick;
+    state.counters["layer_fps"] = n / total.project;
+    state.counters["layer_share"] = total.yardstick / total.project;
 }
 BENCHMARK(BM_LayerAgainstBareInTurn)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
@@ -112,29 +108,25 @@ void BM_DesktopDcAgainstBareInTurn(benchmark::State& state)
         target = CDC::FromHandle(picture.GetDC());
     }
     state.SetLabel(state.range(0) == 1 ? "image-class DC" : "memory DC");
-    double dcSeconds = 0;
-    double bareSeconds = 0;
-    using Clock = std::chrono::steady_clock;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        bare.Grab();
-        const auto t1 = Clock::now();
-        if (!target->BitBlt(0, 0, screen.cx, screen.cy, CDC::FromHandle(desktop), 0, 0, SRCCOPY)) {
-            state.SkipWithError("copy failed");
-            break;
-        }
+    auto copy = [&] {
+        const bool ok = target->BitBlt(0, 0, screen.cx, screen.cy, CDC::FromHandle(desktop), 0, 0, SRCCOPY);
         benchmark::DoNotOptimize(target->GetImage()->constBits());
-        const auto t2 = Clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        dcSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
+        return ok;
+    };
+    auto yardstick = [&] {
+        bare.Grab();
+        return true;
+    };
+    const InTurnSeconds total = TimeInTurn(state, copy, yardstick, "copy failed", "bare grab failed");
     if (state.range(0) == 1)
         picture.ReleaseDC();
     ReleaseDC(nullptr, desktop);
+    if (state.error_occurred())
+        return;
     const auto n = static_cast<double>(state.iterations());
-    state.counters["bare_fps"] = n / bareSeconds;
-    state.counters["dc_fps"] = n / dcSeconds;
-    state.counters["dc_share"] = bareSeconds / dcSeconds;
+    state.counters["bare_fps"] = n / total.yardstick;
+    state.counters["dc_fps"] = n / total.project;
+    state.counters["dc_share"] = total.yardstick / total.project;
 }
 BENCHMARK(BM_DesktopDcAgainstBareInTurn)
     ->Arg(0)

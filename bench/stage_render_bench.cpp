@@ -1,13 +1,14 @@
 // A full redraw of the view stage (the image and every overlay flag, no
 // selection running) of a 1920 x 1080 view of a 4000 x 3000 24-bit image,
-// against a bare QPainter::drawImage of the same source rectangle into a
-// 1920 x 1080 QImage. Views: one image pixel per screen pixel, the fitted
-// (reduced) view and 8 screen pixels per image pixel.
+// against a bare Qt drawing of the same source rectangle into a 1920 x 1080
+// image, the two in turn. Views: one image pixel per screen pixel, the
+// fitted (reduced) view and 8 screen pixels per image pixel.
 #include "clip/stage_renderer.h"
 #include "clip/stage_zoom.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/load_bitmap_for_dlg.h"
 
+#include "bench/in_turn.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -70,9 +71,51 @@ void Views(benchmark::internal::Benchmark* b)
     b->Arg(0)->Arg(1)->Arg(2)->ArgName("view");
     b->Unit(benchmark::kMillisecond);
     b->UseRealTime();
+    b->MinTime(1.0);
 }
 
-void BM_StageRender(benchmark::State& state)
+// The yardstick: the same pixels, in the same 32-bit order, drawn by Qt into
+// a view-sized image. Magnified or 1:1 views are drawn with QPainter as they
+// are; the fitted view is reduced with the same smooth scaling the stage
+// uses for a reduced picture, then drawn.
+struct BareView {
+    QImage source;
+    QImage target{kViewWidth, kViewHeight, QImage::Format_RGB32};
+    QRect from;
+    bool reduced;
+
+    explicit BareView(int view) : source(kImageWidth, kImageHeight, QImage::Format_RGB32), reduced(view == 1)
+    {
+        for (int y = 0; y < kImageHeight; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(source.scanLine(y));
+            for (int x = 0; x < kImageWidth; ++x)
+                row[x] = qRgb(
+                    static_cast<BYTE>(y * 3 - x), static_cast<BYTE>(x ^ y), static_cast<BYTE>(x * 7 + y));
+        }
+        const RECT v = VisibleFor(view);
+        from = QRect(v.left, v.top, v.right - v.left, v.bottom - v.top);
+    }
+
+    bool Draw()
+    {
+        QPainter p(&target);
+        if (reduced) {
+            const QImage part(source.constScanLine(from.top()) + from.left() * 4, from.width(), from.height(),
+                source.bytesPerLine(), source.format());
+            p.drawImage(0, 0,
+                part.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        } else {
+            p.drawImage(QRectF(0, 0, kViewWidth, kViewHeight), source, QRectF(from));
+        }
+        p.end();
+        benchmark::DoNotOptimize(target.constBits());
+        return true;
+    }
+};
+
+// A whole redraw of the stage against the yardstick, in turn; "ratio" is
+// stage / bare.
+void BM_StageRenderAgainstBare(benchmark::State& state)
 {
     App();
     CDC display;
@@ -83,11 +126,12 @@ void BM_StageRender(benchmark::State& state)
     surfaceBitmap.CreateCompatibleBitmap(&display, kViewWidth + 2, kViewHeight + 2);
     surface.SelectObject(&surfaceBitmap);
 
+    const int view = static_cast<int>(state.range(0));
     CStageZoom zoom;
     zoom.SetImageSize(kImageWidth, kImageHeight);
     zoom.SetClientSize(kViewWidth, kViewHeight);
     zoom.Reset();
-    const RECT v = VisibleFor(static_cast<int>(state.range(0)));
+    const RECT v = VisibleFor(view);
     zoom.SetVisibleImageRect(v.left, v.right, v.top, v.bottom);
     CStageRenderer renderer(&zoom);
     CLoadBitmap_for_Dlg holder;
@@ -97,37 +141,21 @@ void BM_StageRender(benchmark::State& state)
         return;
     }
     const StageOverlayState idle;
-    for (auto _ : state) {
-        if (!renderer.Render(&holder, idle, nullptr, kRenderAll, &surface))
-            state.SkipWithError("render failed");
+    auto stage = [&] {
+        const bool ok = renderer.Render(&holder, idle, nullptr, kRenderAll, &surface) != 0;
         benchmark::DoNotOptimize(surfaceBitmap.GetImage()->constBits());
-    }
+        return ok;
+    };
+    BareView bare(view);
+    auto yardstick = [&] { return bare.Draw(); };
+    const InTurnSeconds total = TimeInTurn(state, stage, yardstick, "render failed", "bare drawing failed");
+    if (state.error_occurred())
+        return;
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["stage_ms"] = total.project / n * 1000;
+    state.counters["bare_ms"] = total.yardstick / n * 1000;
+    state.counters["ratio"] = total.project / total.yardstick;
 }
-BENCHMARK(BM_StageRender)->Apply(Views);
-
-void BM_QPainterDrawImage(benchmark::State& state)
-{
-    App();
-    QImage source(kImageWidth, kImageHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kImageHeight; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(source.scanLine(y));
-        for (int x = 0; x < kImageWidth; ++x)
-            row[x] =
-                qRgb(static_cast<BYTE>(y * 3 - x), static_cast<BYTE>(x ^ y), static_cast<BYTE>(x * 7 + y));
-    }
-    QImage target(kViewWidth, kViewHeight, QImage::Format_RGB32);
-    const int view = static_cast<int>(state.range(0));
-    const RECT v = VisibleFor(view);
-    const QRectF from(v.left, v.top, v.right - v.left, v.bottom - v.top);
-    for (auto _ : state) {
-        QPainter p(&target);
-        // A reduced picture is smoothed, as the stage does.
-        p.setRenderHint(QPainter::SmoothPixmapTransform, view == 1);
-        p.drawImage(QRectF(0, 0, kViewWidth, kViewHeight), source, from);
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
-    }
-}
-BENCHMARK(BM_QPainterDrawImage)->Apply(Views);
+BENCHMARK(BM_StageRenderAgainstBare)->Apply(Views);
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Thumbnails of a folder of 2,000 JPEG files of 4000 x 3000 (half of them
-// with an EXIF thumbnail), made by the thumbnail list on two threads as the
-// multi view's loaders make them (a range loader over the first half, a
-// page loader over the second), against a bare libjpeg-turbo loop decoding
-// the same files at scale 1/8, also on two threads; then the same for the
-// files without an EXIF thumbnail alone. The folder is made once
-// and kept under /tmp. "ratio" is project files per second / bare files per
-// second.
+// with an EXIF thumbnail), made by the thumbnail list's range loader as
+// opening a folder makes them, against a bare loop doing the same work on
+// every core: the embedded EXIF thumbnail where a file has one, otherwise
+// libjpeg-turbo decoding the file at scale 1/8. Then the same for the files
+// without an EXIF thumbnail alone. The folder is made once and kept under
+// /tmp. "ratio" is project files per second / bare files per second.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/jpeg_file.h"
@@ -24,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <jpeglib.h>
 #include <thread>
 #include <unistd.h>
@@ -35,7 +35,6 @@ constexpr int kFiles = 2000;
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 constexpr int kPictures = 4;  // distinct pictures the files repeat
-constexpr int kThreads = 2;   // the range loader and the page loader
 const char* const kFolder = "/tmp/kestrel_thumbnail_bench";
 const char* const kDoneMarker = "/tmp/kestrel_thumbnail_bench/complete-2";
 // The files without an EXIF thumbnail again (hard links), for the
@@ -131,7 +130,56 @@ void WarmCache(const QStringList& paths)
     }
 }
 
-// The yardstick: read the file, decode at 1/8 into BGRX rows.
+int ReadU16(const unsigned char* p, bool little)
+{
+    return little ? p[0] | p[1] << 8 : p[0] << 8 | p[1];
+}
+
+std::uint32_t ReadU32(const unsigned char* p, bool little)
+{
+    return little ? p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24
+                  : std::uint32_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+
+// The embedded thumbnail of a file's EXIF block (IFD1's JPEG offset and
+// length), as any thumbnail viewer takes it; empty when there is none. The
+// bench's own files are well formed, so the checks are only those that keep
+// the reads inside the file.
+std::pair<std::size_t, std::size_t> ExifThumbnail(const std::vector<unsigned char>& file)
+{
+    const std::size_t size = file.size();
+    if (size < 12 || file[2] != 0xFF || file[3] != 0xE1 || std::memcmp(&file[6], "Exif\0\0", 6) != 0)
+        return {0, 0};
+    const std::size_t tiff = 12;
+    const unsigned char* t = file.data() + tiff;
+    const std::size_t tiffSize = std::min<std::size_t>(size - tiff, ReadU16(&file[4], false) - 8);
+    const bool little = t[0] == 'I';
+    auto inside = [&](std::size_t offset, std::size_t bytes) { return offset + bytes <= tiffSize; };
+    std::size_t ifd = ReadU32(t + 4, little);
+    if (!inside(ifd, 2))
+        return {0, 0};
+    ifd += 2 + 12 * static_cast<std::size_t>(ReadU16(t + ifd, little));
+    if (!inside(ifd, 4))
+        return {0, 0};
+    const std::size_t ifd1 = ReadU32(t + ifd, little);
+    if (ifd1 == 0 || !inside(ifd1, 2))
+        return {0, 0};
+    std::size_t offset = 0, length = 0;
+    const int entries = ReadU16(t + ifd1, little);
+    for (int i = 0; i < entries && inside(ifd1 + 2 + 12 * (i + 1), 0); ++i) {
+        const unsigned char* e = t + ifd1 + 2 + 12 * i;
+        if (ReadU16(e, little) == 0x201)
+            offset = ReadU32(e + 8, little);
+        else if (ReadU16(e, little) == 0x202)
+            length = ReadU32(e + 8, little);
+    }
+    if (length == 0 || !inside(offset, length))
+        return {0, 0};
+    return {tiff + offset, length};
+}
+
+// The yardstick: read the file, decode its EXIF thumbnail, or the picture
+// at 1/8, into BGRX rows.
 bool BareDecode(const QString& path, std::vector<unsigned char>& buffer, std::vector<unsigned char>& pixels)
 {
     std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
@@ -148,10 +196,14 @@ bool BareDecode(const QString& path, std::vector<unsigned char>& buffer, std::ve
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
     jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, buffer.data(), static_cast<unsigned long>(buffer.size()));
+    const auto [thumbOffset, thumbLength] = ExifThumbnail(buffer);
+    if (thumbLength != 0)
+        jpeg_mem_src(&cinfo, buffer.data() + thumbOffset, static_cast<unsigned long>(thumbLength));
+    else
+        jpeg_mem_src(&cinfo, buffer.data(), static_cast<unsigned long>(buffer.size()));
     jpeg_read_header(&cinfo, TRUE);
     cinfo.scale_num = 1;
-    cinfo.scale_denom = 8;
+    cinfo.scale_denom = thumbLength != 0 ? 1 : 8;
     cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
     const std::size_t stride = static_cast<std::size_t>(cinfo.output_width) * 4;
@@ -165,16 +217,21 @@ bool BareDecode(const QString& path, std::vector<unsigned char>& buffer, std::ve
     return true;
 }
 
+int CoreCount()
+{
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// Every core takes the next file until none is left.
 bool BareFolder(const QStringList& paths)
 {
     std::atomic<bool> ok{true};
+    std::atomic<int> next{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
+    for (int t = 0; t < CoreCount(); ++t) {
+        threads.emplace_back([&] {
             std::vector<unsigned char> buffer, pixels;
-            const int first = t * paths.size() / kThreads;
-            const int last = (t + 1) * paths.size() / kThreads;
-            for (int i = first; i < last; ++i)
+            for (int i = next++; i < paths.size(); i = next++)
                 if (!BareDecode(paths[i], buffer, pixels))
                     ok = false;
         });
@@ -184,7 +241,7 @@ bool BareFolder(const QStringList& paths)
     return ok.load();
 }
 
-// Thumbnails of one folder: the list's two loaders against the bare loop.
+// Thumbnails of one folder: the list's range loader against the bare loop.
 void RunFolder(benchmark::State& state, const QString& folder)
 {
     AppSettings.MaxHBitmapNumber = kFiles;
@@ -209,10 +266,8 @@ void RunFolder(benchmark::State& state, const QString& folder)
     }
     auto project = [&] {
         list.AllocThumbnailArrays(list.GetCapacity());  // every bitmap dropped
-        std::thread range([&] { list.LoadRange(0, files / 2 - 1); });
-        std::thread page([&] { list.LoadPage(files / 2, files - 1); });
+        std::thread range([&] { list.LoadRange(0, files - 1); });
         range.join();
-        page.join();
         for (int p = 0; p < files; ++p)
             if (!list.IsThumbnailLoaded(p) || list.GetThumbnailState(list.GetSortIndex(p)).thumbnail != 1)
                 return false;
@@ -227,7 +282,10 @@ void RunFolder(benchmark::State& state, const QString& folder)
     state.counters["project_files_per_s"] = projectRate;
     state.counters["bare_files_per_s"] = bareRate;
     state.counters["ratio"] = projectRate / bareRate;
-    state.SetLabel(QString("%1 files, 2 threads; ratio = project / bare").arg(files).toStdString());
+    state.SetLabel(QString("%1 files, bare on %2 threads; ratio = project / bare")
+                       .arg(files)
+                       .arg(CoreCount())
+                       .toStdString());
 }
 
 // 2,000 files, half with an EXIF thumbnail.

@@ -4,6 +4,7 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/image_settings.h"
 #include "platform/image/image_png_errors.h"
+#include "platform/system/picture_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -113,7 +114,7 @@ BYTE RunPngRead(PngReadJob* job)
     h.biSizeImage = stride * height;
     h.biXPelsPerMeter = h.biYPelsPerMeter = ImageDpiToPixelsPerMeter(ImageSettingBmpDpi());
     job->info = static_cast<BITMAPINFO*>(std::calloc(paletted ? 40 + 1024 : 44, 1));
-    job->bits = static_cast<BYTE*>(std::malloc(std::max<std::size_t>(h.biSizeImage, 1)));
+    job->bits = static_cast<BYTE*>(AllocPictureBlock(h.biSizeImage));
     job->rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
     if (job->info == nullptr || job->bits == nullptr || job->rows == nullptr) {
         job->failCode = kPngNoMemory;
@@ -127,10 +128,15 @@ BYTE RunPngRead(PngReadJob* job)
             job->info->bmiColors[i] = RGBQUAD{palette[i].blue, palette[i].green, palette[i].red, 0};
     }
     CopyInfoHeader(&job->info->bmiHeader, &h);
+    // The library writes every pixel of every row; only the bytes that pad a
+    // row to the DIB's stride are left, and they are zeroed so that a later
+    // save writes the same bytes each time.
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
     for (png_uint_32 y = 0; y < height; ++y) {
         // DIB row i holds PNG row height - 1 - i (bottom-up).
         job->rows[y] = job->bits + static_cast<std::size_t>(height - 1 - y) * stride;
-        std::memset(job->rows[y], 0, stride);
+        if (rowBytes < stride)
+            std::memset(job->rows[y] + rowBytes, 0, stride - rowBytes);
     }
     job->failCode = kPngBadHeader;
     png_read_image(png, job->rows);

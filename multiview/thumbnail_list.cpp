@@ -9,6 +9,7 @@
 #include "core/system_figures.h"
 #include "imaging/load_bitmap_for_dlg.h"
 #include "multiview/thumb_mask.h"
+#include "multiview/thumbnail_decode_ahead.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
@@ -44,7 +45,8 @@ QString FormatThumbDateText(const SYSTEMTIME& t)
     return QString::fromLatin1(text);
 }
 
-CThumbnailList::CThumbnailList() : m_control(&GetThumbLoadControl())
+CThumbnailList::CThumbnailList()
+    : m_decodeWidth(ThumbnailDecodeAhead::MachineWidth()), m_control(&GetThumbLoadControl())
 {
 }
 

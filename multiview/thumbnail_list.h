@@ -20,6 +20,9 @@
 // so a worker that outlived its stop limit never writes into arrays that are
 // not its own. Thumbnail bitmaps are deleted only on the UI thread.
 //
+// The range loader decodes the files ahead of its cursor on the other cores
+// (thumbnail_decode_ahead.h) and stores each result when it reaches it.
+//
 // Testing seam: SetThumbnailDecoder replaces the decoding of files (for
 // instance by a fake of controllable speed); SetAvailableMemoryMB replaces the
 // free-memory figure the capacity comes from.
@@ -124,6 +127,9 @@ ThumbnailSource MakeJpegThumbnail(const QString& path, int edge);
 // A file's date text: "%d/%02d/%02d %02d:%02d:%02d" (year .. second).
 QString FormatThumbDateText(const SYSTEMTIME& time);
 
+class ThumbnailDecodeAhead;
+struct DecodedThumbnail;
+
 class CThumbnailList {
 public:
     CThumbnailList();
@@ -142,6 +148,9 @@ public:
     HDC GetSourceDC() const { return m_sourceDC; }
     // An empty decoder restores the program's own.
     void SetThumbnailDecoder(ThumbnailDecoder decoder);
+    // Decodes the range loader runs at once (one per core unless set; 1
+    // decodes each file on the loader's own thread when it reaches it).
+    void SetDecodeWidth(int width) { m_decodeWidth.store(width); }
     // A figure source for the free physical memory in MB (empty: the system's).
     void SetAvailableMemoryMB(std::function<DWORD()> source);
     // The shared load record (the process's by default).
@@ -354,7 +363,16 @@ private:
     // Makes the file's thumbnail for a worker run (or the UI thread with no
     // run): decodes without the lock, stores under it. *stored tells whether
     // this call's bitmap went into the list.
-    int MakeThumbnailForRun(int file, const RunTicket* ticket, bool* stored = nullptr);
+    int MakeThumbnailForRun(
+        int file, const RunTicket* ticket, bool* stored = nullptr, ThumbnailDecodeAhead* ahead = nullptr);
+    // Decoding one file and drawing its bitmap: no lock, no list state.
+    DecodedThumbnail DecodeThumbnail(const QString& path, int edge, const ThumbnailDecoder& decoder) const;
+    // Stores a decoded file unless the run or the file changed meanwhile.
+    int StoreThumbnail(
+        int file, const QString& path, const RunTicket* ticket, const DecodedThumbnail& decoded, bool* stored);
+    // Starts decoding the files from position on that have no bitmap yet, as
+    // far as the decoder's width allows.
+    void DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead);
     // The placeholder of an unsupported or unreadable file, with its own
     // size (96 x 96) as the image size.
     static void SetPlaceholderThumbnail(ThumbnailSource* source);
@@ -426,6 +444,7 @@ private:
     CThumbMask* m_mask = nullptr;
     CMaskValueTally* m_tally = nullptr;
     ThumbnailDecoder m_decoder;
+    std::atomic<int> m_decodeWidth;
     std::function<DWORD()> m_availableMB;
     ThumbLoadControl* m_control;
 };

@@ -3,6 +3,7 @@
 #include "core/geometry.h"
 #include "core/multi_view_messages.h"
 #include "core/system_figures.h"
+#include "multiview/thumbnail_decode_ahead.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/gdi/gdi.h"
@@ -93,7 +94,7 @@ int CThumbnailList::MakeThumbnail(int file)
     return MakeThumbnailForRun(file, nullptr);
 }
 
-int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool* stored)
+int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool* stored, ThumbnailDecodeAhead* ahead)
 {
     if (stored)
         *stored = false;
@@ -110,15 +111,33 @@ int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool*
         edge = m_thumbEdge.load();
         decoder = m_decoder;
     }
+    DecodedThumbnail decoded;
+    if (!ahead || !ahead->Take(static_cast<WORD>(file), path, edge, &decoded))
+        decoded = DecodeThumbnail(path, edge, decoder);
+    return StoreThumbnail(file, path, ticket, decoded, stored);
+}
 
+DecodedThumbnail CThumbnailList::DecodeThumbnail(
+    const QString& path, int edge, const ThumbnailDecoder& decoder) const
+{
     ThumbnailSource source = decoder ? decoder(path, edge) : DecodeThumbnailSource(path, edge);
-    const bool made = source.result == kThumbMade;
-    if (!made)
+    if (source.result != kThumbMade)
         SetPlaceholderThumbnail(&source);
-    int width = 0, height = 0;
-    HBITMAP bitmap =
-        MakeThumbnailFromImage(source.picture, source.imageWidth, source.imageHeight, edge, &width, &height);
+    DecodedThumbnail decoded;
+    decoded.result = source.result;
+    decoded.decodeState = source.decodeState;
+    decoded.imageWidth = source.imageWidth;
+    decoded.imageHeight = source.imageHeight;
+    decoded.bitmap = MakeThumbnailFromImage(
+        source.picture, source.imageWidth, source.imageHeight, edge, &decoded.width, &decoded.height);
+    return decoded;
+}
 
+int CThumbnailList::StoreThumbnail(
+    int file, const QString& path, const RunTicket* ticket, const DecodedThumbnail& decoded, bool* stored)
+{
+    const bool made = decoded.result == kThumbMade;
+    HBITMAP bitmap = decoded.bitmap;
     auto lock = Lock();
     const bool stale = (ticket && !IsCurrentLocked(*ticket)) || file >= m_fileCount ||
         file >= static_cast<int>(m_thumbs.size()) || GetFilePath(file) != path;
@@ -130,10 +149,10 @@ int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool*
     }
     ThumbEntry& t = m_thumbs[file];
     FileEntry& f = m_files[file];
-    t.state.decode = source.decodeState;
+    t.state.decode = decoded.decodeState;
     t.state.thumbnail = made ? 1 : 0;
-    f.imageWidth = source.imageWidth;
-    f.imageHeight = source.imageHeight;
+    f.imageWidth = decoded.imageWidth;
+    f.imageHeight = decoded.imageHeight;
     if (bitmap) {
         if (t.bitmap && ticket) {
             // Bitmaps the UI thread may be painting are deleted only by it.
@@ -142,15 +161,46 @@ int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool*
             if (t.bitmap)
                 DeleteObject(t.bitmap);
             t.bitmap = bitmap;
-            t.width = width;
-            t.height = height;
+            t.width = decoded.width;
+            t.height = decoded.height;
             if (stored)
                 *stored = true;
         }
     }
     if (!made)
-        return source.result;
+        return decoded.result;
     return bitmap ? kThumbMade : kThumbDrawFailed;
+}
+
+void CThumbnailList::DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead)
+{
+    struct Next {
+        WORD file;
+        QString path;
+    };
+    std::vector<Next> next;
+    int edge = 0;
+    ThumbnailDecoder decoder;
+    {
+        auto lock = Lock();
+        if (!IsCurrentLocked(ticket))
+            return;
+        edge = m_thumbEdge.load();
+        decoder = m_decoder;
+        // A short look ahead: files that already have their bitmap are passed over.
+        const int room = ahead->Width() - ahead->Pending();
+        const int end = std::min(last, position + 4 * ahead->Width());
+        for (int p = position; p <= end && static_cast<int>(next.size()) < room; ++p) {
+            const WORD file = SortIndexLocked(p);
+            if (file == kNoFileIndex || file >= m_thumbs.size() || m_thumbs[file].bitmap || ahead->Has(file))
+                continue;
+            next.push_back(Next{file, GetFilePath(file)});
+        }
+    }
+    for (Next& n : next) {
+        ahead->Start(n.file, n.path, edge,
+            [this, path = n.path, edge, decoder] { return DecodeThumbnail(path, edge, decoder); });
+    }
 }
 
 void CThumbnailList::ReleaseThumbnail(int file)
@@ -276,6 +326,12 @@ int CThumbnailList::RangePass(int first, int last, const RunTicket& ticket)
     int position = first;
     if (control.resume.exchange(false))
         position = control.cursor.load();
+    // The files ahead of the cursor are decoded on the other cores; a result
+    // is stored only when the loader reaches its file, as before.
+    std::unique_ptr<ThumbnailDecodeAhead> ahead;
+    if (const int width = m_decodeWidth.load(); width > 1)
+        ahead = std::make_unique<ThumbnailDecodeAhead>(width);
+    int expected = position;
     for (;;) {
         // An abandoned run leaves the shared cursor to the run that replaced it.
         if (!IsCurrent(ticket))
@@ -298,13 +354,21 @@ int CThumbnailList::RangePass(int first, int last, const RunTicket& ticket)
             ++position;
             continue;
         }
+        if (ahead) {
+            // The cursor was moved elsewhere: what was decoded for the old
+            // place is dropped.
+            if (position != expected)
+                ahead->DropAll();
+            DecodeAhead(position, last, ticket, ahead.get());
+        }
         // Counted when this run's bitmap went in (the page loader may have
         // made the same file meanwhile).
         bool stored = false;
-        MakeThumbnailForRun(file, &ticket, &stored);
+        MakeThumbnailForRun(file, &ticket, &stored, ahead.get());
         if (stored)
             control.loadedCount.fetch_add(1);
         // The UI thread may have moved the cursor to bring the page forward.
+        expected = position + 1;
         position = control.cursor.load() + 1;
     }
 }

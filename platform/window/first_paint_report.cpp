@@ -1,9 +1,11 @@
 #include "platform/window/first_paint_report.h"
 
-#include <QCoreApplication>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,39 +21,59 @@ void RoundTripToTheDisplay()
         XSync(x11->display(), False);
 }
 
-class FirstPaintWatch : public QObject {
+// Windows that come and go on their own do not count.
+bool CountsForStartup(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isVisible() && type != Qt::ToolTip && type != Qt::Popup;
+}
+
+// Notes which windows have painted; each time the event loop is about to
+// wait for input, checks whether every shown window has.
+class StartupPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    explicit StartupPaintWatch(QWidget* mainWindow) : QObject(mainWindow), m_main(mainWindow)
+    {
+        qApp->installEventFilter(this);
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &StartupPaintWatch::CheckWhenIdle);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // The window's pixels go to the display once all of its widgets
-            // have painted: a posted event comes after that, and before any
-            // later paint.
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
-        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            m_painted.insert(watched);
         return false;
     }
 
-    bool event(QEvent* event) override
+private:
+    void CheckWhenIdle()
     {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
+        if (m_reported || m_main.isNull() || !m_painted.contains(m_main.data()))
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (CountsForStartup(window) && !m_painted.contains(window))
+                return;
+        }
+        m_reported = true;
+        qApp->removeEventFilter(this);
         RoundTripToTheDisplay();
         std::fputs(kFirstPaintMarker, stdout);
         std::fflush(stdout);
         deleteLater();
-        return true;
     }
+
+    QPointer<QWidget> m_main;
+    QSet<QObject*> m_painted;  // only compared, never followed
+    bool m_reported = false;
 };
 
 }  // namespace
 
-void ReportFirstPaintWhenAsked(QWidget* window)
+void ReportFirstPaintWhenAsked(QWidget* mainWindow)
 {
-    if (window && qEnvironmentVariableIsSet(kFirstPaintVariable))
-        window->installEventFilter(new FirstPaintWatch(window));
+    if (mainWindow && qEnvironmentVariableIsSet(kFirstPaintVariable))
+        new StartupPaintWatch(mainWindow);
 }

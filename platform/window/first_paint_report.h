@@ -1,6 +1,8 @@
 // Start-up timing from outside the process: when the environment variable
 // KESTREL_REPORT_FIRST_PAINT is set, the line "painted" goes to standard
-// output once the window's first paint has been handed to the display.
+// output once the start-up is over on the screen: the main window and every
+// other window shown meanwhile have painted, their pixels have been handed to
+// the display, and the program has nothing left to do but wait for input.
 // Without the variable nothing is watched.
 #pragma once
 
@@ -10,4 +12,4 @@ class QWidget;
 inline constexpr char kFirstPaintVariable[] = "KESTREL_REPORT_FIRST_PAINT";
 inline constexpr char kFirstPaintMarker[] = "painted\n";
 
-void ReportFirstPaintWhenAsked(QWidget* window);
+void ReportFirstPaintWhenAsked(QWidget* mainWindow);

@@ -44,6 +44,8 @@ protected:
         ASSERT_TRUE(m_panel.Create());
         m_stage.SetPanelState(&m_panel);
         m_stage.List().SetThumbnailDecoder(m_decoder.Decoder());
+        // The decoder's gate counts the loader's own decodes, one at a time.
+        m_stage.List().SetDecodeWidth(1);
         m_stage.List().SetAvailableMemoryMB([] { return DWORD{100000}; });
         ASSERT_TRUE(m_stage.Create(nullptr));
         m_stage.ShowWindow(SW_SHOW);

@@ -28,6 +28,8 @@ protected:
         list.SetLoadControl(&control);
         list.SetAvailableMemoryMB([] { return DWORD(2000); });
         list.SetThumbnailDecoder(decoder.Decoder());
+        // The decoder's gate counts the loader's own decodes, one at a time.
+        list.SetDecodeWidth(1);
         ScriptedMessageBoxes boxes;
         ASSERT_EQ(list.LoadFolder(folder.Path(), 100, 0), files);
     }

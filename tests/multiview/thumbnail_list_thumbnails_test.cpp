@@ -10,7 +10,12 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QFileInfo>
+
+#include <chrono>
+#include <condition_variable>
 #include <jpeglib.h>
+#include <mutex>
 
 namespace {
 
@@ -199,6 +204,49 @@ TEST_F(ThumbnailListThumbnails, ARangeLoadMakesEveryThumbnailInDisplayOrder)
     EXPECT_EQ(list.LoadPage(3, 5), 1);
     EXPECT_EQ(control.loadedCount.load(), 6);
     EXPECT_TRUE(list.IsRangeLoaded(0, 5));
+}
+
+// The range loader decodes the files ahead of its cursor side by side, as
+// many at once as its width, and still makes each file once; with width 1 it
+// decodes one file at a time.
+TEST_F(ThumbnailListThumbnails, TheRangeLoaderDecodesAheadSideBySideAndMakesEachFileOnce)
+{
+    constexpr int kFiles = 12;
+    for (int i = 0; i < kFiles; ++i)
+        folder.Write(QString("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')), SolidJpeg(64, 48, i * 20, 0, 0));
+    Load();
+    for (const int width : {1, 4}) {
+        SCOPED_TRACE(width);
+        list.AllocThumbnailArrays(list.GetCapacity());
+        list.SetDecodeWidth(width);
+        std::mutex mutex;
+        std::condition_variable changed;
+        int inFlight = 0, mostInFlight = 0;
+        QStringList decoded;
+        list.SetThumbnailDecoder([&](const QString& path, int edge) {
+            std::unique_lock lock(mutex);
+            decoded.append(QFileInfo(path).fileName());
+            mostInFlight = std::max(mostInFlight, ++inFlight);
+            changed.notify_all();
+            // The first files the loader starts wait for one another: they
+            // meet only when they run side by side.
+            const int number = QFileInfo(path).baseName().mid(1).toInt();
+            if (number < width)
+                changed.wait_for(lock, std::chrono::seconds(60), [&] { return inFlight >= width; });
+            lock.unlock();
+            ThumbnailSource source = DecodeThumbnailSource(path, edge);
+            lock.lock();
+            --inFlight;
+            return source;
+        });
+        list.SetLoadState(kThumbLoadRunning);
+        EXPECT_EQ(list.LoadRange(0, kFiles - 1), 1);
+        EXPECT_TRUE(list.IsRangeLoaded(0, kFiles - 1));
+        EXPECT_EQ(mostInFlight, width);
+        EXPECT_EQ(decoded.size(), kFiles) << decoded.join(' ').toStdString();
+        decoded.removeDuplicates();
+        EXPECT_EQ(decoded.size(), kFiles);
+    }
 }
 
 TEST_F(ThumbnailListThumbnails, ThumbnailsThatCannotBeDrawnEndTheLoadAfter20Passes)

@@ -40,6 +40,8 @@ protected:
         m_list.SetLoadControl(&m_control);
         m_list.SetAvailableMemoryMB([] { return DWORD{100000}; });
         m_list.SetThumbnailDecoder(m_decoder.Decoder());
+        // The decoder's gate counts the loader's own decodes, one at a time.
+        m_list.SetDecodeWidth(1);
         ASSERT_EQ(m_list.LoadFolder(MakePictureFolder(m_dir, QStringLiteral("a"), kFiles), 9, 0), kFiles);
     }
 
