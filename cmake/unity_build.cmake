@@ -24,6 +24,7 @@ set(kestrel_unity_alone
   platform/clipboard/clipboard.cpp
   platform/dialog/msgbox.cpp
   tests/app/scroll_capture_e2e_test.cpp
+  tests/clip/screen_capture_x11_test.cpp
   tests/multiview/multi_control_window_gui_test.cpp
   tests/multiview/shrink_run_test.cpp
 )
