@@ -16,3 +16,22 @@ set(kestrel_tsan_tests
   multiview/folder_watch_test.cpp
   multiview/drop_copier_test.cpp
 )
+
+# The program is built from these tests, the little of the test support they
+# use, and the program's libraries (the multi view's stage and the capture
+# session reach most of them); not from the whole test support, whose X11
+# and process helpers the other tests need.
+set(kestrel_tsan_support
+  support/image_codec_fixtures.cpp
+  support/image_fixtures.cpp
+  support/scripted_dialogs.cpp
+  support/unit_main.cpp
+)
+
+list(TRANSFORM kestrel_tsan_tests PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+list(TRANSFORM kestrel_tsan_support PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+add_executable(test_tsan ${kestrel_tsan_tests} ${kestrel_tsan_support})
+target_link_libraries(test_tsan PRIVATE kestrel_ui GTest::gtest GTest::gmock)
+kestrel_test_program(test_tsan)
+gtest_discover_tests(test_tsan DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  PROPERTIES LABELS tsan ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
