@@ -9,6 +9,7 @@
 #include "core/frame_services.h"
 #include "core/path_utils.h"
 #include "core/settings/app_settings.h"
+#include "platform/app/message_pump.h"
 #include "platform/controls/controls.h"
 #include "tests/clip/continuous_capture_fakes.h"
 #include "tests/support/modal_script.h"
@@ -22,10 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -62,6 +61,21 @@ private:
     FakeCaptureClock m_screenClock;  // only for copies that take time; none here
 };
 
+// A dialog whose run's time moves on by its waits only: no interval is
+// missed however slowly a busy machine handles the messages in between.
+class PacedDialog : public TestDialog {
+public:
+    PacedDialog() { Session().SetClock(std::make_unique<FakeCaptureRig::ClockProxy>(m_clock)); }
+    void WaitMessages(DWORD maxMs) override
+    {
+        TestDialog::WaitMessages(maxMs);
+        m_clock.now += maxMs;
+    }
+
+private:
+    FakeCaptureClock m_clock;
+};
+
 // The frame as the dialog asks it to minimise and restore itself.
 class FakeFrame : public FrameServices {
 public:
@@ -77,18 +91,30 @@ public:
     std::function<void()> onRestore;
 };
 
-// A screen whose second copy takes longer than the interval.
+// The machine's clock, with the time the test's slow copies took added.
+class LaggingClock : public ContinuousCaptureClock {
+public:
+    explicit LaggingClock(const ULONGLONG& lagMs) : m_lagMs(lagMs) { }
+    ULONGLONG NowMs() override { return GetTickCount64() + m_lagMs; }
+
+private:
+    const ULONGLONG& m_lagMs;
+};
+
+// A screen whose second copy takes longer than the interval: the clock moves
+// on by that much, with no real wait.
 class SlowScreen : public FakeCaptureScreen {
 public:
-    explicit SlowScreen(FakeCaptureClock& clock) : FakeCaptureScreen(clock) { }
+    SlowScreen(FakeCaptureClock& clock, ULONGLONG& lagMs) : FakeCaptureScreen(clock), m_lagMs(lagMs) { }
     bool Copy(CImage& picture, int left, int top) override
     {
         if (++m_copies == 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            m_lagMs += 400;
         return FakeCaptureScreen::Copy(picture, left, top);
     }
 
 private:
+    ULONGLONG& m_lagMs;
     int m_copies = 0;
 };
 
@@ -440,7 +466,7 @@ TEST_F(ContinuousCaptureDialog, TheCompactWindowStacksItsControlsAtTheMarginsOfT
 TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
 {
     AppSettings.Step3_cc_CapNum = 10000;
-    TestDialog dialog;
+    PacedDialog dialog;
     bool openAtStop = false;
     bool stillRunningAtStop = true;
     int minimizedBeforeStop = -1;
@@ -499,7 +525,9 @@ TEST_F(ContinuousCaptureDialog, AMissedIntervalIsToldOnceAndEndsTheRunBeforeASto
         return IDOK;
     });
     FakeCaptureClock unused;
-    dialog.Session().SetScreen(std::make_unique<SlowScreen>(unused));
+    ULONGLONG lagMs = 0;
+    dialog.Session().SetClock(std::make_unique<LaggingClock>(lagMs));
+    dialog.Session().SetScreen(std::make_unique<SlowScreen>(unused, lagMs));
     const INT_PTR result = RunModalScript<TestDialog>(dialog, [&](TestDialog& d) { Click(d, IDOK); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(boxes.texts, QStringList{IntervalMissedMessage(1)});
