@@ -155,6 +155,8 @@ TEST_F(Chooser, AClickAsksThePanelToCaptureThatWindowAndTheGuardHoldsTheClose)
     Add(31, QStringLiteral("一"));
     Add(32, QStringLiteral("二"));
     CDlgChoicedCaptureWindow& chooser = Open();
+    // The guard's end is stepped by the test, not left to a busy machine's clock.
+    chooser.KillTimer(kChooserGuardTimer);
     MouseClick(Viewport(), QPoint(8, RowHeight() + 2));
     PumpQueued();
     ASSERT_EQ(m_panel.Count(WM_CLIPCTL_CAPTURE), 1);

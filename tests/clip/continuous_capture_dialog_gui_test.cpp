@@ -18,6 +18,7 @@
 #include "tests/support/synthetic_input.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -40,17 +41,31 @@ const QString kMinimizeIdle = QStringLiteral("最小化ボタンは連続キャ�
 
 constexpr SIZE kScreen{1920, 1080};
 
-// The dialog with the desktop and the screen answered by the test.
+// The dialog with the desktop and the screen answered by the test. The
+// run's clock moves on only while the run waits: no interval is missed
+// however slowly a busy machine handles what comes in between.
 class TestDialog : public CDlgContinueCapture {
 public:
     TestDialog()
     {
-        Session().SetScreen(std::make_unique<FakeCaptureScreen>(m_screenClock));
+        auto screen = std::make_unique<FakeCaptureScreen>(m_screenClock);
+        m_screen = screen.get();
+        Session().SetScreen(std::move(screen));
+        Session().SetClock(std::make_unique<FakeCaptureRig::ClockProxy>(m_runClock));
         ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
         system.availableMemoryMB = [] { return DWORD{4000}; };
         system.diskFreeMB = [](const QString&) { return DWORD{100000}; };
         Session().SetSystem(system);
     }
+    void WaitMessages(DWORD maxMs) override
+    {
+        QElapsedTimer waited;
+        waited.start();
+        CDlgContinueCapture::WaitMessages(maxMs);
+        m_runClock.now += static_cast<ULONGLONG>(waited.elapsed());
+    }
+    // How many frames the run has copied from the screen.
+    int Copies() const { return static_cast<int>(m_screen->origins.size()); }
 
 protected:
     HWND DesktopWindow() const override { return GetSafeHwnd(); }
@@ -59,21 +74,8 @@ protected:
 
 private:
     FakeCaptureClock m_screenClock;  // only for copies that take time; none here
-};
-
-// A dialog whose run's time moves on by its waits only: no interval is
-// missed however slowly a busy machine handles the messages in between.
-class PacedDialog : public TestDialog {
-public:
-    PacedDialog() { Session().SetClock(std::make_unique<FakeCaptureRig::ClockProxy>(m_clock)); }
-    void WaitMessages(DWORD maxMs) override
-    {
-        TestDialog::WaitMessages(maxMs);
-        m_clock.now += maxMs;
-    }
-
-private:
-    FakeCaptureClock m_clock;
+    FakeCaptureClock m_runClock;
+    FakeCaptureScreen* m_screen = nullptr;
 };
 
 // The frame as the dialog asks it to minimise and restore itself.
@@ -466,7 +468,7 @@ TEST_F(ContinuousCaptureDialog, TheCompactWindowStacksItsControlsAtTheMarginsOfT
 TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
 {
     AppSettings.Step3_cc_CapNum = 10000;
-    PacedDialog dialog;
+    TestDialog dialog;
     bool openAtStop = false;
     bool stillRunningAtStop = true;
     int minimizedBeforeStop = -1;
@@ -488,14 +490,14 @@ TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
     for (QTimer* t : {&during, &stop})
         t->setSingleShot(true);
     QObject::connect(&during, &QTimer::timeout, [&] {
-        // Looked at again later while the start is on its way (its first wait handles messages here).
-        if (!dialog.IsRunning()) {
+        // Looked at again later until the run copies frames (its waits handle messages here).
+        if (!dialog.IsRunning() || dialog.Copies() == 0) {
             during.start(20);
             return;
         }
         dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
         dialog.SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE);
-        stop.start(200);
+        stop.start(0);
     });
     QObject::connect(&stop, &QTimer::timeout, [&] { Click(dialog, IDOK); });
     const INT_PTR result = RunModalScript<TestDialog>(dialog, [&](TestDialog& d) {
