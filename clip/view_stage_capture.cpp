@@ -5,6 +5,7 @@
 
 #include "clip/screen_capture.h"
 #include "clip/scroll_capture_window.h"
+#include "clip/stage_capture_clock.h"
 #include "core/frame_services.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
@@ -43,12 +44,25 @@ public:
     void Sleep(DWORD milliseconds) override { ::Sleep(milliseconds); }
 };
 
+CaptureClock* g_testClock = nullptr;
+
+CaptureClock& StageCaptureClock()
+{
+    static PlatformCaptureClock platform;
+    return g_testClock ? *g_testClock : platform;
+}
+
 }  // namespace
+
+void SetStageCaptureClockForTesting(CaptureClock* clock)
+{
+    g_testClock = clock;
+}
 
 int CDlgViewStage::CaptureWindowImage(BYTE kind, HWND target)
 {
     StageCaptureFrame frame(m_pFrame);
-    PlatformCaptureClock clock;
+    CaptureClock& clock = StageCaptureClock();
     const auto caption = [this] { UpdateCaption(); };
     WindowCaptureSteps steps;
     steps.waitMs = [] { return static_cast<int>(AppSettings.WaitForCapture); };
@@ -76,7 +90,7 @@ void CDlgViewStage::NameRequestedImage(const QString& name)
 int CDlgViewStage::ScrollCaptureImage(BYTE kind, HWND target)
 {
     StageCaptureFrame frame(m_pFrame);
-    PlatformCaptureClock clock;
+    CaptureClock& clock = StageCaptureClock();
     DesktopScrollCaptureHost host;
     ScrollWindowSteps steps = DesktopScrollWindowSteps();
     steps.waitMs = AppSettings.WaitForCapture;

@@ -5,23 +5,15 @@
 // holds the captured screen's pixels of that range exactly. Screenshots are
 // kept under the build folder.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/private_openbox.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/kestrel_session.h"
 #include "tests/support/screen_grab.h"
-#include "tests/support/window_on_screen.h"
 #include "tests/support/x11_fixture_windows.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPoint>
-#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
-#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -92,80 +84,24 @@ class ClipWindowSaveProcess : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        m_server = std::make_unique<PrivateXvfb>(1280, 1024);
-        ASSERT_TRUE(m_server->running());
-        m_wm = std::make_unique<PrivateOpenbox>(m_server->display());
-        ASSERT_TRUE(m_wm->running()) << "openbox did not start";
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_FALSE(CopyKestrelInto(m_dir.path()).isEmpty());
-        QFile cfg(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write("[-Directory-]\n");  // a later start: no first-run question
+        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString() << " is not installed";
+        m_session = std::make_unique<KestrelSession>();
+        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
+        ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));
     }
     void TearDown() override
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
         m_fixtures.reset();
-        m_wm.reset();
-        m_server.reset();
+        m_session.reset();
     }
 
-    QString Xdotool(const QStringList& args) const
-    {
-        return RunTool(m_server->display(), QStringLiteral("xdotool"), args);
-    }
-
-    // The visible windows of the program, by name.
-    QStringList VisibleWindows(const QString& nameRegex = QStringLiteral(".*")) const
-    {
-        return Xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--pid"), QString::number(m_process.processId()),
-                           QStringLiteral("--name"), nameRegex})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    // The first visible window of the program whose name matches; empty when
-    // none appears in time.
-    QString WaitForWindow(const QString& nameRegex, int timeoutMs = 20000) const
-    {
-        QString found;
-        WaitFor(
-            [&] {
-                found = VisibleWindows(nameRegex).value(0);
-                return !found.isEmpty();
-            },
-            timeoutMs);
-        return found;
-    }
-
-    QRect Geometry(const QString& window) const { return WindowRectOnScreen(m_server->display(), window); }
-
-    void Click(QPoint at) const
-    {
-        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-        QThread::msleep(150);
-        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(150);
-    }
-
-    void PressKeysOn(const QString& window, const QString& keys) const
-    {
-        PressKeysOnWindow(m_server->display(), window, keys);
-    }
-
-    void KeepScreenshot(const QString& name) const { ::KeepScreenshot(m_server->display(), name); }
-
-    // The desktop: one colour, and a grid of cells in a window of its own.
-    // Returns the grid's top-left corner on the screen.
+    // The desktop: one colour, and a grid of cells in a window of its own,
+    // shown on the screen. Returns the grid's top-left corner on the screen.
     QPoint ShowGrid()
     {
-        m_fixtures = std::make_unique<FixtureDisplay>(m_server->display());
+        m_fixtures = std::make_unique<FixtureDisplay>(m_session->Display());
         EXPECT_TRUE(m_fixtures->isOpen());
         if (!m_fixtures->isOpen())
             return {};
@@ -183,37 +119,36 @@ protected:
                 m_fixtures->AddChild(grid, column * kCell, row * kCell, kCell, kCell, CellColor(column, row));
         m_fixtures->Sync();
         const POINT origin = m_fixtures->ClientOrigin(grid);
-        return QPoint(origin.x, origin.y);
+        const QPoint corner(origin.x, origin.y);
+        // The server has drawn every cell: the last one shows its colour.
+        const QPoint lastCell = corner + QPoint((kColumns - 1) * kCell + 1, (kRows - 1) * kCell + 1);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const QImage screen = GrabScreen(m_session->Display());
+                return !screen.isNull() &&
+                    (screen.pixel(lastCell) & 0xFFFFFF) == CellColor(kColumns - 1, kRows - 1) &&
+                    (screen.pixel(corner) & 0xFFFFFF) == CellColor(0, 0);
+            },
+            KestrelSession::kWindowDeadlineMs))
+            << "the grid is not on the screen";
+        return corner;
     }
 
-    void Start()
-    {
-        m_process.setProcessEnvironment(DisplayEnvironment(m_server->display()));
-        EndWithThisProcess(m_process);
-        m_process.setWorkingDirectory(QDir::tempPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(m_dir.filePath(QStringLiteral("kestrel")), {});
-        ASSERT_TRUE(m_process.waitForStarted(10000));
-    }
-
-    std::unique_ptr<PrivateXvfb> m_server;
-    std::unique_ptr<PrivateOpenbox> m_wm;
+    std::unique_ptr<KestrelSession> m_session;
     std::unique_ptr<FixtureDisplay> m_fixtures;
-    QTemporaryDir m_dir;
-    QProcess m_process;
 };
 
 TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithTheScreensPixels)
 {
     const QPoint grid = ShowGrid();
     // What the screen shows without Kestrel: what its capture must hold.
-    const QImage desktop = GrabScreen(m_server->display());
+    const QImage desktop = GrabScreen(m_session->Display());
     ASSERT_FALSE(desktop.isNull());
     const QRect cellA(grid + QPoint(2 * kCell, 2 * kCell), QSize(kCell, kCell));
     const QRect cellB(grid + QPoint(8 * kCell, 5 * kCell), QSize(kCell, kCell));
 
-    Start();
-    const QString frame = WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"));
+    ASSERT_TRUE(m_session->Start());
+    const QString frame = m_session->WaitForFrame();
     ASSERT_FALSE(frame.isEmpty()) << "no frame";
     // The panel is the program's other window that is taller than wide; the stage the one left.
     QString panel, stage;
@@ -221,17 +156,17 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
         [&] {
             panel.clear();
             stage.clear();
-            for (const QString& w : VisibleWindows()) {
+            for (const QString& w : m_session->Windows()) {
                 if (w == frame)
                     continue;
-                const QRect g = Geometry(w);
+                const QRect g = m_session->Geometry(w);
                 (g.height() > g.width() ? panel : stage) = w;
             }
             return !panel.isEmpty() && !stage.isEmpty();
         },
-        20000))
+        KestrelSession::kWindowDeadlineMs))
         << "no panel and stage";
-    const QRect panelRect = Geometry(panel);
+    const QRect panelRect = m_session->SettledGeometry(panel);
     // Template pixels on the screen: the panel's template is 168 pixels wide.
     const double scale = panelRect.width() / 168.0;
     const auto templatePoint = [&](const QRect& window, int x, int y) {
@@ -241,12 +176,12 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
     // The full-screen button (10, 156, 110, 36). While Kestrel is off the
     // screen the grid shows as it is; then the stage shows the capture
     // smaller, the same in two looks in a row once it is painted.
-    Click(templatePoint(panelRect, 65, 174));
+    m_session->Click(templatePoint(panelRect, 65, 174));
     std::optional<QPoint> atA, atB;
     const bool shown = WaitFor(
         [&] {
-            const QImage screen = GrabScreen(m_server->display());
-            const QRect stageRect = Geometry(stage);
+            const QImage screen = GrabScreen(m_session->Display());
+            const QRect stageRect = m_session->Geometry(stage);
             const auto a = CentreOfColor(screen, stageRect, CellColor(2, 2));
             const auto b = CentreOfColor(screen, stageRect, CellColor(8, 5));
             const bool settled = a && b && b->x() - a->x() < 6 * kCell && a == atA && b == atB;
@@ -254,42 +189,40 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
             atB = b;
             return settled;
         },
-        20000);
-    KeepScreenshot(QStringLiteral("clip_window_save_e2e_capture.png"));
+        KestrelSession::kWindowDeadlineMs);
+    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_capture.png"));
     ASSERT_TRUE(shown) << "the stage does not show the captured grid";
 
     // The two-click button (10, 18, 72, 36), then a click in each cell.
-    Click(templatePoint(panelRect, 46, 36));
-    Click(*atA);
-    Click(*atB);
-    const QString clip = WaitForWindow(QStringLiteral("^Clip1 "), 10000);
-    KeepScreenshot(QStringLiteral("clip_window_save_e2e_clip.png"));
+    m_session->Click(templatePoint(panelRect, 46, 36));
+    m_session->Click(*atA);
+    m_session->Click(*atB);
+    const QString clip = m_session->WaitForWindow(QStringLiteral("^Clip1 "));
+    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_clip.png"));
     ASSERT_FALSE(clip.isEmpty()) << "clip window 1 did not open";
     // "Clip1 1.000倍 (w×h)": the clip's size.
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("\\((\\d+)×(\\d+)\\)$"))
-                                             .match(Xdotool({QStringLiteral("getwindowname"), clip}));
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("\\((\\d+)×(\\d+)\\)$"))
+            .match(m_session->Xdotool({QStringLiteral("getwindowname"), clip}));
     ASSERT_TRUE(size.hasMatch());
 
     // Ctrl+S on the clip window the window manager has just focused asks for
     // the file in the program's save dialog, which opens in the program folder.
-    QString dialog;
-    for (int attempt = 0; attempt < 3 && dialog.isEmpty(); ++attempt) {
-        PressKeysOn(clip, QStringLiteral("ctrl+s"));
-        dialog = WaitForWindow(QStringLiteral("イメージファイルの保存"), 7000);
-    }
+    const QString dialog =
+        m_session->OpenWindowWith(clip, QStringLiteral("ctrl+s"), QStringLiteral("イメージファイルの保存"));
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    PressKeysOn(dialog, QStringLiteral("ctrl+a"));
-    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+    m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"));
+    m_session->Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
         QStringLiteral("saved_clip.png")});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QImage file;
     WaitFor(
         [&] {
-            file = QImage(m_dir.filePath(QStringLiteral("saved_clip.png")));
+            file = QImage(m_session->FilePath(QStringLiteral("saved_clip.png")));
             return !file.isNull();
         },
-        10000);
-    KeepScreenshot(QStringLiteral("clip_window_save_e2e_saved.png"));
+        KestrelSession::kWindowDeadlineMs);
+    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_saved.png"));
     ASSERT_FALSE(file.isNull()) << "no PNG file was saved";
 
     // The file holds the clip, a part of the captured screen pixel for pixel
@@ -304,9 +237,8 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
 
     // Exactly the range the program cut: the settings it saves as the session
     // ends keep the range, with inclusive edges.
-    ASSERT_EQ(kill(static_cast<pid_t>(m_process.processId()), SIGTERM), 0);
-    ASSERT_TRUE(m_process.waitForFinished(10000)) << "the program did not end";
-    QFile cfg(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
+    ASSERT_TRUE(m_session->Stop()) << "the program did not end";
+    QFile cfg(m_session->Cfg());
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
     const QRegularExpressionMatch range =
         QRegularExpression(QStringLiteral("^ClipPrevRect = (\\d+),(\\d+),(\\d+),(\\d+)\\r?$"),

@@ -40,12 +40,16 @@ protected:
         ASSERT_TRUE(m_app->InitInstance());
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
-        PumpFor(500);  // the window manager places the frame
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 10000));
+        PumpQueued();  // the frame's place, as the window manager chose it
         const QString picture = m_dir.filePath(QStringLiteral("tall.png"));
         ASSERT_TRUE(PatternImage(800, 2400).save(picture));
         ASSERT_NE(m_frame->GetViewStage()->RequestOpenImageFile(picture), 0);
-        PumpFor(500);
+        // The picture is taller than the screen: the frame grows to the bottom of the work area.
+        const LONG screenBottom = QueryScreenRect().bottom;
+        ASSERT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screenBottom - 1; }, 20000))
+            << "the frame did not grow to the screen's bottom: " << FrameRect().bottom;
+        PumpQueued();
     }
     void TearDown() override
     {
@@ -109,12 +113,12 @@ TEST_F(FrameWorkAreaX11, FrameShrinksAboveANewBottomPanelAndGrowsBackWhenItGoes)
 
     AddBottomDock();
     const LONG limit = screen.bottom - kDockHeight;
-    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == limit; }, 5000))
+    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == limit; }, 20000))
         << "the work area did not change: " << QueryAvailableScreenRect().bottom;
-    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom <= limit && StageRect().bottom <= limit; }, 5000))
+    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom <= limit && StageRect().bottom <= limit; }, 20000))
         << "frame bottom " << FrameRect().bottom << ", stage bottom " << StageRect().bottom
         << " lie under the panel from " << limit;
-    PumpFor(300);  // and stay there
+    PumpQueued();  // and stay there
     const RECT shrunk = FrameRect();
     EXPECT_LE(shrunk.bottom, limit);
     EXPECT_GE(shrunk.bottom, limit - 2) << "the frame keeps the room above the panel";
@@ -124,10 +128,10 @@ TEST_F(FrameWorkAreaX11, FrameShrinksAboveANewBottomPanelAndGrowsBackWhenItGoes)
 
     m_fixtures.Destroy(m_dock);
     m_dock = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == screen.bottom; }, 5000));
-    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screen.bottom - 1; }, 5000))
+    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == screen.bottom; }, 20000));
+    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screen.bottom - 1; }, 20000))
         << "frame bottom " << FrameRect().bottom << " leaves a gap above " << screen.bottom;
-    PumpFor(300);
+    PumpQueued();
     const RECT after = FrameRect();
     EXPECT_LE(after.bottom, before.bottom);
     EXPECT_EQ(after.top, before.top);

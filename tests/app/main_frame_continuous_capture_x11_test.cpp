@@ -13,6 +13,7 @@
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/x11/desktop_handles.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/clip/continuous_capture_fakes.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/synthetic_input.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -69,8 +72,11 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
     watch.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [&] {
         CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
-        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }, 5000))
+        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }, 20000))
             return;
+        // Time stands still for the run: after the first frame it waits for
+        // the stop, however slowly a busy machine gets there.
+        dialog->Session().SetClock(std::make_unique<FakeCaptureClock>());
         watch.start(0);
         MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));  // the run, till the stop
     });
@@ -82,13 +88,18 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
             return;
         }
         stageHidden = !::IsWindowVisible(stage);
-        PumpFor(300);
-        dialog->GetWindowRect(&compact);
+        // The compact window in its corner, once the window manager has placed it.
+        PumpUntil(
+            [&] {
+                dialog->GetWindowRect(&compact);
+                return compact.left == 10 && compact.top == 10;
+            },
+            20000);
         // The window manager's minimise button on the compact window.
         Desktop().control.Minimize(DesktopHandleOf(dialog->GetSafeHwnd()));
-        frameMinimized = PumpUntil([&] { return m_frame->IsIconic() == TRUE; }, 5000);
+        frameMinimized = PumpUntil([&] { return m_frame->IsIconic() == TRUE; }, 20000);
         m_frame->ShowWindow(SW_RESTORE);
-        dialogBack = PumpUntil([&] { return dialog->IsWindowVisible() && !dialog->IsIconic(); }, 5000);
+        dialogBack = PumpUntil([&] { return dialog->IsWindowVisible() && !dialog->IsIconic(); }, 20000);
         MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));  // stop
     });
     start.start(0);

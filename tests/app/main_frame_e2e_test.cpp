@@ -5,17 +5,13 @@
 // folder. The server of its own keeps the full-screen frame off the display
 // other tests share.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/private_openbox.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/kestrel_session.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -26,6 +22,8 @@
 #include <memory>
 
 namespace {
+
+const QString kFrameTitle = QStringLiteral("^Kestrel Ver\\.1\\.00$");
 
 // An area of the root window (what the screen shows there), or a null image.
 QImage GrabRootArea(Display* d, int x, int y, int w, int h)
@@ -41,18 +39,6 @@ QImage GrabRootArea(Display* d, int x, int y, int w, int h)
         }
         XDestroyImage(x11);
     }
-    return shot;
-}
-
-// The whole screen of the display, or a null image.
-QImage GrabScreen(const QString& display)
-{
-    Display* d = XOpenDisplay(display.toLatin1().constData());
-    if (!d)
-        return {};
-    const int screen = DefaultScreen(d);
-    const QImage shot = GrabRootArea(d, 0, 0, DisplayWidth(d, screen), DisplayHeight(d, screen));
-    XCloseDisplay(d);
     return shot;
 }
 
@@ -110,65 +96,20 @@ class KestrelProcess : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
-        m_server = std::make_unique<PrivateXvfb>(1280, 1024);
-        ASSERT_TRUE(m_server->running());
-        m_wm = std::make_unique<PrivateOpenbox>(m_server->display());
-        ASSERT_TRUE(m_wm->running()) << "openbox did not start";
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_FALSE(CopyKestrelInto(m_dir.path()).isEmpty());
+        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString() << " is not installed";
+        m_session = std::make_unique<KestrelSession>();
+        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
     }
-    void TearDown() override
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-        m_wm.reset();
-        m_server.reset();
-    }
-
-    QString Xdotool(const QStringList& args) const
-    {
-        return RunTool(m_server->display(), QStringLiteral("xdotool"), args);
-    }
-
-    // The first visible window of the program whose name matches; empty when
-    // none appears in time.
-    QString WaitForWindow(const QString& nameRegex, int timeoutMs = 20000) const
-    {
-        QString found;
-        WaitFor(
-            [&] {
-                found =
-                    Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
-                                QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(m_process.processId()), QStringLiteral("--name"), nameRegex})
-                        .split(u'\n')
-                        .first();
-                return !found.isEmpty();
-            },
-            timeoutMs);
-        return found;
-    }
-
-    void PressKeysOn(const QString& window, const QString& keys) const
-    {
-        Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        // The keys go where the input focus is: wait until the window has it.
-        // When it does not come, the keys go anyway and the caller tries again.
-        WaitFor([&] { return Xdotool({QStringLiteral("getwindowfocus")}) == window; }, 5000);
-        Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
-    }
+    void TearDown() override { m_session.reset(); }
 
     // Presses the keys on the frame until the program has ended (a few tries).
     bool CloseWith(const QString& frame, const QString& keys)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            PressKeysOn(frame, keys);
-            if (m_process.waitForFinished(7000))
+            m_session->PressKeysOn(frame, keys);
+            if (m_session->Process().waitForFinished(KestrelSession::kWindowDeadlineMs / 3))
                 return true;
         }
         return false;
@@ -176,67 +117,40 @@ protected:
 
     // True once the window is mapped and shows a drawing that two grabs in a
     // row agree on: its painting has reached the screen and settled.
-    bool WaitUntilPainted(const QString& window, int timeoutMs = 20000) const
+    bool WaitUntilPainted(const QString& window) const
     {
         const Window id = window.toULong();
         QImage previous;
         return WaitFor(
             [&] {
-                const QImage shown = GrabShownWindow(m_server->display(), id);
+                const QImage shown = GrabShownWindow(m_session->Display(), id);
                 const bool settled = !shown.isNull() && shown == previous && ShowsADrawing(shown);
                 previous = shown;
                 return settled;
             },
-            timeoutMs);
+            KestrelSession::kWindowDeadlineMs);
     }
 
-    QString Binary() const { return m_dir.filePath(QStringLiteral("kestrel")); }
-    QString Cfg() const { return m_dir.filePath(QStringLiteral("Kestrel.cfg")); }
+    QString Cfg() const { return m_session->Cfg(); }
 
-    void Start()
-    {
-        m_process.setProcessEnvironment(DisplayEnvironment(m_server->display()));
-        EndWithThisProcess(m_process);
-        m_process.setWorkingDirectory(QDir::tempPath());
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(Binary(), {});
-        ASSERT_TRUE(m_process.waitForStarted(10000));
-    }
-
-    // The screen with the frame on it, saved as a PNG under the build folder.
-    void KeepScreenshot(const QString& name) const
-    {
-        const QImage shot = GrabScreen(m_server->display());
-        ASSERT_FALSE(shot.isNull());
-        QDir().mkpath(QStringLiteral(KESTREL_BINARY_DIR "/test-artifacts"));
-        EXPECT_TRUE(shot.save(QStringLiteral(KESTREL_BINARY_DIR "/test-artifacts/") + name));
-    }
-
-    std::unique_ptr<PrivateXvfb> m_server;
-    std::unique_ptr<PrivateOpenbox> m_wm;
-    QTemporaryDir m_dir;
-    QProcess m_process;
+    std::unique_ptr<KestrelSession> m_session;
 };
 
 TEST_F(KestrelProcess, FirstStartAsksShowsTheFrameAndLeavesSettingsAtCtrlX)
 {
-    Start();
+    ASSERT_TRUE(m_session->Start());
     // No settings yet: the first-run question comes; "No" goes on without the manual.
-    const QString box = WaitForWindow(QStringLiteral("^Kestrel$"));
+    const QString box = m_session->WaitForWindow(QStringLiteral("^Kestrel$"));
     ASSERT_FALSE(box.isEmpty()) << "no first-run question";
-    QString frame;
-    for (int attempt = 0; attempt < 3 && frame.isEmpty(); ++attempt) {
-        PressKeysOn(box, QStringLiteral("alt+n"));
-        frame = WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"), 7000);
-    }
+    const QString frame = m_session->OpenWindowWith(box, QStringLiteral("alt+n"), kFrameTitle);
     ASSERT_FALSE(frame.isEmpty()) << "no frame with the caption";
     ASSERT_TRUE(WaitUntilPainted(frame)) << "the frame was not painted";
-    KeepScreenshot(QStringLiteral("main_frame_e2e.png"));
+    m_session->KeepScreenshot(QStringLiteral("main_frame_e2e.png"));
     EXPECT_FALSE(QFileInfo::exists(Cfg()));
 
     ASSERT_TRUE(CloseWith(frame, QStringLiteral("ctrl+x"))) << "the frame did not close on Ctrl+X";
-    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_process.exitCode(), 0);
+    EXPECT_EQ(m_session->Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_session->Process().exitCode(), 0);
     ASSERT_TRUE(QFileInfo::exists(Cfg()));
     QFile cfg(Cfg());
     ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
@@ -245,18 +159,15 @@ TEST_F(KestrelProcess, FirstStartAsksShowsTheFrameAndLeavesSettingsAtCtrlX)
 
 TEST_F(KestrelProcess, LaterStartAsksNothingAndClosesThroughTheWindowManager)
 {
-    {
-        QFile cfg(Cfg());
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write("[-Directory-]\n");
-    }
-    Start();
-    const QString frame = WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"));
+    ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));
+    ASSERT_TRUE(m_session->Start());
+    const QString frame = m_session->WaitForWindow(kFrameTitle);
     ASSERT_FALSE(frame.isEmpty());
-    EXPECT_TRUE(WaitForWindow(QStringLiteral("^Kestrel$"), 300).isEmpty());
+    // The first-run question would have come before the frame.
+    EXPECT_TRUE(m_session->Windows(QStringLiteral("^Kestrel$")).isEmpty());
     // The window manager's close (Alt+F4) arrives as the window's close request.
     ASSERT_TRUE(CloseWith(frame, QStringLiteral("alt+F4"))) << "the frame did not close";
-    EXPECT_EQ(m_process.exitCode(), 0);
+    EXPECT_EQ(m_session->Process().exitCode(), 0);
     EXPECT_GT(QFileInfo(Cfg()).size(), 1000);
 }
 
@@ -267,17 +178,14 @@ TEST_F(KestrelProcess, SessionEndSignalSavesTheSettingsAndQuits)
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         QFile::remove(Cfg());
-        {
-            QFile cfg(Cfg());
-            ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-            cfg.write("[-Directory-]\n");
-        }
-        Start();
-        ASSERT_FALSE(WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$")).isEmpty());
-        ASSERT_EQ(kill(static_cast<pid_t>(m_process.processId()), signal), 0);
-        ASSERT_TRUE(m_process.waitForFinished(10000)) << "the program did not end";
-        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(m_process.exitCode(), 0);
+        ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));
+        ASSERT_TRUE(m_session->Start());
+        QProcess& process = m_session->Process();
+        ASSERT_FALSE(m_session->WaitForWindow(kFrameTitle).isEmpty());
+        ASSERT_EQ(kill(static_cast<pid_t>(process.processId()), signal), 0);
+        ASSERT_TRUE(process.waitForFinished(KestrelSession::kWindowDeadlineMs)) << "the program did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
         EXPECT_GT(QFileInfo(Cfg()).size(), 1000) << "the settings were not saved";
     }
 }

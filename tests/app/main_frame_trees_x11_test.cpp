@@ -66,7 +66,14 @@ TEST_F(FileTreeDragX11, AFileDroppedOnTheStageOpensThere)
     ::GetWindowRect(m_frame->Window(AppWindow::ViewStage), &stage);
     // The window stands beside the stage, clear of it.
     window->SetWindowPos(nullptr, stage.right + 10, stage.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    PumpFor(400);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            RECT placed{};
+            window->GetWindowRect(&placed);
+            return placed.left == stage.right + 10 && placed.top == stage.top;
+        },
+        20000));
+    PumpQueued();
     RECT item{};
     ASSERT_TRUE(files.GetItemRect(file, &item, TRUE));
     QWidget* view = static_cast<QAbstractScrollArea*>(files.GetWidget())->viewport();

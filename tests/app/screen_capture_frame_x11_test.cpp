@@ -7,6 +7,8 @@
 #include "clip/capture_chooser.h"
 #include "clip/control_panel.h"
 #include "clip/control_panel_messages.h"
+#include "clip/screen_capture.h"
+#include "clip/stage_capture_clock.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/frame_messages.h"
@@ -31,7 +33,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,32 @@ bool Inside(const RECT& r, QPoint p)
 {
     return p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom;
 }
+
+// The capture's clock, stepped by the test: every turn of the countdown's
+// loop is 50 ms, and a sleep ends once the window manager has taken
+// Kestrel's windows off the screen, however long that takes on a busy
+// machine. The frame's titles are recorded at every turn.
+class SteppedCaptureClock : public CaptureClock {
+public:
+    explicit SteppedCaptureClock(CWnd& frame) : m_frame(frame) { }
+    DWORD Now() override { return m_now; }
+    void Pump() override
+    {
+        PumpQueued();
+        titles << m_frame.GetWindowText();
+        m_now += 50;
+    }
+    void Sleep(DWORD milliseconds) override
+    {
+        PumpUntil([] { return !AnyOwnWindowOnScreen(); }, 30000);
+        m_now += milliseconds;
+    }
+    QStringList titles;
+
+private:
+    CWnd& m_frame;
+    DWORD m_now = 1000;
+};
 
 class ScreenCaptureFrameX11 : public testing::Test {
 protected:
@@ -81,11 +108,14 @@ protected:
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
         ASSERT_NE(m_frame->GetViewStage(), nullptr);
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
-        PumpFor(300);  // the window manager places and paints the frame
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 10000));
+        PumpQueued();  // the frame as the window manager placed it
+        m_clock = std::make_unique<SteppedCaptureClock>(*m_frame);
+        SetStageCaptureClockForTesting(m_clock.get());
     }
     void TearDown() override
     {
+        SetStageCaptureClockForTesting(nullptr);
         if (m_frame && m_frame->GetSafeHwnd()) {
             m_frame->SendMessage(WM_CLOSE);
             PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 3000);
@@ -106,6 +136,7 @@ protected:
     FixtureDisplay m_fixtures;
     std::unique_ptr<CKestrelApp> m_app;
     CMainFrame* m_frame = nullptr;
+    std::unique_ptr<SteppedCaptureClock> m_clock;
     DWORD m_savedWait = 0;
     int m_savedCursor = 0;
 };
@@ -155,17 +186,14 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     };
     expectDesktopWithoutKestrel("without countdown");
     EXPECT_EQ(m_frame->GetWindowText(), title);
-    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 20000));
 
     // With one: the countdown shows seconds and tenths, and the title comes back.
-    QStringList titles;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { titles << m_frame->GetWindowText(); });
-    sampler.start(40);
+    m_clock->titles.clear();
     AppSettings.WaitForCapture = 700;
     Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
     const LRESULT done = Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0);
-    sampler.stop();
+    const QStringList titles = m_clock->titles;
     ASSERT_EQ(done, 1);
     const QRegularExpression countdown(QStringLiteral("^\\d+\\.\\d$"));
     EXPECT_TRUE(std::any_of(titles.begin(), titles.end(), [&](const QString& t) {
@@ -173,7 +201,7 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     })) << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_frame->GetWindowText(), title);
     expectDesktopWithoutKestrel("after the countdown");
-    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 20000));
 
     // The grab went through the clipboard, which holds again what it held
     // before (nothing): no picture is left for other programs.

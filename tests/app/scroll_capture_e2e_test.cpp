@@ -9,20 +9,15 @@
 // how busy the machine is when a screen is grabbed.
 // Screenshots are kept under the build folder.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/private_openbox.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/kestrel_session.h"
 #include "tests/support/screen_grab.h"
-#include "tests/support/window_on_screen.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -79,91 +74,44 @@ class ScrollCaptureProcess : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                GTEST_SKIP() << tool << " is not installed";
+        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
+        if (!missing.isEmpty())
+            GTEST_SKIP() << missing.toStdString() << " is not installed";
         m_browserPath = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         if (m_browserPath.isEmpty())
             GTEST_SKIP() << "chromium is not installed (scripts/test installs it)";
-        m_server = std::make_unique<PrivateXvfb>(1280, 1024);
-        ASSERT_TRUE(m_server->running());
-        m_wm = std::make_unique<PrivateOpenbox>(m_server->display());
-        ASSERT_TRUE(m_wm->running()) << "openbox did not start";
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_FALSE(CopyKestrelInto(m_dir.path()).isEmpty());
-        QFile cfg(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        m_session = std::make_unique<KestrelSession>();
+        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
         // A later start (no first-run question); the whole page opens in a clip
         // window; 100 ms after each notch, for a machine busy with other tests.
-        cfg.write("[-Directory-]\n[-OptionScCap-]\nAfterScrollBehave = 3\nScrollWait = 100\n");
-        cfg.close();
-        QFile page(m_dir.filePath(QStringLiteral("rows.html")));
+        ASSERT_TRUE(m_session->WriteSettings(QByteArray(KestrelSession::kLaterStart) +
+            "[-OptionScCap-]\nAfterScrollBehave = 3\nScrollWait = 100\n"));
+        QFile page(m_session->FilePath(QStringLiteral("rows.html")));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write(PageHtml());
     }
     void TearDown() override
     {
-        for (QProcess* p : {&m_kestrel, &m_browser}) {
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+        if (m_browser.state() != QProcess::NotRunning) {
+            m_browser.kill();
+            m_browser.waitForFinished(30000);
         }
-        m_wm.reset();
-        m_server.reset();
-    }
-
-    QString Xdotool(const QStringList& args) const
-    {
-        return RunTool(m_server->display(), QStringLiteral("xdotool"), args);
+        m_session.reset();
     }
 
     QStringList Windows(const QStringList& query) const
     {
-        return Xdotool(
-            QStringList{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")} +
-            query)
+        return m_session
+            ->Xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--all"),
+                          QStringLiteral("--onlyvisible")} +
+                query)
             .split(u'\n', Qt::SkipEmptyParts);
     }
-    QStringList KestrelWindows(const QString& nameRegex = QStringLiteral(".*")) const
-    {
-        return Windows({QStringLiteral("--pid"), QString::number(m_kestrel.processId()),
-            QStringLiteral("--name"), nameRegex});
-    }
-    QString WaitForKestrelWindow(const QString& nameRegex, int timeoutMs) const
-    {
-        QString found;
-        WaitFor(
-            [&] {
-                found = KestrelWindows(nameRegex).value(0);
-                return !found.isEmpty();
-            },
-            timeoutMs);
-        return found;
-    }
-
-    QRect Geometry(const QString& window) const { return WindowRectOnScreen(m_server->display(), window); }
-
-    void MoveTo(QPoint at) const
-    {
-        Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-    }
-    void Click(QPoint at) const
-    {
-        MoveTo(at);
-        QThread::msleep(150);
-        Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    }
-    void PressKeysOn(const QString& window, const QString& keys) const
-    {
-        PressKeysOnWindow(m_server->display(), window, keys);
-    }
-    void KeepScreenshot(const QString& name) const { ::KeepScreenshot(m_server->display(), name); }
 
     // Starts the browser on the page; its window once the page shows, settled, or empty.
     QString StartBrowser()
     {
-        m_browser.setProcessEnvironment(DisplayEnvironment(m_server->display()));
+        m_browser.setProcessEnvironment(DisplayEnvironment(m_session->Display()));
         EndWithThisProcess(m_browser);
         m_browser.setProcessChannelMode(QProcess::MergedChannels);
         m_browser.setStandardOutputFile(QProcess::nullDevice());
@@ -172,10 +120,10 @@ protected:
                 QStringLiteral("--no-default-browser-check"), QStringLiteral("--disable-gpu"),
                 // Each notch lands at once: no grab sees the page between two places.
                 QStringLiteral("--disable-smooth-scrolling"), QStringLiteral("--password-store=basic"),
-                QStringLiteral("--user-data-dir=") + m_dir.filePath("profile"),
+                QStringLiteral("--user-data-dir=") + m_session->FilePath("profile"),
                 QStringLiteral("--window-position=300,40"), QStringLiteral("--window-size=900,820"),
-                QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("rows.html"))).toString()});
-        if (!m_browser.waitForStarted(10000))
+                QUrl::fromLocalFile(m_session->FilePath(QStringLiteral("rows.html"))).toString()});
+        if (!m_browser.waitForStarted(30000))
             return {};
         QString window;
         WaitFor(
@@ -183,15 +131,15 @@ protected:
                 window = Windows({QStringLiteral("--class"), QStringLiteral("chromium")}).value(0);
                 return !window.isEmpty();
             },
-            30000);
+            KestrelSession::kWindowDeadlineMs);
         if (window.isEmpty())
             return {};
         // Rendered and settled: row 0's colour inside the window, the same in two looks.
         QImage last;
         const bool settled = WaitFor(
             [&] {
-                const QRect g = Geometry(window);
-                const QImage shot = GrabScreen(m_server->display()).copy(g);
+                const QRect g = m_session->Geometry(window);
+                const QImage shot = GrabScreen(m_session->Display()).copy(g);
                 bool rowZero = false;
                 for (int y = 0; y < shot.height() && !rowZero; y += 2)
                     rowZero = RowOf(shot.pixel(shot.width() / 2, y)) == 0;
@@ -199,115 +147,88 @@ protected:
                 last = shot;
                 return rowZero && same;
             },
-            30000);
+            KestrelSession::kWindowDeadlineMs);
         return settled ? window : QString();
     }
 
-    void StartKestrel()
-    {
-        m_kestrel.setProcessEnvironment(DisplayEnvironment(m_server->display()));
-        EndWithThisProcess(m_kestrel);
-        m_kestrel.setWorkingDirectory(QDir::tempPath());
-        m_kestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_kestrel.start(m_dir.filePath(QStringLiteral("kestrel")), {});
-        ASSERT_TRUE(m_kestrel.waitForStarted(10000));
-    }
-
-    std::unique_ptr<PrivateXvfb> m_server;
-    std::unique_ptr<PrivateOpenbox> m_wm;
-    QTemporaryDir m_dir;
+    std::unique_ptr<KestrelSession> m_session;
     QString m_browserPath;
     QProcess m_browser;
-    QProcess m_kestrel;
 };
 
 TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
 {
     const QString browser = StartBrowser();
-    KeepScreenshot(QStringLiteral("scroll_capture_e2e_browser.png"));
+    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_browser.png"));
     ASSERT_FALSE(browser.isEmpty()) << "the browser does not show the page";
 
-    StartKestrel();
-    const QString frame = WaitForKestrelWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"), 20000);
+    ASSERT_TRUE(m_session->Start());
+    const QString frame = m_session->WaitForFrame();
     ASSERT_FALSE(frame.isEmpty()) << "no frame";
     // The panel is the program's window that is taller than wide.
-    QString panel;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            for (const QString& w : KestrelWindows()) {
-                const QRect g = Geometry(w);
-                if (w != frame && g.height() > g.width())
-                    panel = w;
-            }
-            return !panel.isEmpty();
-        },
-        20000))
-        << "no panel";
+    const QString panel = m_session->WaitForWindowLike([](const QRect& g) { return g.height() > g.width(); });
+    ASSERT_FALSE(panel.isEmpty()) << "no panel";
     // Placed: the panel stands still.
-    QRect panelRect;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            const QRect now = Geometry(panel);
-            const bool still = !now.isEmpty() && now == panelRect;
-            panelRect = now;
-            return still;
-        },
-        10000));
-    const QStringList before = KestrelWindows();
+    const QRect panelRect = m_session->SettledGeometry(panel);
+    ASSERT_FALSE(panelRect.isEmpty());
+    const QStringList before = m_session->Windows();
     const double scale = panelRect.width() / 168.0;  // the panel's template is 168 pixels wide
 
     // Resting on the chooser button (122, 156, 36, 36) drops the chooser down;
     // the browser is its only row.
     const QPoint button = panelRect.topLeft() + QPoint(qRound(140 * scale), qRound(174 * scale));
-    MoveTo(button - QPoint(qRound(30 * scale), 0));  // the way a hand comes in from the left
-    QThread::msleep(100);
-    MoveTo(button);
+    m_session->MoveTo(button - QPoint(qRound(30 * scale), 0));  // the way a hand comes in from the left
+    m_session->MoveTo(button);
     QString chooser;
     ASSERT_TRUE(WaitFor(
         [&] {
-            for (const QString& w : KestrelWindows())
+            for (const QString& w : m_session->Windows())
                 if (!before.contains(w))
                     chooser = w;
             return !chooser.isEmpty();
         },
-        10000))
+        KestrelSession::kWindowDeadlineMs))
         << "no chooser";
-    QThread::msleep(800);  // the chooser ignores clicks for its first 750 ms
-    const QRect chooserRect = Geometry(chooser);
-    Click(chooserRect.topLeft() + QPoint(chooserRect.width() / 2, qRound(9 * scale)));
+    const QRect chooserRect = m_session->SettledGeometry(chooser);
+    const QPoint row = chooserRect.topLeft() + QPoint(chooserRect.width() / 2, qRound(9 * scale));
 
-    // "Yes ( scroll capture )" is the question's default button.
-    const QString question = WaitForKestrelWindow(QStringLiteral("スクロールキャプチャ確認"), 10000);
-    KeepScreenshot(QStringLiteral("scroll_capture_e2e_question.png"));
+    // The chooser ignores clicks for its first 750 ms, which a busy machine
+    // may stretch: while it still stands and no question came, the click is
+    // made again. "Yes ( scroll capture )" is the question's default button.
+    const QString questionTitle = QStringLiteral("スクロールキャプチャ確認");
+    QString question;
+    for (int attempt = 0; attempt < 10 && question.isEmpty(); ++attempt) {
+        if (m_session->Windows().contains(chooser))
+            m_session->Click(row);
+        question = m_session->WaitForWindow(questionTitle, KestrelSession::kWindowDeadlineMs / 10);
+    }
+    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_question.png"));
     ASSERT_FALSE(question.isEmpty()) << "no scroll-capture question";
-    PressKeysOn(question, QStringLiteral("Return"));
+    m_session->PressKeysOn(question, QStringLiteral("Return"));
 
-    const QString clip = WaitForKestrelWindow(QStringLiteral("^Clip1 "), 90000);
-    KeepScreenshot(QStringLiteral("scroll_capture_e2e_clip.png"));
+    const QString clip = m_session->WaitForWindow(QStringLiteral("^Clip1 "), 180000);
+    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_clip.png"));
     if (clip.isEmpty()) {
         QStringList shown;
-        for (const QString& w : KestrelWindows())
-            shown << Xdotool({QStringLiteral("getwindowname"), w});
+        for (const QString& w : m_session->Windows())
+            shown << m_session->Xdotool({QStringLiteral("getwindowname"), w});
         FAIL() << "clip window 1 did not open; the program shows: " << shown.join(u'|').toStdString();
     }
 
-    QString dialog;
-    for (int attempt = 0; attempt < 3 && dialog.isEmpty(); ++attempt) {
-        PressKeysOn(clip, QStringLiteral("ctrl+s"));
-        dialog = WaitForKestrelWindow(QStringLiteral("イメージファイルの保存"), 7000);
-    }
+    const QString dialog =
+        m_session->OpenWindowWith(clip, QStringLiteral("ctrl+s"), QStringLiteral("イメージファイルの保存"));
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    PressKeysOn(dialog, QStringLiteral("ctrl+a"));
-    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+    m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"));
+    m_session->Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
         QStringLiteral("scrolled.png")});
-    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QImage file;
     WaitFor(
         [&] {
-            file = QImage(m_dir.filePath(QStringLiteral("scrolled.png")));
+            file = QImage(m_session->FilePath(QStringLiteral("scrolled.png")));
             return !file.isNull();
         },
-        10000);
+        KestrelSession::kWindowDeadlineMs);
     ASSERT_FALSE(file.isNull()) << "no PNG file was saved";
     file.save(QStringLiteral(KESTREL_BINARY_DIR "/test-artifacts/scroll_capture_e2e_saved.png"));
 

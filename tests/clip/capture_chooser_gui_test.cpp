@@ -155,8 +155,10 @@ TEST_F(Chooser, AClickAsksThePanelToCaptureThatWindowAndTheGuardHoldsTheClose)
     Add(31, QStringLiteral("一"));
     Add(32, QStringLiteral("二"));
     CDlgChoicedCaptureWindow& chooser = Open();
+    // The guard's end is stepped by the test, not left to a busy machine's clock.
+    chooser.KillTimer(kChooserGuardTimer);
     MouseClick(Viewport(), QPoint(8, RowHeight() + 2));
-    PumpFor(50);
+    PumpQueued();
     ASSERT_EQ(m_panel.Count(WM_CLIPCTL_CAPTURE), 1);
     EXPECT_EQ(m_panel.received.front(),
         std::make_tuple(UINT(WM_CLIPCTL_CAPTURE), WPARAM(3), reinterpret_cast<LPARAM>(H(32))));

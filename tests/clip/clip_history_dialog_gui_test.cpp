@@ -491,7 +491,7 @@ TEST_F(ClipHistoryDialog, AValueTypedJustBeforeLeavingCounts)
             ASSERT_EQ(fixed.size(), 1);
             EXPECT_EQ(fixed.first().rect, typed);
         }
-        PumpFor(20);  // the posted messages of 1112 land before the next round
+        PumpQueued();  // the posted messages of 1112 land before the next round
     }
 }
 
@@ -553,7 +553,7 @@ TEST_F(ClipHistoryOnTheStage, TheChosenRowIsShownHighlightedUntilTheDialogCloses
     const RECT row{100, 80, 199, 149};
     AppSettings.ClipRect03_rect = row;
     AppSettings.PrevSaveRect = row;
-    PumpFor(50);  // the stage's own paints after opening are done
+    PumpQueued();  // the stage's own paints after opening are done
     // Shown one to one: view pixels are image pixels.
     ASSERT_EQ(stage.Zoom().VisibleWidth(), stage.Zoom().clientWidth);
     const QRgb outsideBefore = ViewPixel(50, 40), insideBefore = ViewPixel(150, 100);

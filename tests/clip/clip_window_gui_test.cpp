@@ -151,7 +151,7 @@ void AnswerSaveSize(int w, int h, bool ok)
                 PumpUntil([&] { return boxes[i]->hasFocus(); }, 500);
                 boxes[i]->setText(QString::number(values[i]));
                 boxes[1 - i]->setFocus();
-                PumpFor(5);
+                PumpQueued();
             }
         }
         const QString wanted = ok ? QStringLiteral("OK") : QStringLiteral("キャンセル");
@@ -220,7 +220,7 @@ protected:
             index, slots[index].get(), transparency, RECT{10, 20, 10 + w - 1, 20 + h - 1});
         EXPECT_TRUE(clips[index]->Create(&frame));
         windows.clips[index] = clips[index]->GetSafeHwnd();
-        PumpFor(20);
+        PumpQueued();
         return *clips[index];
     }
 

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 500));
         dialog->SetDlgItemText(id, text);
         Control(IDC_CONTRAST_CENTER)->setFocus();
-        PumpFor(5);
+        PumpQueued();
     }
     void Spin(int id, bool up)
     {

@@ -9,6 +9,7 @@
 #include "core/frame_services.h"
 #include "core/path_utils.h"
 #include "core/settings/app_settings.h"
+#include "platform/app/message_pump.h"
 #include "platform/controls/controls.h"
 #include "tests/clip/continuous_capture_fakes.h"
 #include "tests/support/modal_script.h"
@@ -17,15 +18,14 @@
 #include "tests/support/synthetic_input.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -41,17 +41,31 @@ const QString kMinimizeIdle = QStringLiteral("最小化ボタンは連続キャ�
 
 constexpr SIZE kScreen{1920, 1080};
 
-// The dialog with the desktop and the screen answered by the test.
+// The dialog with the desktop and the screen answered by the test. The
+// run's clock moves on only while the run waits: no interval is missed
+// however slowly a busy machine handles what comes in between.
 class TestDialog : public CDlgContinueCapture {
 public:
     TestDialog()
     {
-        Session().SetScreen(std::make_unique<FakeCaptureScreen>(m_screenClock));
+        auto screen = std::make_unique<FakeCaptureScreen>(m_screenClock);
+        m_screen = screen.get();
+        Session().SetScreen(std::move(screen));
+        Session().SetClock(std::make_unique<FakeCaptureRig::ClockProxy>(m_runClock));
         ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
         system.availableMemoryMB = [] { return DWORD{4000}; };
         system.diskFreeMB = [](const QString&) { return DWORD{100000}; };
         Session().SetSystem(system);
     }
+    void WaitMessages(DWORD maxMs) override
+    {
+        QElapsedTimer waited;
+        waited.start();
+        CDlgContinueCapture::WaitMessages(maxMs);
+        m_runClock.now += static_cast<ULONGLONG>(waited.elapsed());
+    }
+    // How many frames the run has copied from the screen.
+    int Copies() const { return static_cast<int>(m_screen->origins.size()); }
 
 protected:
     HWND DesktopWindow() const override { return GetSafeHwnd(); }
@@ -60,6 +74,8 @@ protected:
 
 private:
     FakeCaptureClock m_screenClock;  // only for copies that take time; none here
+    FakeCaptureClock m_runClock;
+    FakeCaptureScreen* m_screen = nullptr;
 };
 
 // The frame as the dialog asks it to minimise and restore itself.
@@ -77,18 +93,30 @@ public:
     std::function<void()> onRestore;
 };
 
-// A screen whose second copy takes longer than the interval.
+// The machine's clock, with the time the test's slow copies took added.
+class LaggingClock : public ContinuousCaptureClock {
+public:
+    explicit LaggingClock(const ULONGLONG& lagMs) : m_lagMs(lagMs) { }
+    ULONGLONG NowMs() override { return GetTickCount64() + m_lagMs; }
+
+private:
+    const ULONGLONG& m_lagMs;
+};
+
+// A screen whose second copy takes longer than the interval: the clock moves
+// on by that much, with no real wait.
 class SlowScreen : public FakeCaptureScreen {
 public:
-    explicit SlowScreen(FakeCaptureClock& clock) : FakeCaptureScreen(clock) { }
+    SlowScreen(FakeCaptureClock& clock, ULONGLONG& lagMs) : FakeCaptureScreen(clock), m_lagMs(lagMs) { }
     bool Copy(CImage& picture, int left, int top) override
     {
         if (++m_copies == 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            m_lagMs += 400;
         return FakeCaptureScreen::Copy(picture, left, top);
     }
 
 private:
+    ULONGLONG& m_lagMs;
     int m_copies = 0;
 };
 
@@ -462,14 +490,14 @@ TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
     for (QTimer* t : {&during, &stop})
         t->setSingleShot(true);
     QObject::connect(&during, &QTimer::timeout, [&] {
-        // Looked at again later while the start is on its way (its first wait handles messages here).
-        if (!dialog.IsRunning()) {
+        // Looked at again later until the run copies frames (its waits handle messages here).
+        if (!dialog.IsRunning() || dialog.Copies() == 0) {
             during.start(20);
             return;
         }
         dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
         dialog.SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE);
-        stop.start(200);
+        stop.start(0);
     });
     QObject::connect(&stop, &QTimer::timeout, [&] { Click(dialog, IDOK); });
     const INT_PTR result = RunModalScript<TestDialog>(dialog, [&](TestDialog& d) {
@@ -499,7 +527,9 @@ TEST_F(ContinuousCaptureDialog, AMissedIntervalIsToldOnceAndEndsTheRunBeforeASto
         return IDOK;
     });
     FakeCaptureClock unused;
-    dialog.Session().SetScreen(std::make_unique<SlowScreen>(unused));
+    ULONGLONG lagMs = 0;
+    dialog.Session().SetClock(std::make_unique<LaggingClock>(lagMs));
+    dialog.Session().SetScreen(std::make_unique<SlowScreen>(unused, lagMs));
     const INT_PTR result = RunModalScript<TestDialog>(dialog, [&](TestDialog& d) { Click(d, IDOK); });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(boxes.texts, QStringList{IntervalMissedMessage(1)});

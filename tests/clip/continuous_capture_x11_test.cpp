@@ -8,10 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -26,12 +27,39 @@ public:
     void StopProgressTimer() override { }
     void SetProgressPos(int) override { }
     void ShowMessage(const QString& text, UINT) override { messages << text; }
-    void WaitMessages(DWORD maxMs) override { WaitMessagesPumping(maxMs); }
+    // The loop's clock moves on only while the loop waits: no interval is missed
+    // however slowly a busy machine grabs the screen.
+    void WaitMessages(DWORD maxMs) override
+    {
+        QElapsedTimer waited;
+        waited.start();
+        WaitMessagesPumping(maxMs);
+        now += static_cast<ULONGLONG>(waited.elapsed());
+    }
     HWND FrameWindow() override { return nullptr; }
 
     std::function<void(const QString&)> onCounter;
     QStringList messages;
+    ULONGLONG now = 100000;
 };
+
+// The loop's clock: the host's time.
+class HostClock : public ContinuousCaptureClock {
+public:
+    explicit HostClock(const PumpingHost& host) : m_host(host) { }
+    ULONGLONG NowMs() override { return m_host.now; }
+
+private:
+    const PumpingHost& m_host;
+};
+
+// Whether the screen shows the colour (0xRRGGBB) at the point.
+bool ScreenShows(POINT at, unsigned long rgb)
+{
+    QImage shot;
+    return Desktop().grab.Grab(RECT{at.x, at.y, at.x + 1, at.y + 1}, shot) && !shot.isNull() &&
+        (shot.pixel(0, 0) & 0xFFFFFF) == rgb;
+}
 
 TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
 {
@@ -54,8 +82,8 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
     ASSERT_NE(window, nullptr);
     fixtures.AddChild(window, 0, 0, 60, 40, kChild);  // the top-left quarter
     fixtures.Sync();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const POINT origin = fixtures.ClientOrigin(window);
+    ASSERT_TRUE(WaitUntil([&] { return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kChild); }, 30000));
     const RECT rect{origin.x, origin.y, origin.x + 120, origin.y + 80};
 
     for (int format : {kCcFormatBmp, kCcFormatPng}) {
@@ -64,6 +92,7 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
         ASSERT_TRUE(dir.isValid());
         PumpingHost host;
         CContinuousCaptureSession session(host);
+        session.SetClock(std::make_unique<HostClock>(host));
         ContinuousCaptureSettings& s = session.settings;
         s.count = 3;
         s.intervalTenths = 2;
@@ -76,7 +105,13 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
             if (lastFormat && text == QStringLiteral("3 / 3")) {
                 fixtures.Unmap(window);
                 fixtures.Sync();
-                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                // Gone from the screen once the window manager has taken its frame away.
+                EXPECT_TRUE(WaitUntil(
+                    [&] {
+                        return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kRoot) &&
+                            ScreenShows(POINT{origin.x + 100, origin.y + 70}, kRoot);
+                    },
+                    30000));
             }
         };
         ASSERT_EQ(session.PrepareRing(120, 80, 32), 1);

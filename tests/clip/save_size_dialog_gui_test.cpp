@@ -48,7 +48,7 @@ protected:
         PumpUntil([&] { return Box(d, id)->hasFocus(); }, 500);
         Box(d, id)->setText(text);
         Box(d, other)->setFocus();
-        PumpFor(5);
+        PumpQueued();
     }
     static void Click(CDlgSaveImageSize& d, int id)
     {
@@ -143,7 +143,7 @@ TEST_F(SaveSizeDialog, EnterAndEscDoNothing)
     const INT_PTR result = Run([&](CDlgSaveImageSize& d) {
         KeyClick(Box(d, IDC_SAVE_SIZE_HEIGHT), Qt::Key_Return, QStringLiteral("\r"));
         KeyClick(Box(d, IDC_SAVE_SIZE_HEIGHT), Qt::Key_Escape);
-        PumpFor(10);
+        PumpQueued();
         open = d.GetWidget() && d.GetWidget()->isVisible();
         Click(d, IDCANCEL);
     });

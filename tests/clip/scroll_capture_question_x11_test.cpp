@@ -18,7 +18,7 @@ QImage ShownIcon(HWND target)
     QImage shown;
     CDlgQueryScrollCapture dialog(target, QStringLiteral("xmessage"));
     QTimer::singleShot(0, [&] {
-        PumpFor(5);
+        PumpQueued();
         if (auto* icon =
                 reinterpret_cast<GdiIcon*>(dialog.SendDlgItemMessage(IDC_QUERY_SCROLL_ICON, STM_GETICON)))
             shown = icon->image;

@@ -129,7 +129,9 @@ class PlainClock : public CaptureClock {
 public:
     DWORD Now() override { return GetTickCount(); }
     void Pump() override { QCoreApplication::processEvents(); }
-    void Sleep(DWORD ms) override { PumpFor(static_cast<int>(ms)); }
+    // The page is this process's own: once its queue is empty it has
+    // scrolled and its drawing has reached the server.
+    void Sleep(DWORD) override { PumpQueued(); }
 };
 
 TEST(ScrollCaptureX11, AScrollableWindowMarkedAsABrowserIsCapturedWhole)
@@ -142,7 +144,7 @@ TEST(ScrollCaptureX11, AScrollableWindowMarkedAsABrowserIsCapturedWhole)
     const HWND target = HwndFromX11Window(window.winId());
     ASSERT_TRUE(
         PumpUntil([&] { return Desktop().windows.WindowExists(target) && window.isVisible(); }, 5000));
-    PumpFor(300);  // placed and painted
+    PumpQueued();  // placed and painted
     ASSERT_EQ(DetectBrowserWindow(target), kBrowserChrome);
 
     const DWORD savedVersion = g_nWindowsVersion;

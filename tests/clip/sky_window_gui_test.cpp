@@ -159,7 +159,7 @@ TEST_F(SkyWindowMessages, EachWindowsFirstPaintAsksForTheImageAndRepaintsWithinA
         sky.Invalidate();
         sky.UpdateWindow();
     }
-    PumpFor(20);
+    PumpQueued();
     EXPECT_EQ(stage.Count(WM_STAGE_SKY_REFRESH), 1);
 
     // Closed and opened again within the second, the new window still asks.

@@ -75,7 +75,7 @@ TEST_F(ViewStagePopup, ARightClickOutsideTheViewOpensNoMenu)
     });
     // No image: there is no view at all.
     stage.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(100, 100));
-    PumpFor(20);
+    PumpQueued();
     EXPECT_FALSE(opened);
 }
 

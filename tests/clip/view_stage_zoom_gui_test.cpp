@@ -16,6 +16,9 @@
 
 namespace {
 
+// The stage's glide timer.
+constexpr UINT_PTR kGlideTimerId = 10;
+
 class ViewStageZoom : public ViewStageTest {
 protected:
     void SetUp() override
@@ -68,6 +71,9 @@ protected:
     void Press(CPoint p) { stage.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
     void Drag(CPoint p) { stage.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y)); }
     void Release(CPoint p) { stage.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y)); }
+    // One period of the glide timer, stepped by the test: the event loop does
+    // not run in between, so the real timer cannot add a step of its own.
+    void GlideTick() { stage.SendMessage(WM_TIMER, kGlideTimerId); }
     // A right click at p whose pop-up is closed unchosen: the stage keeps the point.
     void RightClick(CPoint p)
     {
@@ -153,7 +159,9 @@ TEST_F(ViewStageZoom, ADragPansByWholeImagePixelsAndNoGlideWithoutSmoothMove)
     // 60 client pixels to the right: the view moves left by that many image pixels, whole ones.
     EXPECT_LT(after.left, start.left);
     EXPECT_LE(std::abs((start.left - after.left) - static_cast<int>(60 / ratio)), 1);
-    PumpFor(250);
+    // Would a glide have started, its ticks would pan on.
+    GlideTick();
+    GlideTick();
     EXPECT_EQ(Visible().left, after.left);
 
     // A move without the button ends the drag: no more panning.
@@ -196,10 +204,16 @@ TEST_F(ViewStageZoom, AFlickGlidesByShrinkingStepsAndTheGlideStops)
     Release(ViewPoint(320, 300));
     // 30, 20, 13, 9, 6, 4, 2, 2, 1: the first at once, the rest on the timer.
     EXPECT_EQ(Visible().left, dragged.left - 30);
-    PumpUntil([&] { return Visible().left == dragged.left - 87; }, 3000);
-    EXPECT_EQ(Visible().left, dragged.left - 87);
+    LONG moved = 30;
+    for (const int step : {20, 13, 9, 6, 4, 2, 2, 1}) {
+        GlideTick();
+        moved += step;
+        EXPECT_EQ(Visible().left, dragged.left - moved) << "after the step of " << step;
+    }
+    EXPECT_EQ(moved, 87);
     EXPECT_EQ(Visible().top, dragged.top);
-    PumpFor(350);
+    GlideTick();
+    GlideTick();
     EXPECT_EQ(Visible().left, dragged.left - 87);
 
     // A press stops a running glide.
@@ -210,7 +224,8 @@ TEST_F(ViewStageZoom, AFlickGlidesByShrinkingStepsAndTheGlideStops)
     Release(ViewPoint(290, 300));
     const LONG gliding = Visible().left;
     Press(ViewPoint(100, 100));
-    PumpFor(350);
+    GlideTick();
+    GlideTick();
     EXPECT_EQ(Visible().left, gliding);
     Release(ViewPoint(100, 100));
 }

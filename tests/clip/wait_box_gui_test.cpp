@@ -79,7 +79,7 @@ TEST(WaitBox, EnterEscAndTheCloseRequestLeaveItOpen)
     KeyClick(box.GetWidget(), Qt::Key_Escape);
     box.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
     box.SendMessage(WM_CLOSE);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_TRUE(box.GetSafeHwnd() != nullptr);
     EXPECT_TRUE(box.IsWindowVisible());
 }

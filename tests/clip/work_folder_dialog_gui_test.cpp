@@ -81,7 +81,7 @@ protected:
     {
         Type(d, slot, text);
         Box(d, (slot + 1) % kWorkFolderRowCount)->setFocus();
-        PumpFor(5);
+        PumpQueued();
     }
     static void Escape() { KeyClick(nullptr, Qt::Key_Escape); }
 
@@ -151,7 +151,7 @@ TEST_F(WorkFolderDialog, TheCurrentFolderIsMarkedWhenASlotHoldsItAndEscStoresThe
         QList<int> chosen;
         const INT_PTR result = Run([&](CDlgWorkFolder& d) {
             chosen = Chosen(d);
-            PumpFor(5);
+            PumpQueued();
             Escape();
         });
         EXPECT_EQ(result, IDCANCEL) << c.name;

@@ -86,7 +86,7 @@ protected:
     // The clicks posted to the frame, as (x, y).
     QList<QPoint> Clicks()
     {
-        PumpFor(20);
+        PumpQueued();
         QList<QPoint> clicks;
         for (const RecordingWindow::Message& m : frame.received)
             if (m.message == WM_FRAME_ZOOMLENS_CLICK)

@@ -52,7 +52,7 @@ QString RunTool(const QString& display, const QString& program, const QStringLis
     p.setProcessEnvironment(DisplayEnvironment(display));
     EndWithThisProcess(p);
     p.start(program, args);
-    if (!p.waitForFinished(5000)) {
+    if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished(1000);
     }

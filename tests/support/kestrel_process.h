@@ -25,5 +25,5 @@ QString CopyKestrelInto(const QString& folder);
 // process ends; call before starting it.
 void EndWithThisProcess(QProcess& process);
 
-// Runs a tool on `display` (up to five seconds) and returns its trimmed output.
+// Runs a tool on `display` (killed when hung, after 30 seconds) and returns its trimmed output.
 QString RunTool(const QString& display, const QString& program, const QStringList& args);

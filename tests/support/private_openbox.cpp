@@ -63,7 +63,7 @@ PrivateOpenbox::PrivateOpenbox(const QString& display)
     std::unique_ptr<X11Connection> x(X11Connection::Open(display.toLocal8Bit().constData()));
     if (x == nullptr)
         return;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!m_running && std::chrono::steady_clock::now() < deadline) {
         m_running = X11WindowManagerRuns(*x);
         if (!m_running)

@@ -8,7 +8,7 @@
 
 class PrivateOpenbox {
 public:
-    // Starts openbox on `display` and waits (up to ten seconds) until it has
+    // Starts openbox on `display` and waits (up to a minute, a deadline for a hung start) until it has
     // announced itself there.
     explicit PrivateOpenbox(const QString& display);
     ~PrivateOpenbox();

@@ -39,7 +39,7 @@ PrivateXvfb::PrivateXvfb(int width, int height)
     // The server writes its display number once it accepts connections.
     QByteArray number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
+    while (poll(&p, 1, 60000) > 0) {
         char c = 0;
         if (read(fds[0], &c, 1) != 1 || c == '\n')
             break;

@@ -19,7 +19,7 @@ constexpr int kDeadlineMs = 10000;  // only ends a hung test
 // Lets the program read what the server has sent so far.
 void LetTheProgramSee()
 {
-    PumpFor(30);
+    PumpQueued();
 }
 
 QString KeysymNameOf(QChar c)
