@@ -70,6 +70,10 @@ public:
     BOOL m_bRestoring = 0;
     HWND m_hWndNextViewer = nullptr;
     BOOL m_bStageResizePending = 0;
+    // The frame and stage rectangles of each mode's last fit inside a
+    // maximised frame [0 clip mode, 1 multi view]: unchanged, the stage keeps
+    // its size (and its zoom) when its mode returns.
+    RECT m_rcMaximisedFit[2][2]{};
     BOOL m_bChooserReopenAllowed = 1;
     // The rename dialog's count of handled files, and the dialog while it
     // runs (app/main_frame_rename.cpp).
@@ -252,6 +256,9 @@ public:
     // Layout.
     void FitClipFrame(int flag);
     void FitMultiFrame(int flag);
+    // A maximised frame keeps its size: the mode's stage is fitted inside it
+    // instead of the frame around the pair. False when the frame is not maximised.
+    bool FitStageInsideMaximisedFrame(AppWindow stage);
     void OnTaskbarMoved();
     void ComputeStageArea();
 

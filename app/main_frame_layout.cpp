@@ -99,6 +99,10 @@ void CMainFrame::ComputeStageArea()
 
 void CMainFrame::MoveFrameTo(const RECT& rect)
 {
+    // A maximised frame is placed by the window manager: a move would end
+    // its maximised state.
+    if (IsZoomed())
+        return;
     RECT r = TrimFrameToWorkArea(rect, m_rcWorkArea);
     // Before the window manager has framed the window its decorations are not
     // known: leave room for the frame the figures describe.
@@ -126,6 +130,8 @@ void CMainFrame::FitClipFrame(int flag)
     const RECT stage = WindowRect(Window(AppWindow::ViewStage));
     const RECT fitted = FitFrameRect(frame, panel, stage, g_ScreenMetrics, GetExtraFrameHeight());
     m_bStageResizePending = flag;
+    if (FitStageInsideMaximisedFrame(AppWindow::ViewStage))
+        return;
     if (!IsEmpty(panel) || !IsEmpty(stage))
         MoveFrameTo(fitted);
 }
@@ -137,8 +143,30 @@ void CMainFrame::FitMultiFrame(int flag)
     const RECT panel = WindowRect(Window(AppWindow::MultiViewPanel));
     const RECT view = WindowRect(Window(AppWindow::MultiViewStage));
     (void)flag;
+    if (FitStageInsideMaximisedFrame(AppWindow::MultiViewStage))
+        return;
     if (!IsEmpty(panel) || !IsEmpty(view))
         MoveFrameTo(FitFrameRect(frame, panel, view, g_ScreenMetrics, GetExtraFrameHeight()));
+}
+
+bool CMainFrame::FitStageInsideMaximisedFrame(AppWindow which)
+{
+    if (!IsZoomed())
+        return false;
+    // The frame is not moved (MoveFrameTo): the stage takes the frame's
+    // room instead, as after a resize by the user.
+    const HWND stage = Window(which);
+    if (!stage || !IsWindowVisible(stage))
+        return true;
+    RECT frame;
+    GetWindowRect(&frame);
+    RECT(&last)[2] = m_rcMaximisedFit[which == AppWindow::MultiViewStage ? 1 : 0];
+    if (last[0] == frame && last[1] == WindowRect(stage))
+        return true;
+    SendMessageW(stage, WM_RESIZE_STAGE, reinterpret_cast<WPARAM>(&frame), 0);
+    last[0] = frame;
+    last[1] = WindowRect(stage);
+    return true;
 }
 
 void CMainFrame::OnTaskbarMoved()
@@ -250,7 +278,8 @@ void CMainFrame::OnSize(UINT, int cx, int cy)
     // it is the window manager's answer to the frame's own move: under X11 that
     // answer comes later and may differ (decorations, the screen's edges), and
     // taking it for the user's would refit the frame again and again.
-    const bool answerToOwnMove = !m_ownMoveSettles.hasExpired();
+    // The frame never maximises itself: a maximised size is the user's.
+    const bool answerToOwnMove = !m_ownMoveSettles.hasExpired() && !IsZoomed();
     const bool unasked = cx != m_requestedClientSize.cx || cy != m_requestedClientSize.cy;
     if (unasked && answerToOwnMove)
         m_requestedClientSize = CSize(cx, cy);

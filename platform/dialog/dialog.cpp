@@ -2,6 +2,7 @@
 #include "platform/controls/control_widgets.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog_scale.h"
+#include "platform/dialog/own_caption.h"
 #include "platform/window/window_dispatch.h"
 #include "platform/window/window_placement.h"
 
@@ -55,7 +56,7 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& t, CWnd* parent, bool moda
             flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                 ((t.style & WS_MINIMIZEBOX) ? Qt::WindowMinimizeButtonHint : Qt::WindowFlags());
         else
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;  // a caption without a close box
+            flags |= Qt::FramelessWindowHint;  // a caption without a close box: the window's own
         if (t.exStyle & WS_EX_TOPMOST)
             flags |= Qt::WindowStaysOnTopHint;
         host->setWindowFlags(flags);
@@ -67,8 +68,10 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& t, CWnd* parent, bool moda
     QFont font = host->font();
     font.setPixelSize(ScaleDialogUnit(12));
     host->setFont(font);
+    // A caption of its own is a band above the template's area.
+    const bool ownCaption = !child && DrawsOwnCaption(t.style);
     const int cx = ScaleDialogUnit(t.cx);
-    const int cy = ScaleDialogUnit(t.cy);
+    const int cy = ScaleDialogUnit(t.cy) + (ownCaption ? OwnCaptionHeight() : 0);
     if (t.style & WS_THICKFRAME)
         host->resize(cx, cy);
     else
@@ -78,6 +81,8 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& t, CWnd* parent, bool moda
     ResizeSurface(cx, cy);
     NoteRequestedSize();
     BuildControls(t);
+    if (ownCaption)
+        AddOwnCaption(host);
     if (!child) {
         // Over the owner, or in the middle of the screen, and never off it.
         QRect over;
@@ -96,8 +101,10 @@ void CDialog::BuildControls(const DialogTemplate& t)
     QWidget* previous = nullptr;
     QButtonGroup* radios = nullptr;
     m_defId = IDOK;
+    const int captionInset = host->isWindow() && DrawsOwnCaption(t.style) ? OwnCaptionHeight() : 0;
     for (const DialogControl& templateControl : t.controls) {
-        const DialogControl c = ScaleDialogControl(templateControl);
+        DialogControl c = ScaleDialogControl(templateControl);
+        c.y += captionInset;
         std::unique_ptr<CWnd> object(CreateControlObject(c.kind));
         QWidget* widget = nullptr;
         if (c.kind == ControlKind::Picture) {

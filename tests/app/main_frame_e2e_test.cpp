@@ -157,6 +157,51 @@ TEST_F(KestrelProcess, FirstStartAsksShowsTheFrameAndLeavesSettingsAtCtrlX)
     EXPECT_TRUE(cfg.readAll().contains("LastAccessDir"));
 }
 
+TEST_F(KestrelProcess, FirstStartYesHandsTheManualBesideTheProgramToXdgOpen)
+{
+    // The program folder holds the manual, as the build and an install leave it.
+    const QString manual = m_dir.filePath(QStringLiteral("Kestrel.pdf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KESTREL_BINARY_DIR "/Kestrel.pdf"), manual));
+    // A stand-in for the desktop's opener, first on PATH, notes what it got.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString noted = bin.filePath(QStringLiteral("opened.txt"));
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(noted)
+                         .toUtf8());
+    }
+    QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = DisplayEnvironment(m_server->display());
+    environment.insert(QStringLiteral("PATH"), bin.path() + u':' + environment.value(QStringLiteral("PATH")));
+    m_process.setProcessEnvironment(environment);
+    EndWithThisProcess(m_process);
+    m_process.setWorkingDirectory(QDir::tempPath());
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(Binary(), {});
+    ASSERT_TRUE(m_process.waitForStarted(10000));
+
+    const QString box = WaitForWindow(QStringLiteral("^Kestrel$"));
+    ASSERT_FALSE(box.isEmpty()) << "no first-run question";
+    for (int attempt = 0; attempt < 3 && !QFileInfo::exists(noted); ++attempt) {
+        PressKeysOn(box, QStringLiteral("alt+y"));
+        WaitFor([&] { return QFileInfo::exists(noted); }, 7000);
+    }
+    ASSERT_TRUE(QFileInfo::exists(noted)) << "xdg-open was not started";
+    QFile got(noted);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QFileInfo(QString::fromUtf8(got.readAll())).canonicalFilePath(),
+        QFileInfo(manual).canonicalFilePath());
+    // The program goes on to its frame.
+    const QString frame = WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"));
+    ASSERT_FALSE(frame.isEmpty()) << "no frame after the manual was handed on";
+    ASSERT_TRUE(CloseWith(frame, QStringLiteral("ctrl+x")));
+    EXPECT_EQ(m_process.exitCode(), 0);
+}
+
 TEST_F(KestrelProcess, LaterStartAsksNothingAndClosesThroughTheWindowManager)
 {
     ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));

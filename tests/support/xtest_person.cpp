@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -145,6 +146,31 @@ void XTestPerson::Type(const QString& text)
         const QByteArray name = KeysymNameOf(c.toLower()).toLatin1();
         Key(name.constData(), shifted ? QStringList{QStringLiteral("Shift_L")} : QStringList{});
     }
+}
+
+std::optional<QMargins> XTestPerson::FrameExtentsOf(const CWnd& wnd)
+{
+    const QWidget* widget = wnd.GetWidget();
+    if (!m_display || !widget)
+        return std::nullopt;
+    const Window window = static_cast<Window>(widget->window()->winId());
+    const Atom property = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long rest = 0;
+    unsigned char* data = nullptr;
+    std::optional<QMargins> extents;
+    if (XGetWindowProperty(m_display, window, property, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+            &rest, &data) == Success &&
+        data && format == 32 && count == 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        extents = QMargins(
+            static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    }
+    if (data)
+        XFree(data);
+    return extents;
 }
 
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client)

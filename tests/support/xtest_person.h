@@ -7,9 +7,12 @@
 
 #include "platform/types/types.h"
 
+#include <QMargins>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CWnd;
 struct _XDisplay;
@@ -38,6 +41,10 @@ public:
     void Key(const char* keysym, const QStringList& held = {});
     // Letters, digits and '_', '.', '-' typed one key after the other.
     void Type(const QString& text);
+
+    // The frame the window manager drew around the window (_NET_FRAME_EXTENTS:
+    // left, top, right, bottom); nothing while the window is not managed.
+    std::optional<QMargins> FrameExtentsOf(const CWnd& wnd);
 
 private:
     void Button(int button, bool down);

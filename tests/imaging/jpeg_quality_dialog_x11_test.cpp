@@ -1,0 +1,78 @@
+// The JPEG-quality dialog on a real X server with a window manager, as a
+// person meets it: the window manager draws no frame (so no close box), the
+// dialog shows its caption itself and moves when the caption is dragged, and
+// neither Esc nor the window manager's close (Alt+F4) ends it; Enter does, with OK.
+#include "core/settings/app_settings.h"
+#include "imaging/jpeg_quality_dialog.h"
+#include "platform/x11/desktop_services.h"
+#include "tests/support/pump_until.h"
+#include "tests/support/xtest_person.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int kDeadlineMs = 10000;  // only ends a hung test
+
+TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
+{
+    XTestPerson person;
+    if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
+        GTEST_SKIP() << "needs an X display with XTest and a window manager";
+    AppSettings.JpegQuality = 75;
+    AppSettings.ShowQualityDlg = 1;
+    CDlgJpegQuality dialog;
+    std::optional<QMargins> extents;
+    QString caption;
+    QPoint moved;
+    QTimer script;
+    script.setSingleShot(true);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+        QWidget* window = dialog.GetWidget();
+        PumpUntil([&] { return (extents = person.FrameExtentsOf(dialog)).has_value(); }, kDeadlineMs);
+        window->activateWindow();
+        PumpUntil([&] { return window->isActiveWindow(); }, kDeadlineMs);
+        const auto* band = window->findChild<QWidget*>(QStringLiteral("kestrel_own_caption"));
+        if (band && band->isVisible())
+            caption = window->windowTitle();
+        // A press on the caption and a drag: the dialog follows the pointer.
+        const QPoint before = window->pos();
+        const QPoint grip = window->mapToGlobal(QPoint(window->width() / 3, band ? band->height() / 2 : 8));
+        person.GlideTo(grip);
+        person.Press();
+        person.GlideTo(grip + QPoint(60, 40), 8);
+        person.Release();
+        PumpUntil([&] { return (window->pos() - before).manhattanLength() >= 60; }, kDeadlineMs);
+        moved = window->pos() - before;
+        PumpUntil([&] { return window->isActiveWindow(); }, kDeadlineMs);
+        // Had Esc or Alt+F4 ended the dialog, its answer would be Cancel.
+        person.Key("Escape");
+        person.Key("F4", {QStringLiteral("Alt_L")});
+        PumpFor(100);
+        person.Key("Return");
+    });
+    QTimer guard;  // a dialog that ignored every key is ended, so the test ends
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (dialog.GetSafeHwnd())
+            dialog.EndDialog(-2);
+    });
+    script.start(0);
+    guard.start(4 * kDeadlineMs);
+    const INT_PTR result = dialog.DoModal();
+
+    ASSERT_TRUE(extents.has_value()) << "the window manager did not manage the dialog";
+    // No title bar from the window manager: nothing above the dialog is taller than its sides.
+    EXPECT_EQ(extents->top(), extents->bottom()) << "the window manager drew a caption";
+    EXPECT_EQ(caption, QStringLiteral("Jpeg保存の品質指定"));
+    EXPECT_GE(moved.x(), 30) << "the caption did not move the dialog";
+    EXPECT_GE(moved.y(), 20) << "the caption did not move the dialog";
+    EXPECT_EQ(result, IDOK);
+}
+
+}  // namespace
