@@ -8,12 +8,11 @@
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
 #include "core/window_list.h"
+#include "platform/dialog/dialog_scale.h"
 #include "platform/window/pointer_position.h"
 #include "platform/x11/enum_windows.h"
 
 namespace {
-
-constexpr int kSmallIconSize = 16;
 
 QString FrameCaption()
 {
@@ -54,7 +53,7 @@ BOOL CDlgChoicedCaptureWindow::OnInitDialog()
     MoveWindowEntryToEnd(FrameCaption());
     WindowIconList icons;
     m_icons.Create(
-        kSmallIconSize, kSmallIconSize, ILC_COLOR32 | ILC_MASK, g_nWindowListCount, g_nWindowListCount);
+        SmallIconSide(), SmallIconSide(), ILC_COLOR32 | ILC_MASK, g_nWindowListCount, g_nWindowListCount);
     if (BuildWindowIconList(icons))
         for (const QImage& icon : icons.images)
             m_icons.Add(icon);

@@ -14,6 +14,7 @@
 #include "core/window_list.h"
 #include "platform/controls/controls.h"
 #include "platform/controls/list_ctrl.h"
+#include "platform/dialog/dialog_scale.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/x11/enum_windows.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char16_t* kWaitItems[] = {u"0.5", u"0.7", u"1.0", u"1.5", u"2.0", u"3.0", u"5.0", u"7.0"};
-constexpr int kSmallIconSize = 16;
 
 // The controls of each target kind.
 constexpr int kWindowTargetIds[] = {IDC_CC_WINDOW_LIST, IDC_CC_REFRESH_LIST};
@@ -180,7 +180,7 @@ void CDlgContinueCapture::BuildWindowList()
     if (!g_pWindowList || !list)
         return;
     EnumWindows(EnumWindowListProc, 0);
-    m_icons.Create(kSmallIconSize, kSmallIconSize, ILC_COLOR32 | ILC_MASK, g_nWindowListCount, 1);
+    m_icons.Create(SmallIconSide(), SmallIconSide(), ILC_COLOR32 | ILC_MASK, g_nWindowListCount, 1);
     WindowIconList icons;
     if (BuildWindowIconList(icons))
         for (const QImage& icon : icons.images)

@@ -27,16 +27,25 @@ int Scaled(int figure, float scale)
 
 }  // namespace
 
-StageMetrics StageMetricsFor(const ScreenMetrics& m, float dpiScaleX, int iconScale)
+StageMetrics StageMetricsFor(const ScreenMetrics& m, float dpiScaleX, int iconScale, int roomHeight)
 {
     const float scale = iconScale == 2 ? dpiScaleX : 1.0f;
     StageMetrics s;
     s.titleBand = Scaled(kTitleBand, scale);
     s.minWidth = Scaled(kMinWidth, scale);
-    s.minHeight = kMinHeight;
+    s.minHeight = Scaled(kMinHeight, scale);
+    if (roomHeight > 0)
+        s.minHeight = std::max(kMinHeight, std::min(s.minHeight, roomHeight));
     s.frameX = m.frameWidth;
     s.frameY = m.frameHeight;
     return s;
+}
+
+int StageRoomHeight(const RECT& stageArea, const ScreenMetrics& m, int extraHeight)
+{
+    // The stage area stops the frame's bottom figures short of the work area.
+    const int workBottom = stageArea.bottom + m.frameHeight + m.menuHeight;
+    return workBottom - stageArea.top - extraHeight;
 }
 
 POINT StageOrigin(const RECT& measurePanel, const RECT& controlPanel, int frameTop, int frameClientTop)

@@ -17,10 +17,18 @@ struct StageMetrics {
     int frameY = 0;     // sizing-frame height + 4
 };
 
-// The stage's figures on a display: the title band (28) and the minimum width
-// (674) grow with the horizontal scale only where the larger bitmap set is in
-// use (iconScale 2, GetIconScale()); the scaled values are truncated.
-StageMetrics StageMetricsFor(const ScreenMetrics& m, float dpiScaleX, int iconScale);
+// The stage's figures on a display: the title band (28), the minimum width
+// (674) and the minimum height (600) grow with the horizontal scale only where
+// the larger bitmap set is in use (iconScale 2, GetIconScale()); the scaled
+// values are truncated. A grown minimum height stops at roomHeight (when
+// above 0), the height the frame leaves the stage on the screen, but never
+// below 600.
+StageMetrics StageMetricsFor(const ScreenMetrics& m, float dpiScaleX, int iconScale, int roomHeight = 0);
+
+// The height from the stage area's top down to where the frame, which ends
+// extraHeight (GetExtraFrameHeight()) below the stage, meets the bottom of
+// the work area the stage area was computed from.
+int StageRoomHeight(const RECT& stageArea, const ScreenMetrics& m, int extraHeight);
 
 // The stage window's top-left corner: right of the measure panel while it is
 // open, else right of the control panel, else at the screen's left edge. An

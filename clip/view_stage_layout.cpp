@@ -50,7 +50,8 @@ SIZE ScaleInto(SIZE image, SIZE box)
 
 StageMetrics CDlgViewStage::Metrics() const
 {
-    return StageMetricsFor(g_ScreenMetrics, g_fDpiScaleX, GetIconScale());
+    return StageMetricsFor(g_ScreenMetrics, g_fDpiScaleX, GetIconScale(),
+        StageRoomHeight(g_rcStageArea, g_ScreenMetrics, GetExtraFrameHeight()));
 }
 
 POINT CDlgViewStage::StageOriginNow() const

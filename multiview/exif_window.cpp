@@ -122,16 +122,24 @@ QStringList CDlgViewExifInfo::ReadLines(const QString& path)
     return lines;
 }
 
-SIZE CDlgViewExifInfo::MeasureLines(CDC& dc, const QString& fileName, const QStringList& lines) const
+SIZE CDlgViewExifInfo::MeasureLines(CDC& dc, const QString& fileName, const QStringList& lines)
 {
     const CSize name = dc.GetTextExtent(fileName);
+    // The tab stop lies one space past the widest tag name.
+    int widestName = 0;
+    for (const QString& line : lines)
+        widestName = std::max<int>(widestName, dc.GetTextExtent(SplitExifLine(line).name).cx);
+    const int tabStop = widestName + dc.GetTextExtent(QStringLiteral(" ")).cx;
+    m_edit.SetTabStopWidth(tabStop);
     int widest = name.cx;
     int height = name.cy;
     int lastHeight = 0;
     const int spacing = ExifLineSpacing(FrameDpi());
     for (const QString& line : lines) {
+        const ExifLineColumns columns = SplitExifLine(line);
         const CSize size = dc.GetTextExtent(ExifLineText(line));
-        widest = std::max<int>(widest, size.cx);
+        const int width = columns.rest.isEmpty() ? size.cx : tabStop + dc.GetTextExtent(columns.rest).cx;
+        widest = std::max(widest, width);
         height += size.cy + spacing;
         lastHeight = size.cy;
     }
@@ -157,7 +165,10 @@ LRESULT CDlgViewExifInfo::ShowExif(const QString& path)
     if (!lines.isEmpty()) {
         const SIZE need = MeasureLines(*dc, fileName, lines);
         ApplySize(need.cx, need.cy);
-        m_edit.SetWindowText(BuildExifText(fileName, lines));
+        QStringList shown;
+        for (const QString& line : lines)
+            shown << TabbedExifLine(SplitExifLine(line));
+        m_edit.SetWindowText(BuildExifText(fileName, shown));
         result = 1;
     } else {
         const QString text = QString::fromUtf16(kExifNoInformation);

@@ -67,7 +67,8 @@ private:
     void CreateListFont(int height);
     // The lines the display settings choose for a file; empty when none.
     static QStringList ReadLines(const QString& path);
-    SIZE MeasureLines(CDC& dc, const QString& fileName, const QStringList& lines) const;
+    // Also sets the edit's tab stop, which the measure depends on.
+    SIZE MeasureLines(CDC& dc, const QString& fileName, const QStringList& lines);
     void ApplySize(int width, int height);
     void DockBesideFrame();
     void RaiseOverStage();

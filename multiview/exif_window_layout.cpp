@@ -17,6 +17,23 @@ QString ExifLineText(QString line)
     return line;
 }
 
+ExifLineColumns SplitExifLine(const QString& line)
+{
+    const QString text = ExifLineText(line);
+    const int colon = text.indexOf(QStringLiteral(" : "));
+    if (colon < 0)
+        return {text, QString()};
+    QString name = text.left(colon);
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return {name, text.mid(colon + 1)};
+}
+
+QString TabbedExifLine(const ExifLineColumns& columns)
+{
+    return columns.rest.isEmpty() ? columns.name : columns.name + u'\t' + columns.rest;
+}
+
 QString BuildExifText(const QString& fileName, const QStringList& lines)
 {
     QString text = fileName + kCrLf;

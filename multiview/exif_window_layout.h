@@ -23,6 +23,19 @@ QString BuildExifText(const QString& fileName, const QStringList& lines);
 // A formatter line without its own line end (as it is measured and shown).
 QString ExifLineText(QString line);
 
+// A formatter line in its two columns: the tag's name without the spaces
+// that pad it, and the rest from the " : " on. Names are padded by character
+// count, which lines nothing up in a proportional face: the window shows the
+// name, a tab and the rest, with one tab stop past the widest name. A line
+// without the separator is all name and no rest.
+struct ExifLineColumns {
+    QString name;
+    QString rest;
+};
+ExifLineColumns SplitExifLine(const QString& line);
+// The line as the window shows it: the name, a tab and the rest.
+QString TabbedExifLine(const ExifLineColumns& columns);
+
 // The gap between listed lines at a horizontal resolution in dots per inch.
 int ExifLineSpacing(int dpi);
 

@@ -73,6 +73,9 @@ public:
     void LimitText(int max = 0) { SetLimitText(static_cast<UINT>(max)); }
     UINT GetLimitText() const;
     BOOL SetReadOnly(BOOL readOnly = TRUE);
+    // The distance between the tab stops of a multi-line edit, in pixels.
+    void SetTabStopWidth(int pixels);
+    int GetTabStopWidth() const;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // WM_KILLFOCUS, whether the focus really left or the message was sent,
     // tells the parent EN_KILLFOCUS.

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* Line(QWidget* w)
@@ -72,6 +74,18 @@ BOOL CEdit::SetReadOnly(BOOL readOnly)
     else if (auto* p = qobject_cast<QPlainTextEdit*>(m_widget))
         p->setReadOnly(readOnly);
     return m_widget != nullptr;
+}
+
+void CEdit::SetTabStopWidth(int pixels)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(m_widget))
+        p->setTabStopDistance(std::max(1, pixels));
+}
+
+int CEdit::GetTabStopWidth() const
+{
+    const auto* p = qobject_cast<QPlainTextEdit*>(m_widget);
+    return p ? static_cast<int>(p->tabStopDistance()) : 0;
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

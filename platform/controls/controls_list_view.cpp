@@ -42,8 +42,13 @@ void CListCtrl::RefreshIcons()
     ListViewWidget* v = View(m_widget);
     if (!v)
         return;
-    for (int i = 0; i < v->count(); ++i)
+    // The rows show their pictures at the image list's size.
+    if (m_smallImages && !m_smallImages->GetImageSize().isEmpty())
+        v->setIconSize(m_smallImages->GetImageSize());
+    for (int i = 0; i < v->count(); ++i) {
         v->item(i)->setIcon(IconOf(m_smallImages, v->item(i)->data(kImageRole).toInt()));
+        v->SizeRow(v->item(i));
+    }
 }
 
 int CListCtrl::InsertItem(int index, const QString& text, int image)

@@ -2,13 +2,13 @@
 
 #include "platform/controls/control_widgets.h"
 #include "platform/controls/list_ctrl.h"
+#include "platform/dialog/dialog_scale.h"
 
 #include <QMouseEvent>
 #include <QPointer>
 
 namespace {
 
-constexpr int kSmallIcon = 16;
 constexpr int kRowMargin = 2;
 
 }  // namespace
@@ -20,7 +20,7 @@ ListViewWidget::ListViewWidget(QWidget* parent) : QListWidget(parent)
     setWrapping(false);
     setSpacing(0);
     setUniformItemSizes(true);
-    setIconSize(QSize(kSmallIcon, kSmallIcon));
+    setIconSize(QSize(SmallIconSide(), SmallIconSide()));
     setFrameShape(QFrame::NoFrame);  // the rows fill the control: its client area is the view
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
@@ -28,7 +28,7 @@ ListViewWidget::ListViewWidget(QWidget* parent) : QListWidget(parent)
 
 int ListViewWidget::RowHeight() const
 {
-    return std::max(kSmallIcon, fontMetrics().height()) + kRowMargin;
+    return std::max(iconSize().height(), fontMetrics().height()) + kRowMargin;
 }
 
 void ListViewWidget::SizeRow(QListWidgetItem* item) const

@@ -6,6 +6,7 @@
 #include "platform/window/input_keys.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -64,6 +65,11 @@ TreeViewWidget::TreeViewWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    // As a tree control does, a name wider than the control is shown whole
+    // and reached with the horizontal scroll bar rather than cut short.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(kSmallIcon, kSmallIcon));
     setDragEnabled(false);

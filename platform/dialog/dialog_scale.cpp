@@ -23,6 +23,11 @@ int ScaleDialogUnit(int pixels)
     return static_cast<int>(std::lround(pixels * g_dialogScale));
 }
 
+int SmallIconSide()
+{
+    return ScaleDialogUnit(16);
+}
+
 DialogControl ScaleDialogControl(const DialogControl& control)
 {
     DialogControl scaled = control;

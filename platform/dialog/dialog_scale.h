@@ -11,5 +11,8 @@ void SetDialogScale(double scale);
 double DialogScale();
 // Template pixels in screen pixels, rounded.
 int ScaleDialogUnit(int pixels);
+// The side of a small icon (16 at 96 dpi): lists and trees show their
+// pictures at this size, as the screen's small icons grow with its dpi.
+int SmallIconSide();
 // The control with its rectangle in screen pixels.
 DialogControl ScaleDialogControl(const DialogControl& control);

@@ -1,6 +1,7 @@
 #include "platform/window/frame_window.h"
 
 #include "platform/app/owner_drawn_menu.h"
+#include "platform/system/logging.h"
 #include "platform/window/first_paint_report.h"
 #include "platform/window/menu_bar_keys.h"
 #include "platform/x11/desktop_services.h"
@@ -17,6 +18,35 @@
 namespace {
 
 constexpr int kLockIndicatorIntervalMs = 250;
+
+// Tells where the status bar and its indicators stand in the frame's client
+// area each time the bar is laid out, for anyone checking the frame's layout
+// (QT_LOGGING_RULES="kestrel.platform.debug=true").
+class StatusBarPlaceReport : public QObject {
+public:
+    StatusBarPlaceReport(QStatusBar* bar, QLabel* lastIndicator) : QObject(bar), m_last(lastIndicator)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            auto* bar = static_cast<QStatusBar*>(watched);
+            QWidget* frame = bar->window();
+            const QPoint origin = bar->mapTo(frame, QPoint(0, 0));
+            const int indicatorsEnd = m_last->mapTo(frame, QPoint(m_last->width(), 0)).x();
+            qCDebug(lcPlatform).nospace()
+                << "status bar in the frame at " << origin.x() << "," << origin.y() << " size "
+                << bar->width() << "x" << bar->height() << " indicators end at " << indicatorsEnd;
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_last;
+};
 
 }  // namespace
 
@@ -91,6 +121,7 @@ void CFrameWnd::BuildBars()
         m_indicators[i]->setEnabled(false);  // grey while its key is off
         status->addPermanentWidget(m_indicators[i]);
     }
+    new StatusBarPlaceReport(status, m_indicators[3]);
     // The lock keys change in any program: their panes follow on a timer.
     auto* lockWatch = new QTimer(status);
     QObject::connect(lockWatch, &QTimer::timeout, status, [this] { UpdateLockIndicators(); });

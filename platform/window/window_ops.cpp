@@ -2,6 +2,7 @@
 // capture, enable.
 #include "platform/controls/control_widgets.h"
 #include "platform/window/control_colours.h"
+#include "platform/window/owned_window_restack.h"
 #include "platform/window/window_dispatch.h"
 #include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_services.h"
@@ -11,6 +12,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -105,22 +109,25 @@ void CWnd::ShowFromMinimized()
 
 void CWnd::HideOwnedWindows()
 {
+    // Topmost first, so that they come back in the stacking they had.
+    std::vector<HWND> order = OwnWindowsInZOrder();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         CWnd* w = WindowDispatch::FromWidget(top, false);
-        if (w && w != this && w->GetOwner() == this && top->isVisible()) {
-            m_hiddenOwned.push_back(w->GetSafeHwnd());
-            top->hide();
+        if (w && top->isVisible() && std::find(order.begin(), order.end(), w->GetSafeHwnd()) == order.end())
+            order.push_back(w->GetSafeHwnd());
+    }
+    for (HWND h : order) {
+        CWnd* w = FromHandle(h);
+        if (w && w != this && w->GetOwner() == this && w->GetWidget()->isVisible()) {
+            m_hiddenOwned.push_back(h);
+            w->GetWidget()->hide();
         }
     }
 }
 
 void CWnd::ShowOwnedWindows()
 {
-    const QList<HWND> owned = std::exchange(m_hiddenOwned, {});
-    for (HWND h : owned) {
-        if (CWnd* w = FromHandle(h))
-            w->GetWidget()->show();
-    }
+    ShowInStacking(m_widget, std::exchange(m_hiddenOwned, {}));
 }
 
 BOOL CWnd::IsZoomed() const

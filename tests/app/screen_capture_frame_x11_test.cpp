@@ -5,6 +5,7 @@
 // comes into the stage.
 #include "app/kestrel_app.h"
 #include "clip/capture_chooser.h"
+#include "clip/clip_window.h"
 #include "clip/control_panel.h"
 #include "clip/control_panel_messages.h"
 #include "clip/screen_capture.h"
@@ -19,6 +20,8 @@
 #include "platform/system/program_folder.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/pointer_position.h"
+#include "platform/window/window_stacking.h"
+#include "platform/x11/desktop_handles.h"
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
 #include "tests/support/dib_pixels.h"
@@ -212,6 +215,51 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000));
     EXPECT_TRUE(QImage::fromData(xclip.readAllStandardOutput(), "PNG").isNull());
     m_fixtures.Destroy(target);
+}
+
+TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFullScreenCapture)
+{
+    AppSettings.WaitForCapture = 0;
+    Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
+    ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    // Clip windows cut from the view, each opening over the stage.
+    g_nRangeSelectMethod = 2;
+    for (int i = 0; i < 5; ++i) {
+        Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
+        const RECT v = Stage().ViewRectangle();
+        const int x = v.left + 20 + 30 * i;
+        const int y = v.top + 20 + 20 * i;
+        for (const POINT p : {POINT{x, y}, POINT{x + 120, y + 90}}) {
+            Stage().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+            Stage().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        }
+    }
+    ASSERT_EQ(m_frame->CountClipWindows(), 5);
+    // The stacking as the window manager reports it, once it names every window.
+    const auto stacking = [] {
+        std::vector<HWND> order = OwnWindowsInZOrder();
+        std::vector<HWND> managed = Desktop().windows.TopLevelWindows();
+        for (HWND h : order)
+            if (std::find(managed.begin(), managed.end(), DesktopHandleOf(h)) == managed.end())
+                return std::vector<HWND>{};
+        return order;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return stacking().size() >= 8; }, 5000));
+    PumpFor(300);
+    const std::vector<HWND> before = stacking();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_NE(
+            std::find(before.begin(), before.end(), m_frame->m_pClipWindow[i]->GetSafeHwnd()), before.end());
+
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
+        ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
+        EXPECT_TRUE(PumpUntil([&] { return stacking() == before; }, 5000)) << "cycle " << cycle;
+        // And it holds once the window manager has settled.
+        PumpFor(300);
+        EXPECT_EQ(stacking(), before) << "cycle " << cycle;
+    }
 }
 
 TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)

@@ -53,27 +53,40 @@ TEST(StageLayout, FiguresGrowWithTheScaleOnlyForTheLargerBitmaps)
     struct Case {
         float scale;
         int iconScale;
+        int room;
         int titleBand;
         int minWidth;
+        int minHeight;
     };
     const Case cases[] = {
-        {1.0f, 1, 28, 674},
-        {1.2f, 1, 28, 674},   // below the larger bitmap set: unscaled
-        {1.25f, 2, 35, 842},  // 842.5 truncated
-        {1.5f, 2, 42, 1011},
-        {2.0f, 2, 56, 1348},
+        {1.0f, 1, 0, 28, 674, 600}, {1.0f, 1, 500, 28, 674, 600},  // never below 600, however little room
+        {1.2f, 1, 0, 28, 674, 600},                                // below the larger bitmap set: unscaled
+        {1.25f, 2, 0, 35, 842, 750},                               // 842.5 truncated
+        {1.5f, 2, 0, 42, 1011, 900}, {2.0f, 2, 0, 56, 1348, 1200},
+        {2.0f, 2, 930, 56, 1348, 930},  // as low as the screen leaves room for
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scale);
-        const StageMetrics s = StageMetricsFor(NormalScreen(), c.scale, c.iconScale);
+        const StageMetrics s = StageMetricsFor(NormalScreen(), c.scale, c.iconScale, c.room);
         EXPECT_EQ(s.titleBand, c.titleBand);
         EXPECT_EQ(s.minWidth, c.minWidth);
-        EXPECT_EQ(s.minHeight, 600);
+        EXPECT_EQ(s.minHeight, c.minHeight);
         EXPECT_EQ(s.frameX, 8);
         EXPECT_EQ(s.frameY, 8);
     }
     EXPECT_EQ(StageMinimumSize(Normal()), (SIZE{674, 600}));
     EXPECT_EQ(StageMaximumSize(NormalScreen()), (SIZE{1920, 1080}));
+}
+
+TEST(StageLayout, TheRoomEndsWhereTheFrameBelowTheStageMeetsTheWorkArea)
+{
+    const ScreenMetrics m = NormalScreen();
+    // The frame's stage area on a work area ending at 1050: its bottom stops
+    // the sizing frame (8) and the menu's figure (20) short of it.
+    const RECT area{8, 85, 1912, 1050 - 8 - 20};
+    // The stage at the area's top, then the frame's extra height, end at the work area's bottom.
+    EXPECT_EQ(area.top + StageRoomHeight(area, m, 29) + 29, 1050);
+    EXPECT_EQ(area.top + StageRoomHeight(area, m, 58) + 58, 1050);
 }
 
 TEST(StageLayout, StandsRightOfTheMeasurePanelElseTheControlPanel)
@@ -115,7 +128,7 @@ TEST(StageLayout, NarrowFrameKeepsTheStageAtItsMinimumSize)
     };
     const Case cases[] = {
         {"narrow, normal scale", Normal(), {100, 50, 300, 200}, {658, 561}, {674, 600}},
-        {"narrow, 1.5", OneAndAHalf(), {100, 50, 300, 200}, {995, 561}, {1011, 614}},
+        {"narrow, 1.5", OneAndAHalf(), {100, 50, 300, 200}, {995, 861}, {1011, 914}},
         {"wide enough", Normal(), {0, 0, 1600, 1000}, {1323, 847}, {1335, 886}},
     };
     for (const Case& c : cases) {
@@ -142,7 +155,7 @@ TEST(StageLayout, StageAroundAViewIsCappedByTheLargestViewAndTheMinimum)
         {"large view", 250, Normal(), {1650, 916}, {1600, 900}, {1612, 939}},
         {"view beyond the largest", 250, Normal(), {1650, 916}, {3000, 2000}, {1662, 955}},
         {"no panel", 0, Normal(), {1900, 916}, {3000, 2000}, {1912, 955}},
-        {"1.5, small view", 250, OneAndAHalf(), {1650, 902}, {400, 300}, {1011, 600}},
+        {"1.5, small view", 250, OneAndAHalf(), {1650, 902}, {400, 300}, {1011, 900}},
         {"1.5, large view", 250, OneAndAHalf(), {1650, 902}, {3000, 2000}, {1662, 955}},
     };
     for (const Case& c : cases) {

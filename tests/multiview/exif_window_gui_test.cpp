@@ -5,7 +5,9 @@
 #include "tests/exif/exif_settings_test.h"
 #include "tests/support/exif_builder.h"
 
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,34 @@ TEST_F(ExifWindowGui, ListsTheFileNameAndTheChosenTagsAndGrowsWithThem)
     m_window.SendMessage(WM_EXIFVIEW_SET_FONT, 28);
     m_window.SendMessage(WM_EXIFVIEW_RELOAD);
     EXPECT_GT(WindowRect().right - WindowRect().left, wide.right - wide.left);
+}
+
+TEST_F(ExifWindowGui, TheColonsOfAllLinesStandInOneColumnAndEveryLineFits)
+{
+    // Names of different lengths, Japanese and Latin, in a proportional face.
+    Show({271, 272, 305, 306, 33432});
+    B b;
+    b.Ascii(B::Ifd0, 271, "Maker").Ascii(B::Ifd0, 272, "M1").Ascii(B::Ifd0, 305, "Editor 2.1");
+    ASSERT_EQ(List(Write(b)), 1);
+    auto* edit = qobject_cast<QPlainTextEdit*>(m_window.GetDlgItem(IDC_EXIF_INFO_TEXT)->GetWidget());
+    ASSERT_NE(edit, nullptr);
+    QList<int> colonX;
+    int widest = 0;
+    for (QTextBlock block = edit->document()->firstBlock().next(); block.isValid(); block = block.next()) {
+        const int colon = block.text().indexOf(u':');
+        if (colon < 0)
+            continue;
+        QTextCursor at(block);
+        at.setPosition(block.position() + colon);
+        colonX << edit->cursorRect(at).left();
+        at.movePosition(QTextCursor::EndOfBlock);
+        widest = std::max(widest, edit->cursorRect(at).left());
+    }
+    ASSERT_EQ(colonX.size(), 5) << edit->toPlainText().toStdString();
+    for (int x : colonX)
+        EXPECT_EQ(x, colonX.front()) << edit->toPlainText().toStdString();
+    // The window was sized for the aligned lines: none runs past the edit.
+    EXPECT_LT(widest, edit->width() - 2 * edit->frameWidth());
 }
 
 TEST_F(ExifWindowGui, NothingToListShowsTheFixedText)

@@ -12,6 +12,28 @@ TEST(ExifWindowText, NameThenEachLineEndingInOneCrLf)
     EXPECT_EQ(text, QStringLiteral("a.jpg\r\nMake : X\r\nNote : two\r\nModel : Y\r\n"));
 }
 
+TEST(ExifWindowText, ALineSplitsIntoItsNameWithoutPaddingAndTheRestFromTheColon)
+{
+    const struct {
+        const char16_t* line;
+        const char16_t* name;
+        const char16_t* rest;
+        const char16_t* tabbed;
+    } cases[] = {
+        {u"メーカー名              : Maker\n", u"メーカー名", u": Maker", u"メーカー名\t: Maker"},
+        {u"高度 : ---\n", u"高度", u": ---", u"高度\t: ---"},
+        // Only the first separator splits: a value may hold another.
+        {u"位置情報 : 北緯 35 : 1", u"位置情報", u": 北緯 35 : 1", u"位置情報\t: 北緯 35 : 1"},
+        {u"no separator", u"no separator", u"", u"no separator"},
+    };
+    for (const auto& c : cases) {
+        const ExifLineColumns columns = SplitExifLine(QString::fromUtf16(c.line));
+        EXPECT_EQ(columns.name, QString::fromUtf16(c.name));
+        EXPECT_EQ(columns.rest, QString::fromUtf16(c.rest));
+        EXPECT_EQ(TabbedExifLine(columns), QString::fromUtf16(c.tabbed));
+    }
+}
+
 TEST(ExifWindowText, StopsAfterTheLineThatPassesTheLimitWithoutABreak)
 {
     const QString line(259, u'x');

@@ -9,10 +9,13 @@
 #include "platform/controls/image_list_drag.h"
 #include "tests/multiview/fake_tree_browser.h"
 #include "tests/support/image_fixtures.h"
+#include "tests/support/pump_until.h"
 #include "tests/support/synthetic_input.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,6 +149,21 @@ TEST_F(FileTreeWindowGui, FilesOpenOnTheUsersSelectionOnly)
     EXPECT_EQ(m_window.opened, QStringList{m_a + QStringLiteral("/two.png")});
     MouseClick(FileViewport(), CentreOf(FileItem(0)));
     EXPECT_EQ(m_window.opened.back(), m_a + QStringLiteral("/one.png"));
+}
+
+TEST_F(FileTreeWindowGui, ANameWiderThanTheTreeIsShownWholeAndReachedByScrolling)
+{
+    const QString name = QStringLiteral("2026年の夏休みに家族で出かけた海辺の町の夕焼け_最終版.png");
+    ASSERT_TRUE(WriteBytes(m_a + u'/' + name, "x"));
+    AppSettings.TreeLastDir = m_a;
+    Open();
+    auto* tree = qobject_cast<QTreeView*>(m_window.FileTree().GetWidget());
+    ASSERT_NE(tree, nullptr);
+    const int needed = tree->fontMetrics().horizontalAdvance(name);
+    ASSERT_GT(needed, tree->viewport()->width());
+    // The column holds the whole name (nothing elided), and the bar reaches its end.
+    EXPECT_TRUE(PumpUntil([&] { return tree->columnWidth(0) >= needed; }));
+    EXPECT_TRUE(PumpUntil([&] { return tree->horizontalScrollBar()->maximum() > 0; }));
 }
 
 TEST_F(FileTreeWindowGui, TheSameFilterEntryDoesNotListAgain)

@@ -1,0 +1,161 @@
+// The real kestrel on a 1920 x 1080 screen of 192 dpi (Xft.dpi) under
+// openbox: once it has laid itself out, every window it shows lies on the
+// screen, the status bar with its indicators lies inside the frame, and no
+// panel or stage covers the status bar.
+#include "tests/support/kestrel_process.h"
+#include "tests/support/private_openbox.h"
+#include "tests/support/private_xvfb.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+// A window's client area on the screen, from xwininfo; empty when unmapped.
+QRect ClientRect(const QString& display, const QString& id)
+{
+    const QString info = RunTool(display, QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    if (!info.contains(QStringLiteral("IsViewable")))
+        return {};
+    const auto field = [&](const char* name) {
+        const QRegularExpression re(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+        return re.match(info).captured(1).toInt();
+    };
+    return QRect(
+        field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
+}
+
+struct Layout {
+    QRect frame;            // the frame's client area
+    QList<QRect> others;    // every other shown window of the program
+    QRect statusBar;        // on the screen
+    int indicatorsEnd = 0;  // on the screen
+};
+
+// The layout as the program shows it now; an empty frame while it is not up.
+Layout ReadLayout(const QString& display, qint64 pid, const QString& log)
+{
+    Layout layout;
+    const QString frameId = RunTool(display, QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+            QStringLiteral("^Kestrel Ver\\.1\\.00$")})
+                                .split(u'\n')
+                                .first();
+    const QRegularExpression report(QStringLiteral(
+        "status bar in the frame at (\\d+),(\\d+) size (\\d+)x(\\d+) indicators end at (\\d+)"));
+    QRegularExpressionMatch last;
+    for (auto it = report.globalMatch(log); it.hasNext();)
+        last = it.next();
+    if (frameId.isEmpty() || !last.hasMatch())
+        return layout;
+    layout.frame = ClientRect(display, frameId);
+    const QPoint origin = layout.frame.topLeft();
+    layout.statusBar = QRect(origin.x() + last.captured(1).toInt(), origin.y() + last.captured(2).toInt(),
+        last.captured(3).toInt(), last.captured(4).toInt());
+    layout.indicatorsEnd = origin.x() + last.captured(5).toInt();
+    const QStringList ids = RunTool(display, QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+            QString::number(pid)})
+                                .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& id : ids) {
+        const QRect r = ClientRect(display, id);
+        if (id != frameId && !r.isEmpty() && r.width() > 1 && r.height() > 1)
+            layout.others << r;
+    }
+    return layout;
+}
+
+// What is wrong with the layout; empty when nothing is.
+QString Faults(const Layout& l)
+{
+    if (l.frame.isEmpty())
+        return QStringLiteral("the frame is not up");
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    QStringList faults;
+    QList<QRect> all = l.others;
+    all.append(l.frame);
+    for (const QRect& r : all)
+        if (!screen.contains(r))
+            faults << QStringLiteral("a window reaches off the screen: %1,%2 %3x%4")
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height());
+    if (!l.frame.contains(l.statusBar) || l.indicatorsEnd > l.frame.right() + 1)
+        faults << QStringLiteral("the status bar or its indicators run past the frame");
+    for (const QRect& r : l.others)
+        if (r.intersects(l.statusBar))
+            faults << QStringLiteral("a window covers the status bar: %1,%2 %3x%4")
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height());
+    return faults.join(u'\n');
+}
+
+TEST(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
+{
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    PrivateXvfb server(kScreenWidth, kScreenHeight);
+    ASSERT_TRUE(server.running());
+    // The desktop's font resolution, where Qt reads it.
+    RunTool(server.display(), QStringLiteral("xprop"),
+        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+            QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+            QStringLiteral("Xft.dpi:\t192\n")});
+    PrivateOpenbox wm(server.display());
+    ASSERT_TRUE(wm.running());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString binary = CopyKestrelInto(dir.path());
+    ASSERT_FALSE(binary.isEmpty());
+    {
+        QFile cfg(dir.filePath(QStringLiteral("Kestrel.cfg")));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write("[-Directory-]\n");
+    }
+
+    QProcess kestrel;
+    QProcessEnvironment env = DisplayEnvironment(server.display());
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kestrel.platform.debug=true"));
+    kestrel.setProcessEnvironment(env);
+    const QString logPath = dir.filePath(QStringLiteral("kestrel.log"));
+    kestrel.setStandardErrorFile(logPath);
+    EndWithThisProcess(kestrel);
+    kestrel.start(binary, {});
+    ASSERT_TRUE(kestrel.waitForStarted(10000));
+    QString log;
+    QString faults = QStringLiteral("no layout read");
+    Layout before;
+    // Judged once the mode bar, the panel and the stage are up and two
+    // readings in a row agree: the window manager has framed the frame.
+    const bool settled = WaitFor(
+        [&] {
+            QFile logFile(logPath);
+            if (logFile.open(QIODevice::ReadOnly))
+                log = QString::fromLocal8Bit(logFile.readAll());
+            const Layout now = ReadLayout(server.display(), kestrel.processId(), log);
+            const bool steady = now.others.size() >= 3 && now.frame == before.frame &&
+                now.others == before.others && now.statusBar == before.statusBar;
+            before = now;
+            if (steady)
+                faults = Faults(now);
+            return steady && faults.isEmpty();
+        },
+        30000);
+    kestrel.kill();
+    kestrel.waitForFinished(5000);
+    EXPECT_TRUE(settled) << faults.toStdString();
+}
+
+}  // namespace
