@@ -9,6 +9,7 @@ set(kestrel_tsan_tests
   clip/continuous_capture_ring_warmer_test.cpp
   multiview/thumbnail_list_threads_test.cpp
   multiview/thumbnail_loaders_test.cpp
+  multiview/thumbnail_list_thumbnails_test.cpp
   multiview/shrink_run_test.cpp
   clip/continuous_capture_frame_ring_test.cpp
   clip/continuous_capture_full_disk_test.cpp
@@ -22,6 +23,7 @@ set(kestrel_tsan_tests
 # session reach most of them); not from the whole test support, whose X11
 # and process helpers the other tests need.
 set(kestrel_tsan_support
+  support/exif_builder.cpp
   support/image_codec_fixtures.cpp
   support/image_fixtures.cpp
   support/scripted_dialogs.cpp
