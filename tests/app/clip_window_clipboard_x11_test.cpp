@@ -18,6 +18,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/stage_range_cut.h"
 
 #include <QImage>
 #include <QStandardPaths>
@@ -60,17 +61,7 @@ protected:
 
     CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
 
-    // Cuts the view's pixels between two points with the two-click method.
-    void CutRange(int x0, int y0, int x1, int y1)
-    {
-        g_nRangeSelectMethod = 2;
-        Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
-        const RECT v = Stage().ViewRectangle();
-        for (const POINT p : {POINT{v.left + x0, v.top + y0}, POINT{v.left + x1, v.top + y1}}) {
-            Stage().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-            Stage().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-        }
-    }
+    void CutRange(int x0, int y0, int x1, int y1) { CutTwoClickRange(Stage(), x0, y0, x1, y1); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<CKestrelApp> m_app;

@@ -11,6 +11,7 @@
 #include "res/dialog_134_control_panel.h"
 #include "res/dialog_166_clip_window.h"
 #include "tests/support/frame_app_fixture.h"
+#include "tests/support/stage_range_cut.h"
 #include "tests/support/xtest_person.h"
 
 #include <QApplication>
@@ -35,17 +36,7 @@ protected:
 
     CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
 
-    // Cuts the view's pixels between two points with the two-click method.
-    void CutRange(int x0, int y0, int x1, int y1)
-    {
-        g_nRangeSelectMethod = 2;
-        Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
-        const RECT v = Stage().ViewRectangle();
-        for (const POINT p : {POINT{v.left + x0, v.top + y0}, POINT{v.left + x1, v.top + y1}}) {
-            Stage().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-            Stage().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-        }
-    }
+    void CutRange(int x0, int y0, int x1, int y1) { CutTwoClickRange(Stage(), x0, y0, x1, y1); }
     QString PanelColour()
     {
         QString text;
