@@ -43,7 +43,7 @@ protected:
         m_frame.CloseAllWindows();  // as the frame's close does
         if (m_frame.GetSafeHwnd())
             m_frame.DestroyWindow();
-        PumpFor(50);
+        PumpQueued();
         SetProgramFolderForTesting(QString());
         FakeDesktop::TearDown();
     }

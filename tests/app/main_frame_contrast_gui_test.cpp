@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 500));
         d->SetDlgItemText(IDC_CONTRAST_VALUE_RED, text);
         d->GetDlgItem(IDC_CONTRAST_CENTER)->GetWidget()->setFocus();
-        PumpFor(5);
+        PumpQueued();
     }
 
     QString m_picture;
@@ -88,7 +88,7 @@ TEST_F(MainFrameContrastGui, TheCommandOpensAndClosesTheDialogAndTheAdjustment)
     EXPECT_FALSE(Adjusting());
     EXPECT_EQ(ShownRed(), kGrey + 30);  // the adjusted picture stays
     EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }, 2000));
-    PumpFor(20);  // the dialog object goes from the event loop
+    PumpQueued();  // the dialog object goes from the event loop
 
     // Open again: the dialog shows what the stage holds.
     Command();
@@ -122,7 +122,7 @@ TEST_F(MainFrameContrastGui, EscAndTheModeBarsCancelCloseItThroughTheFrame)
         // Its window is gone; the object goes once its handler has returned
         // (the sanitizer watches that nothing uses it after).
         EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }, 2000));
-        PumpFor(20);
+        PumpQueued();
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(MainFrameExifGui, DockingNarrowsAFullFrameAndItsEndWidensItAgain)
     EXPECT_EQ(exif.right, QueryScreenSize().cx);
     EXPECT_EQ(exif.top, before.top);
     m_frame->SendMessage(WM_FRAME_CLOSE_EXIFVIEW);
-    PumpFor(50);
+    PumpQueued();
     RECT after{};
     m_frame->GetWindowRect(&after);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
@@ -94,7 +94,7 @@ TEST_F(MainFrameExifGui, TheFrameReturnsToItsRectangleAsTheWindowGoesUnlessResiz
     m_frame->m_rcBeforeExif = RECT{now.left, now.top, now.right - 40, now.bottom};
     EXPECT_EQ(m_frame->SendMessage(WM_FRAME_EXIFVIEW_DESTROYED), 1);
     EXPECT_EQ(m_frame->m_rcBeforeExif, RECT{});
-    PumpFor(50);
+    PumpQueued();
     RECT restored{};
     m_frame->GetWindowRect(&restored);
     EXPECT_EQ(restored.right - restored.left, now.right - now.left - 40);

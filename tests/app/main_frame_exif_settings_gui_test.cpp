@@ -50,7 +50,7 @@ protected:
         });
         poll.start();
         m_frame->SendMessage(WM_COMMAND, id, 0);
-        PumpFor(30);
+        PumpQueued();
         return runs;
     }
 };
@@ -64,7 +64,7 @@ TEST_F(MainFrameExifSettingsGui, TheCommandsWaitForFilesAndTheClearSettingsLeave
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(qRgb(200, 40, 40));
     ASSERT_TRUE(picture.save(folder + QStringLiteral("/a.png")));
-    PumpFor(50);
+    PumpQueued();
     EXPECT_FALSE(Enabled(ID_OPTION_EXIF_VIEW));
     m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();

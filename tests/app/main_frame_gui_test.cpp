@@ -108,7 +108,7 @@ TEST_F(MainFrameGui, NoQuestionWhenSettingsExistAndTheyAreReadOnceOnly)
     QWidget* w = app.Frame()->GetWidget();
     w->hide();
     w->show();
-    PumpFor(50);
+    PumpQueued();
     EXPECT_EQ(AppSettings.ShowZoomDlg, 1);
 
     Close(app);
@@ -217,14 +217,14 @@ TEST_F(MainFrameGui, FrameFillsTheWorkAreaAndTheStageAreaLiesInside)
     // A move inside the bounds is taken; dragged far off to the left, the
     // frame comes back to that place.
     frame.GetWidget()->move(100, 120);
-    PumpFor(50);
+    PumpQueued();
     const RECT placed = frame.m_rcFrame;
     RECT now;
     frame.GetWindowRect(&now);
     EXPECT_EQ(placed.left, now.left);
     EXPECT_EQ(placed.top, now.top);
     frame.GetWidget()->move(-1000, 120);
-    PumpFor(50);
+    PumpQueued();
     frame.GetWindowRect(&now);
     EXPECT_EQ(now.left, placed.left);
     EXPECT_EQ(now.top, placed.top);
@@ -306,7 +306,7 @@ TEST_F(MainFrameGui, WhileDisabledForADropCopyTheFrameCannotBeClosed)
     EXPECT_FALSE(frame.IsWindowEnabled());
     EXPECT_EQ(frame.GetSystemMenu(FALSE)->GetMenuState(SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
     frame.GetWidget()->close();  // the window manager's close button
-    PumpFor(20);
+    PumpQueued();
     ASSERT_TRUE(frame.GetSafeHwnd());
     frame.SendMessage(WM_FRAME_ENABLE, 1);
     EXPECT_TRUE(frame.IsWindowEnabled());
@@ -327,7 +327,7 @@ TEST_F(MainFrameGui, CtrlXOnTheFrameEndsTheProgramWithOrWithoutShift)
         ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == w; }, 2000));
         // Without Ctrl the key is left to the window.
         KeyClick(w, Qt::Key_X, QStringLiteral("x"));
-        PumpFor(20);
+        PumpQueued();
         ASSERT_TRUE(app.Frame()->GetSafeHwnd());
         KeyClick(w, Qt::Key_X, QString(), mods);
         EXPECT_TRUE(PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); }, 2000));

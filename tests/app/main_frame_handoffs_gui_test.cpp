@@ -125,7 +125,9 @@ TEST_F(MainFrameHandoffsGui, AFolderGivenBeforeTheFirstRunMessageIsDueNeedsNoMes
     ASSERT_TRUE(PatternImage(8, 8).save(folder + QStringLiteral("/a.png")));
     Press(IDC_MODE_TO_MULTI);
     ASSERT_TRUE(m_frame->GetMultiControlWindow()->SwitchToFolder(folder, false, false));
-    PumpFor(1500);  // past the first-run timer
+    // The first-run timer's time has come.
+    m_frame->GetMultiControlWindow()->SendMessage(WM_TIMER, IDT_MULTICTL_FIRST_RUN);
+    PumpQueued();
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(u'|').toStdString();
     EXPECT_EQ(m_frame->Window(AppWindow::FolderTree), nullptr);
 }

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(MainFrameMultiViewGui, TheModeBarSwitchesToTheMultiViewAndBackWithItsPanelShownAndHidden)
 {
-    PumpFor(50);
+    PumpQueued();
     m_frame->SendMessage(WM_MOVE);                         // the frame tells its windows where it stands
     EXPECT_EQ(m_frame->GetMultiControlWindow(), nullptr);  // made on the first switch
     EXPECT_TRUE(Bar().GetDlgItem(IDC_MODE_TO_MULTI)->IsWindowEnabled());
@@ -112,7 +112,7 @@ TEST_F(MainFrameMultiViewGui, ClipModesZoomAndOverviewComeBackFromTheMultiView)
     picture.fill(qRgb(40, 90, 160));
     const QString png = m_dir.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(picture.save(png));
-    PumpFor(50);
+    PumpQueued();
     CDlgViewStage& clipStage = *m_frame->GetViewStage();
     ASSERT_NE(clipStage.RequestOpenImageFile(png), 0);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_IN, 0);
@@ -124,10 +124,10 @@ TEST_F(MainFrameMultiViewGui, ClipModesZoomAndOverviewComeBackFromTheMultiView)
     ASSERT_TRUE(m_frame->IsSkyWindowOpen());
 
     Press(IDC_MODE_TO_MULTI);
-    PumpFor(50);
+    PumpQueued();
     EXPECT_FALSE(m_frame->IsSkyWindowOpen());
     Press(IDC_MODE_TO_CLIP);
-    PumpFor(50);
+    PumpQueued();
     EXPECT_EQ(clipStage.Zoom().level, level);
     EXPECT_TRUE(clipStage.Zoom().IsZoomedOrPart());
     EXPECT_TRUE(m_frame->IsSkyWindowOpen());
@@ -150,7 +150,7 @@ TEST_F(MainFrameMultiViewGui, AFolderChosenInThePanelLoadsIntoTheStage)
         picture.fill(qRgb(200, 40, 40));
         ASSERT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(name)));
     }
-    PumpFor(50);
+    PumpQueued();
     Press(IDC_MODE_TO_MULTI);
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
@@ -180,7 +180,7 @@ TEST_F(MainFrameMultiViewGui, AHostileFolderLoadsToPlaceholdersAndTheProgramClos
     const QStringList hostile =
         hostile::MakeHostileFolder(folder, ReadBytes(folder + QStringLiteral("/good.png")));
     ASSERT_FALSE(hostile.isEmpty());
-    PumpFor(50);
+    PumpQueued();
     Press(IDC_MODE_TO_MULTI);
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();

@@ -54,7 +54,7 @@ protected:
         });
         poll.start();
         m_frame->SendMessage(WM_COMMAND, ID_OPTION_OPTIONS, 0);
-        PumpFor(30);
+        PumpQueued();
         return runs;
     }
     static void Click(CWnd* control) { MouseClick(control->GetWidget(), QPoint(5, 5)); }
@@ -96,7 +96,7 @@ TEST_F(MainFrameOptionsGui, ClipModeSheetAndWhatOkChanges)
         Click(sheet.GetDlgItem(IDOK));
     }),
         1);
-    PumpFor(30);
+    PumpQueued();
     EXPECT_EQ(AppSettings.ShowZoomDlg, 0);
     EXPECT_EQ(AppSettings.UseContinueCapture, 1);
     EXPECT_FALSE(m_frame->IsSkyWindowOpen());

@@ -40,7 +40,7 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const char* name : {"a.png", "b.png", "c.png"})
         ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(folder + "/" + name, "PNG"));
-    PumpFor(50);
+    PumpQueued();
     m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();

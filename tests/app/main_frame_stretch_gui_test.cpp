@@ -42,7 +42,7 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
         picture.fill(qRgb(10, 200, 30));
         ASSERT_TRUE(picture.save(folder + "/" + name, "PNG"));
     }
-    PumpFor(50);
+    PumpQueued();
     m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();

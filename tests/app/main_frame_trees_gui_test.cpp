@@ -54,7 +54,7 @@ TEST_F(MainFrameTreesGui, CommandsOpenBringAndCloseTheirWindows)
             Command(c.command);
             EXPECT_EQ(m_frame->Window(c.kind), window);
             CWnd::FromHandle(window)->SetForegroundWindow();
-            PumpFor(50);
+            PumpQueued();
         }
         ASSERT_EQ(::GetWindow(m_frame->GetSafeHwnd(), GW_ENABLEDPOPUP), window);
         // The frame's enabled pop-up: the command closes it.

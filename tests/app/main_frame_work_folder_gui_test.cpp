@@ -37,7 +37,7 @@ protected:
         });
         poll.start();
         m_frame->SendMessage(WM_COMMAND, ID_FILE_WORK_FOLDER, 0);
-        PumpFor(30);
+        PumpQueued();
         return runs;
     }
 };

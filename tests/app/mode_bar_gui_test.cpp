@@ -56,7 +56,7 @@ protected:
     // move follows.
     void FrameTellsItsWindows()
     {
-        PumpFor(50);
+        PumpQueued();
         m_frame->SendMessage(WM_MOVE);
     }
     void Press(int button) { Bar().SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
@@ -107,7 +107,7 @@ TEST_F(ModeBarGui, StandsBelowTheToolbarWithThePanelBelowItAndTheStageBesideIt)
 
 TEST_F(ModeBarGui, TheButtonOfTheModeThatIsOnChangesNothing)
 {
-    PumpFor(50);
+    PumpQueued();
     const HWND handles[] = {
         Bar().GetSafeHwnd(), m_frame->Window(AppWindow::ControlPanel), m_frame->Window(AppWindow::ViewStage)};
     const RECT before[] = {RectOf(m_frame), RectOf(&Bar()), RectOf(m_frame->GetControlWindow()),
@@ -118,7 +118,7 @@ TEST_F(ModeBarGui, TheButtonOfTheModeThatIsOnChangesNothing)
     // 1112 in clip mode.
     for (int button : {int{IDC_MODE_TO_CLIP}}) {
         Press(button);
-        PumpFor(50);
+        PumpQueued();
         EXPECT_EQ(g_nAppMode, 1) << button;
         const HWND after[] = {Bar().GetSafeHwnd(), m_frame->Window(AppWindow::ControlPanel),
             m_frame->Window(AppWindow::ViewStage)};
@@ -213,7 +213,7 @@ TEST_F(ModeBarGui, EnterEscAndTheCloseRequestLeaveItOpen)
     Press(IDOK);
     Press(IDCANCEL);
     Bar().SendMessage(WM_CLOSE);
-    PumpFor(20);
+    PumpQueued();
     ASSERT_NE(m_frame->m_pModeChoice, nullptr);
     EXPECT_TRUE(Bar().GetSafeHwnd() != nullptr);
     EXPECT_TRUE(Bar().IsWindowVisible());
@@ -222,7 +222,7 @@ TEST_F(ModeBarGui, EnterEscAndTheCloseRequestLeaveItOpen)
 
 TEST_F(ModeBarGui, FollowsTheFrameWhenItMoves)
 {
-    PumpFor(50);
+    PumpQueued();
     RECT frame = RectOf(m_frame);
     m_frame->MoveWindow(frame.left + 40, frame.top + 30, frame.right - frame.left, frame.bottom - frame.top);
     ASSERT_TRUE(PumpUntil([&] { return RectOf(m_frame).left == frame.left + 40; }, 2000));

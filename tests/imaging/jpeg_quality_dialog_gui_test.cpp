@@ -50,7 +50,7 @@ protected:
         PumpUntil([&] { return Edit(d)->hasFocus(); }, 500);
         Edit(d)->setText(text);
         Slider(d)->setFocus();  // a refused text takes the focus back to the edit
-        PumpFor(5);
+        PumpQueued();
     }
     static void ClickOk(CDlgJpegQuality& d) { MouseClick(d.GetDlgItem(IDOK)->GetWidget(), QPoint(5, 5)); }
 };
@@ -70,7 +70,7 @@ TEST_F(JpegQualityDialog, OpensWithTheSettingsAndTheCaptionWithoutCloseBox)
         sliderMax = Slider(d)->maximum();
         shown = Edit(d)->text();
         checked = d.IsDlgButtonChecked(CDlgJpegQuality::kAlwaysAsk) == 1;
-        PumpFor(10);
+        PumpQueued();
         d.GetWidget()->grab().save(QStringLiteral(KESTREL_BINARY_DIR "/jpeg_quality_dialog.png"));
         ClickOk(d);
     });
@@ -147,7 +147,7 @@ TEST_F(JpegQualityDialog, EscKeepsItOpenAndTheCheckBoxActsAtOnce)
     const INT_PTR result = Run([&](CDlgJpegQuality& d) {
         KeyClick(Edit(d), Qt::Key_Escape);
         d.SendMessage(WM_CLOSE);
-        PumpFor(10);
+        PumpQueued();
         openAfterEsc = d.GetWidget() && d.GetWidget()->isVisible();
         MouseClick(d.GetDlgItem(CDlgJpegQuality::kAlwaysAsk)->GetWidget(), QPoint(5, 5));
         settingAfterClick = AppSettings.ShowQualityDlg;

@@ -154,7 +154,7 @@ protected:
         panel.GetDlgItemText(id, text);
         return text;
     }
-    void Pump() { PumpFor(20); }
+    void Pump() { PumpQueued(); }
     // Loads the folder as the stage does: the panel asks, the stage shows it.
     void Load(const QString& folder)
     {
@@ -499,7 +499,8 @@ TEST_F(MultiControlGui, EveryOperationButtonHasItsWork)
     ASSERT_TRUE(fresh.Create(&frame));
     fresh.ShowWindow(SW_SHOW);
     fresh.KillTimer(IDT_MULTICTL_FIRST_RUN);
-    PumpUntil([] { return false; }, 400);  // the button timer runs meanwhile
+    fresh.SendMessage(WM_TIMER, IDT_MULTICTL_BUTTON_STATE);  // the button timer's tick
+    PumpQueued();
     const auto enabled = [&](int id) { return fresh.GetDlgItem(id)->IsWindowEnabled() != FALSE; };
     for (int id : {IDC_MULTICTL_CLEAR_VIEW, IDC_MULTICTL_COPY_PICTURE, IDC_MULTICTL_OPEN_IN_CLIP,
              IDC_MULTICTL_DELETE, IDC_MULTICTL_COPY_FILES, IDC_MULTICTL_EXIF_CLEAR, IDC_MULTICTL_EXIF_SHOW,

@@ -8,6 +8,7 @@
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/window/drop_files.h"
+#include "platform/window/own_windows_on_screen.h"
 #include "platform/x11/desktop_services.h"
 #include "tests/multiview/fake_multi_panel.h"
 #include "tests/multiview/fake_thumbnail_decoder.h"
@@ -77,7 +78,8 @@ TEST(MultiViewStageDragX11, TheSelectionDroppedOnAnotherWindowArrivesAsItsPaths)
     ASSERT_TRUE(target.CreateEx(
         0, QStringLiteral("drop"), WS_POPUP | WS_VISIBLE, RECT{700, 100, 900, 300}, nullptr, 0));
     target.DragAcceptFiles(TRUE);
-    PumpFor(300);
+    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(target.GetSafeHwnd()); }, 20000));
+    PumpQueued();
 
     stage.List().SetSelection(0, 1);
     stage.List().SetSelection(1, 1);

@@ -292,7 +292,7 @@ TEST_F(MultiViewStageFilesTest, DroppedFilesAreCopiedByTheWorkerAndJoinTheList)
                 QFile::exists(m_a + "/dropped.png") && m_stage.List().GetFileCount() == 7;
         },
         10000));
-    PumpFor(50);
+    PumpQueued();
     EXPECT_EQ(m_stage.List().FindFile("dropped.png"), 6);
     // The second path no longer exists: told once at the end.
     EXPECT_EQ(boxes.Texts(), QStringList({"エラーにより、いくつかのファイルがコピーされませんでした。"}));

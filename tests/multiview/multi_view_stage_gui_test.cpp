@@ -244,7 +244,7 @@ TEST_F(MultiViewStageTest, WithFullCapacityTheVisiblePageLoadsFirstThenTheRangeG
     ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 239); }, 20000));
     // Its progress bar was not ended by the interruption, only at the end.
     ASSERT_TRUE(PumpUntil([&] { return m_panel.Count(WM_MULTICTL_PROGRESS_STOP) >= 1; }));
-    PumpFor(50);
+    PumpQueued();
     EXPECT_EQ(m_panel.Count(WM_MULTICTL_PROGRESS_STOP), 1);
     EXPECT_FALSE(GetThumbLoadControl().HasPendingRange());
 }
@@ -369,7 +369,7 @@ TEST_F(MultiViewStageTest, ThePageShowsOutlinedCellsWithTheirThumbnailsAndTheFra
     // A larger stage lays out anew and paints the page again.
     m_stage.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
     ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }, 5000));
-    PumpFor(50);
+    PumpQueued();
     const RECT big = grid.GetCellRect(0);
     EXPECT_EQ(grid.Columns(), 5);
     EXPECT_EQ(GridPixel((big.left + big.right) / 2, (big.top + big.bottom) / 2), thumbnail);

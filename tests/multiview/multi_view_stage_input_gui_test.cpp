@@ -122,7 +122,7 @@ protected:
     void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         KeyClick(Widget(), qtKey, QString(), mods);
-        PumpFor(10);
+        PumpQueued();
     }
     void WaitPainted()
     {
@@ -334,7 +334,7 @@ TEST_F(StageInputTest, TheRightClickMenuGreysWhatCannotRunAndItsCopyFilesReaches
 TEST_F(StageInputTest, AnEmptyListTakesNoClick)
 {
     m_stage.SendMessage(WM_MULTI_CLEAR);
-    PumpFor(20);
+    PumpQueued();
     Click(0);
     EXPECT_EQ(m_panel.Count(WM_MULTICTL_SELECTED_COUNT), 0);
 }

@@ -273,10 +273,12 @@ TEST_F(StretchDialogTest, AStopEndsAfterTheCurrentFileAndFinishesOnce)
     ScriptedMessageBoxes boxes;
     std::atomic<int> calls{0};
     std::atomic<bool> firstStarted{false};
+    std::atomic<CDlgStretchImage*> running{nullptr};
     const INT_PTR result = Run(
         [&](CDlgStretchImage& d) {
+            running = &d;
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            ASSERT_TRUE(PumpUntil([&] { return firstStarted.load(); }, 3000));
+            ASSERT_TRUE(PumpUntil([&] { return firstStarted.load(); }, 30000));
             // The stop waits, handling messages, until the worker has ended:
             // the worker's own OK comes inside that wait and is dropped.
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
@@ -285,7 +287,12 @@ TEST_F(StretchDialogTest, AStopEndsAfterTheCurrentFileAndFinishesOnce)
         [&](const QString&, const QString&, const QString&) {
             ++calls;
             firstStarted = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            // The first file is still being written when the stop comes,
+            // however slowly the machine gets there.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (running.load()->RunState() != kStretchStopRequested &&
+                std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return ShrinkFileResult::Written;
         });
     EXPECT_EQ(result, IDOK);

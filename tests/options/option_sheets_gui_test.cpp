@@ -214,7 +214,7 @@ protected:
     static void Slide(COptionSheet& sheet, int tab, int id, int position)
     {
         qobject_cast<QSlider*>(Control(sheet, tab, id)->GetWidget())->setSliderPosition(position);
-        PumpFor(5);
+        PumpQueued();
     }
     static int SliderPosition(COptionSheet& sheet, int tab, int id)
     {
@@ -432,7 +432,7 @@ TEST_F(OptionSheets, EnterAndEscStayInsideEveryPage)
             PumpUntil([&] { return control->hasFocus(); }, 500);
             KeyClick(control, Qt::Key_Return, QStringLiteral("\r"));
             KeyClick(control, Qt::Key_Escape, QStringLiteral("\x1b"));
-            PumpFor(10);
+            PumpQueued();
             sheetOpen = d.GetWidget()->isVisible();
             pageShown = d.ShownTab() == tab;
             ClickButton(d, IDCANCEL);
@@ -447,7 +447,7 @@ TEST_F(OptionSheets, EnterAndEscStayInsideEveryPage)
         control->setFocus();
         KeyClick(control, Qt::Key_Return, QStringLiteral("\r"));
         KeyClick(control, Qt::Key_Escape, QStringLiteral("\x1b"));
-        PumpFor(10);
+        PumpQueued();
         multiOpen = d.GetWidget()->isVisible() && d.ShownTab() == 0;
         ClickButton(d, IDCANCEL);
     });
@@ -478,7 +478,7 @@ TEST_F(OptionSheets, TheOneShotZoomStaysWithinTheLargest)
 
     Run<CDlgOpOptionContainer>([&](CDlgOpOptionContainer& d) {
         Slide(d, 0, IDC_OPTBASIC_MAX_ZOOM, 1);
-        PumpFor(20);
+        PumpQueued();
         hitPosition = SliderPosition(d, 0, IDC_OPTBASIC_HIT_ZOOM);
         ClickButton(d, IDOK);
     });

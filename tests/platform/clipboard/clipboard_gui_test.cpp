@@ -264,7 +264,7 @@ TEST_F(ClipboardGui, ViewerChainHearsOfEveryChange)
     // The first leaves: nobody is told any more.
     LeaveClipboardViewerChain(second.GetSafeHwnd(), nullptr);
     Desktop()->setText(QStringLiteral("c"));
-    PumpFor(20);
+    PumpQueued();
     EXPECT_EQ(second.draws, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/x11/desktop_services.h"
 #include "tests/support/pump_until.h"
 
+#include <QElapsedTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -34,14 +35,17 @@ TEST(ToolTipsX11, TheTipShowsAfterTheControlsOwnDelayAndLeavesWithThePointer)
     tips.SetDelayTime(TTDT_INITIAL, 1500);
     tips.SetDelayTime(TTDT_AUTOPOP, 3000);
     SetCursorPos(0, 0);
-    PumpFor(100);
+    PumpQueued();
 
     RECT r{};
     tool->GetWindowRect(&r);
+    QElapsedTimer resting;
+    resting.start();
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    PumpFor(1000);
-    EXPECT_FALSE(QToolTip::isVisible());
-    ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }, 5000));
+    ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }, 30000));
+    // Not before the control's own delay (a busy machine only makes it later;
+    // a coarse timer may fire a little early).
+    EXPECT_GE(resting.elapsed(), 1400);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("道具の説明"));
 
     SetCursorPos(0, 0);

@@ -184,7 +184,7 @@ TEST(DialogControls, DemonstrationDialogShowsEveryControlKind)
         if (n.code != EN_CHANGE)
             ADD_FAILURE() << n.message << " " << n.id << " " << n.code;
 
-    PumpFor(20);
+    PumpQueued();
     const QImage shot = d.GetWidget()->grab().toImage();
     shot.save(QStringLiteral(KESTREL_BINARY_DIR "/demo_dialog.png"));
     EXPECT_EQ(shot.pixel(250, 110), qRgb(0, 128, 255));  // the picture control's surface
@@ -422,7 +422,7 @@ TEST(DialogControls, AModelessDialogClosedFromItsOwnControlsGoesSafely)
         } else {
             MouseClick(control, QPoint(control->width() / 2, control->height() / 2));
         }
-        PumpFor(20);
+        PumpQueued();
         EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
     }
 }
@@ -450,7 +450,7 @@ TEST(DialogControls, PictureControlsLetTheParentDrawWhileTheyPaint)
     ColouringDialog d;
     ASSERT_TRUE(d.Create());
     ASSERT_TRUE(PumpUntil([&] { return d.asked > 0; }));
-    PumpFor(10);
+    PumpQueued();
     const QImage shot = W(d, kPicture)->grab().toImage();
     EXPECT_EQ(shot.pixel(5, 5), qRgb(0, 200, 0));
     EXPECT_EQ(shot.pixel(0, 20), qRgb(0, 0, 0));  // then the control's own black frame

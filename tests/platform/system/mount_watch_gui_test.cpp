@@ -16,18 +16,20 @@ TEST(MountWatch, ABurstIsOneReportAndOnlyWhenTheVolumesChanged)
     EXPECT_TRUE(watch.IsWatching());
 
     watch.NoteTableChanged();  // a change of mounts that are no volumes
-    PumpFor(80);
+    watch.CompareVolumes();    // the quiet period's end, stepped by the test
+    PumpQueued();
     EXPECT_EQ(reports, 0);
 
     volumes.push_back({"/media/u/USB", "vfat", "/dev/sdb1", "", VolumeKind::Removable});
     for (int i = 0; i < 3; ++i)
         watch.NoteTableChanged();
-    PumpFor(80);
+    EXPECT_TRUE(PumpUntil([&] { return reports >= 1; }, 30000));
+    PumpQueued();
     EXPECT_EQ(reports, 1);
 
     volumes.pop_back();
     watch.NoteTableChanged();
-    PumpFor(80);
+    EXPECT_TRUE(PumpUntil([&] { return reports >= 2; }, 30000));
     EXPECT_EQ(reports, 2);
 }
 

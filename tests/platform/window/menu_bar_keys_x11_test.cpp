@@ -45,7 +45,7 @@ TEST(MenuBarKeysX11, TypedAltAndF10SelectTheBarOnceAndAltAsAModifierDoesNot)
     const auto active = [&] { return bar->activeAction() ? bar->activeAction()->text() : QString(); };
     const auto settle = [&](const QString& expected) {
         PumpUntil([&] { return active() == expected; }, 1000);
-        PumpFor(100);  // and stays so
+        PumpQueued();  // and stays so
         return active();
     };
 

@@ -49,7 +49,7 @@ TEST(WindowActivate, ClickOrNotAndTheWindowOnTheOtherSide)
     ASSERT_TRUE(b.Make(150));
     a.SetActiveWindow();
     ASSERT_TRUE(PumpUntil([&] { return a.IsActive() && !a.log.empty(); }));
-    PumpFor(20);
+    PumpQueued();
     a.log.clear();
     b.log.clear();
 
@@ -71,7 +71,7 @@ TEST(WindowActivate, ClickOrNotAndTheWindowOnTheOtherSide)
     b.log.clear();
     a.SetActiveWindow();
     ASSERT_TRUE(PumpUntil([&] { return !a.log.empty() && !b.log.empty(); }));
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(a.log.size(), 1u);
     EXPECT_EQ(a.log[0].state, UINT(WA_ACTIVE));
     EXPECT_EQ(a.log[0].other, b.GetSafeHwnd());
@@ -112,7 +112,7 @@ TEST(WindowWheel, AWheelTheChildDoesNotTakeReachesItsParentOnce)
     WheelCounter passing, taking(true);
     ASSERT_TRUE(passing.CreateEx(0, "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &parent, 1));
     ASSERT_TRUE(taking.CreateEx(0, "", WS_CHILD | WS_VISIBLE, RECT{100, 0, 200, 100}, &parent, 2));
-    PumpFor(20);
+    PumpQueued();
 
     Wheel(passing, -120);
     EXPECT_EQ(passing.wheels, 1);
@@ -130,7 +130,7 @@ TEST(WindowWheel, AWheelTheChildDoesNotTakeReachesItsParentOnce)
     Wheel(ownedPassing, 120);
     EXPECT_EQ(ownedPassing.wheels, 1);
     EXPECT_EQ(owner.wheels, 0);
-    PumpFor(20);
+    PumpQueued();
     EXPECT_EQ(owner.wheels, 0);
     EXPECT_EQ(parent.wheels, 0);
 }

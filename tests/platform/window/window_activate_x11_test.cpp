@@ -28,7 +28,7 @@ TEST(WindowActivateX11, ClickActivationNamesTheWindowThatLostIt)
         b.CreateEx(0, "b", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, RECT{400, 50, 600, 200}, nullptr, 0));
     a.SetForegroundWindow();
     ASSERT_TRUE(PumpUntil([&] { return a.IsActive(); }, 5000));
-    PumpFor(300);
+    PumpQueued();
     a.log.clear();
     b.log.clear();
 
@@ -36,7 +36,7 @@ TEST(WindowActivateX11, ClickActivationNamesTheWindowThatLostIt)
     QProcess::execute(
         "xdotool", {"mousemove", QString::number(inside.x()), QString::number(inside.y()), "click", "1"});
     ASSERT_TRUE(PumpUntil([&] { return b.IsActive() && b.activationsBeforePress >= 0; }, 5000));
-    PumpFor(200);
+    PumpQueued();
     ASSERT_EQ(b.log.size(), 1u);
     EXPECT_EQ(b.log[0].state, UINT(WA_CLICKACTIVE));
     EXPECT_EQ(b.log[0].other, a.GetSafeHwnd());

@@ -92,7 +92,7 @@ TEST(WindowEvents, UserResizesBracketedBySizingMessages)
     ASSERT_TRUE(
         w.CreateEx(0, QStringLiteral("sized"), WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0));
     w.MoveWindow(0, 0, 220, 110);  // the program's own changes are no sizing
-    PumpFor(10);
+    PumpQueued();
     EXPECT_TRUE(w.steps.empty());
 
     w.GetWidget()->resize(100, 120);  // as a window manager would on a user's drag

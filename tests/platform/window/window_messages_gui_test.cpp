@@ -40,7 +40,7 @@ TEST(WindowMessages, PostedMessagesArriveInOrderAcrossWindows)
     EXPECT_FALSE(IsWindow(hb));
     EXPECT_FALSE(PostMessage(hb, WM_TEST_ECHO, 3, 0));
     ASSERT_TRUE(PumpUntil([&] { return log.entries.size() == 1; }));
-    PumpFor(20);
+    PumpQueued();
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].second, 2u);
 }
@@ -79,7 +79,7 @@ TEST(WindowMessages, AWorkerSendingToAWindowThatGoesIsLetGo)
     w.reset();
     worker.join();
     EXPECT_EQ(fromWorker, 0);
-    PumpFor(20);
+    PumpQueued();
     EXPECT_TRUE(log.entries.empty());
 }
 

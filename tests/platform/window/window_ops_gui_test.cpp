@@ -65,7 +65,7 @@ TEST(WindowOps, AnIconifyByTheWindowManagerArrivesAsSCMinimizeThatTheWindowMayRe
         // What a window manager's minimise button does: the platform reports
         // the window iconified, and only then does the program hear of it.
         w.GetWidget()->windowHandle()->setWindowStates(Qt::WindowMinimized);
-        PumpUntil([] { return false; }, 50);
+        PumpQueued();
         EXPECT_EQ(w.commands, 1) << refuse;
         EXPECT_EQ(w.GetWidget()->isMinimized(), !refuse) << refuse;
         EXPECT_TRUE(w.IsWindowVisible()) << refuse;

@@ -23,7 +23,7 @@ TEST(WindowOpsX11, OwnedWindowsLeaveAndComeBackWithTheirOwner)
     ASSERT_TRUE(tool.CreateEx(
         WS_EX_TOOLWINDOW, QStringLiteral("tool"), WS_POPUP | WS_VISIBLE, RECT{400, 60, 480, 140}, &frame, 0));
     ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
-    PumpFor(200);
+    PumpQueued();
 
     frame.ShowWindow(SW_MINIMIZE);
     EXPECT_FALSE(tool.IsWindowVisible());
@@ -58,19 +58,19 @@ TEST(WindowOpsX11, TheWindowManagersIconifyIsHeardAndMayBeRefused)
         ASSERT_TRUE(w.CreateEx(0, QStringLiteral("listener"),
             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, RECT{80, 80, 280, 220}, nullptr, 0));
         ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
-        PumpFor(200);
+        PumpQueued();
         // As the manager's minimise button: the manager iconifies, the program hears later.
         ASSERT_TRUE(Desktop().control.Minimize(DesktopHandleOf(w.GetSafeHwnd())));
         EXPECT_TRUE(PumpUntil([&] { return w.commands == 1; }, 5000)) << refuse;
         if (refuse) {
             EXPECT_TRUE(PumpUntil([&] { return !w.IsIconic() && AnyOwnWindowOnScreen(); }, 5000));
         } else {
-            PumpFor(300);
+            PumpQueued();
             EXPECT_TRUE(w.IsIconic());
         }
         EXPECT_EQ(w.commands, 1) << refuse;
         w.DestroyWindow();
-        PumpFor(100);
+        PumpQueued();
     }
 }
 

@@ -84,7 +84,11 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     EXPECT_EQ(w.SetTimer(7, 10), 7u);
     EXPECT_EQ(w.SetTimer(8, 60), 8u);
     w.SetTimer(9, 0);  // at least 10 ms, never a busy loop
-    PumpFor(250);
+    // Until the 10 ms timer has fired five times and more often than the
+    // 60 ms one, which has fired too, however long that takes.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return w.ticks.value(7) >= 5 && w.ticks.value(8) >= 1 && w.ticks.value(8) < w.ticks.value(7); },
+        30000));
     EXPECT_GE(w.ticks.value(7), 5);
     EXPECT_GE(w.ticks.value(8), 1);
     EXPECT_LT(w.ticks.value(8), w.ticks.value(7));
@@ -93,7 +97,9 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     EXPECT_FALSE(w.KillTimer(7));
     EXPECT_FALSE(w.KillTimer(1234));
     const int stopped = w.ticks.value(7);
-    PumpFor(60);
+    // While the 60 ms timer goes on, the killed 10 ms one stays still.
+    const int eights = w.ticks.value(8);
+    ASSERT_TRUE(PumpUntil([&] { return w.ticks.value(8) >= eights + 2; }, 30000));
     EXPECT_EQ(w.ticks.value(7), stopped);
     EXPECT_GT(w.ticks.value(8), 1);
 
@@ -104,7 +110,11 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     EXPECT_EQ(w.SetTimer(7, 10), 0u);
     EXPECT_EQ(SetTimer(h, 7, 10, nullptr), 0u);
     EXPECT_FALSE(w.KillTimer(8));
-    PumpFor(80);
+    // Another window's timer of the same period fires twice meanwhile.
+    Recorder other;
+    ASSERT_TRUE(other.Make());
+    other.SetTimer(8, 60);
+    ASSERT_TRUE(PumpUntil([&] { return other.ticks.value(8) >= 2; }, 30000));
     EXPECT_EQ(w.ticks.value(8), last);
 }
 
@@ -122,7 +132,7 @@ TEST(WindowSurface, PaintingDrawsToTheSurfaceThatReachesTheScreen)
     ASSERT_NE(dc, nullptr);
     dc->FillSolidRect(40, 20, 5, 5, RGB(0, 0, 255));
     w.ReleaseDC(dc);
-    PumpFor(10);
+    PumpQueued();
     EXPECT_EQ(w.GetWidget()->grab().toImage().pixel(42, 22), qRgb(0, 0, 255));
 }
 

@@ -1,5 +1,6 @@
 // A surface window on a real X server: what it paints is on the screen, its
 // native window is a live foreign handle, and a dead one is not.
+#include "platform/window/own_windows_on_screen.h"
 #include "platform/window/window.h"
 #include "platform/x11/desktop_services.h"
 #include "tests/support/pump_until.h"
@@ -28,7 +29,9 @@ TEST(WindowSurfaceX11, PaintedSurfaceReachesTheScreen)
     ASSERT_TRUE(w.CreateEx(
         WS_EX_TOPMOST, QStringLiteral("surface"), WS_POPUP | WS_VISIBLE, RECT{60, 70, 180, 150}, nullptr, 0));
     ASSERT_TRUE(PumpUntil([&] { return w.paints > 0 && w.GetWidget()->isVisible(); }));
-    PumpFor(150);  // let the server map and draw it
+    // The server has mapped the window and its drawing has reached the screen.
+    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(w.GetSafeHwnd()); }, 20000));
+    PumpQueued();
 
     RECT r;
     w.GetWindowRect(&r);
