@@ -246,7 +246,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
         return order;
     };
     ASSERT_TRUE(PumpUntil([&] { return stacking().size() >= 8; }, 5000));
-    PumpFor(300);
+    PumpQueued();
     const std::vector<HWND> before = stacking();
     for (int i = 0; i < 5; ++i)
         ASSERT_NE(
@@ -256,8 +256,8 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
         Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
         ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
         EXPECT_TRUE(PumpUntil([&] { return stacking() == before; }, 5000)) << "cycle " << cycle;
-        // And it holds once the window manager has settled.
-        PumpFor(300);
+        // And it holds once what the window manager sent has been handled.
+        PumpQueued();
         EXPECT_EQ(stacking(), before) << "cycle " << cycle;
     }
 }

@@ -53,7 +53,7 @@ TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterE
         // Had Esc or Alt+F4 ended the dialog, its answer would be Cancel.
         person.Key("Escape");
         person.Key("F4", {QStringLiteral("Alt_L")});
-        PumpFor(100);
+        PumpQueued();
         person.Key("Return");
     });
     QTimer guard;  // a dialog that ignored every key is ended, so the test ends

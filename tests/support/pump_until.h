@@ -38,14 +38,3 @@ inline void PumpQueued()
             break;
     }
 }
-
-// Runs the event loop for a while.
-inline void PumpFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
-}
