@@ -102,8 +102,8 @@ struct BareView {
         if (reduced) {
             const QImage part(source.constScanLine(from.top()) + from.left() * 4, from.width(), from.height(),
                 source.bytesPerLine(), source.format());
-            p.drawImage(0, 0,
-                part.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            p.drawImage(
+                0, 0, part.scaled(kViewWidth, kViewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         } else {
             p.drawImage(QRectF(0, 0, kViewWidth, kViewHeight), source, QRectF(from));
         }

@@ -368,8 +368,8 @@ private:
     // Decoding one file and drawing its bitmap: no lock, no list state.
     DecodedThumbnail DecodeThumbnail(const QString& path, int edge, const ThumbnailDecoder& decoder) const;
     // Stores a decoded file unless the run or the file changed meanwhile.
-    int StoreThumbnail(
-        int file, const QString& path, const RunTicket* ticket, const DecodedThumbnail& decoded, bool* stored);
+    int StoreThumbnail(int file, const QString& path, const RunTicket* ticket,
+        const DecodedThumbnail& decoded, bool* stored);
     // Starts decoding the files from position on that have no bitmap yet, as
     // far as the decoder's width allows.
     void DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead);

@@ -94,7 +94,8 @@ int CThumbnailList::MakeThumbnail(int file)
     return MakeThumbnailForRun(file, nullptr);
 }
 
-int CThumbnailList::MakeThumbnailForRun(int file, const RunTicket* ticket, bool* stored, ThumbnailDecodeAhead* ahead)
+int CThumbnailList::MakeThumbnailForRun(
+    int file, const RunTicket* ticket, bool* stored, ThumbnailDecodeAhead* ahead)
 {
     if (stored)
         *stored = false;

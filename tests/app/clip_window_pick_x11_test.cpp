@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-constexpr int kPngFormat = 5;       // no reminder that the pick is for PNG files
+constexpr int kPngFormat = 5;  // no reminder that the pick is for PNG files
 
 class ClipWindowPickX11 : public FrameAppTest {
 protected:

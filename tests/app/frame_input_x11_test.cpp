@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 // Brings one of the program's windows to the front and waits for the focus.
 bool Activate(CWnd& wnd)
 {

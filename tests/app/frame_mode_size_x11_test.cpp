@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 class FrameModeSizeX11 : public FrameAppTest {
 protected:
     void SetUp() override

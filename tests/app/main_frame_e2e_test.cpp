@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(KestrelProcess, FirstStartAsksShowsTheFrameAndLeavesSettingsAtCtrlX)
 TEST_F(KestrelProcess, FirstStartYesHandsTheManualBesideTheProgramToXdgOpen)
 {
     // The program folder holds the manual, as the build and an install leave it.
-    const QString manual = m_dir.filePath(QStringLiteral("Kestrel.pdf"));
+    const QString manual = m_session->FilePath(QStringLiteral("Kestrel.pdf"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KESTREL_BINARY_DIR "/Kestrel.pdf"), manual));
     // A stand-in for the desktop's opener, first on PATH, notes what it got.
     QTemporaryDir bin;
@@ -175,19 +176,14 @@ TEST_F(KestrelProcess, FirstStartYesHandsTheManualBesideTheProgramToXdgOpen)
                          .toUtf8());
     }
     QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
-    QProcessEnvironment environment = DisplayEnvironment(m_server->display());
-    environment.insert(QStringLiteral("PATH"), bin.path() + u':' + environment.value(QStringLiteral("PATH")));
-    m_process.setProcessEnvironment(environment);
-    EndWithThisProcess(m_process);
-    m_process.setWorkingDirectory(QDir::tempPath());
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(Binary(), {});
-    ASSERT_TRUE(m_process.waitForStarted(10000));
+    QProcessEnvironment path;
+    path.insert(QStringLiteral("PATH"), bin.path() + u':' + qEnvironmentVariable("PATH"));
+    ASSERT_TRUE(m_session->Start({}, path));
 
-    const QString box = WaitForWindow(QStringLiteral("^Kestrel$"));
+    const QString box = m_session->WaitForWindow(QStringLiteral("^Kestrel$"));
     ASSERT_FALSE(box.isEmpty()) << "no first-run question";
     for (int attempt = 0; attempt < 3 && !QFileInfo::exists(noted); ++attempt) {
-        PressKeysOn(box, QStringLiteral("alt+y"));
+        m_session->PressKeysOn(box, QStringLiteral("alt+y"));
         WaitFor([&] { return QFileInfo::exists(noted); }, 7000);
     }
     ASSERT_TRUE(QFileInfo::exists(noted)) << "xdg-open was not started";
@@ -196,10 +192,10 @@ TEST_F(KestrelProcess, FirstStartYesHandsTheManualBesideTheProgramToXdgOpen)
     EXPECT_EQ(QFileInfo(QString::fromUtf8(got.readAll())).canonicalFilePath(),
         QFileInfo(manual).canonicalFilePath());
     // The program goes on to its frame.
-    const QString frame = WaitForWindow(QStringLiteral("^Kestrel Ver\\.1\\.00$"));
+    const QString frame = m_session->WaitForWindow(kFrameTitle);
     ASSERT_FALSE(frame.isEmpty()) << "no frame after the manual was handed on";
     ASSERT_TRUE(CloseWith(frame, QStringLiteral("ctrl+x")));
-    EXPECT_EQ(m_process.exitCode(), 0);
+    EXPECT_EQ(m_session->Process().exitCode(), 0);
 }
 
 TEST_F(KestrelProcess, LaterStartAsksNothingAndClosesThroughTheWindowManager)

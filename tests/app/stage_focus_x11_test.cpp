@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 class StageFocusX11 : public FrameAppTest {
 protected:
     void SetUp() override

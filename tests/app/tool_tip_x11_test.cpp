@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 class ToolTipX11 : public FrameAppTest {
 protected:
     void SetUp() override

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
 {
     XTestPerson person;

@@ -54,9 +54,11 @@ bool KestrelSession::WriteSettings(const QByteArray& text) const
     return cfg.open(QIODevice::WriteOnly) && cfg.write(text) == text.size() && cfg.flush();
 }
 
-bool KestrelSession::Start(const QStringList& args)
+bool KestrelSession::Start(const QStringList& args, const QProcessEnvironment& extra)
 {
-    m_process.setProcessEnvironment(DisplayEnvironment(Display()));
+    QProcessEnvironment environment = DisplayEnvironment(Display());
+    environment.insert(extra);
+    m_process.setProcessEnvironment(environment);
     EndWithThisProcess(m_process);
     m_process.setWorkingDirectory(QDir::tempPath());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -44,8 +44,9 @@ public:
     bool WriteSettings(const QByteArray& text) const;
     QProcess& Process() { return m_process; }
 
-    // Starts the program with the arguments; false when it did not start.
-    bool Start(const QStringList& args = {});
+    // Starts the program with the arguments, and with these variables over
+    // the session's environment; false when it did not start.
+    bool Start(const QStringList& args = {}, const QProcessEnvironment& extra = {});
     // The frame of the started program: the first-run question, when it
     // comes, is answered "No"; empty when no frame appears.
     QString WaitForFrame();

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;  // only ends a hung test
-
 // Lets the program read what the server has sent so far.
 void LetTheProgramSee()
 {

@@ -52,6 +52,9 @@ private:
     _XDisplay* m_display = nullptr;
 };
 
+// How long the waits of the input tests may take: only a hung test reaches it.
+inline constexpr int kDeadlineMs = 10000;
+
 // A point of a window's client area on the screen.
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client);
 // Shows a window (if hidden) and waits until the X server maps it.
