@@ -16,7 +16,8 @@ const DialogControl kControls[] = {
     {ControlKind::BitmapButton, kButton, nullptr, BS_BITMAP, 8, 8, 72, 36},
     {ControlKind::PushButton, IDOK, u"OK", 0, 80, 8, 72, 36},
 };
-const DialogTemplate kTemplate{900, u"倍率", WS_CAPTION, 0, 200, 100, kControls};
+// A framed dialog: the window manager draws its caption.
+const DialogTemplate kTemplate{900, u"倍率", WS_CAPTION | WS_SYSMENU, 0, 200, 100, kControls};
 
 // Restores the scale of the other tests.
 struct ScaleGuard {
