@@ -42,15 +42,20 @@ TEST(DisplayLoss, SettingsAreSavedWhenTheXServerGoes)
     kestrel.start(dir.filePath(QStringLiteral("kestrel")), {});
     ASSERT_TRUE(kestrel.waitForStarted(10000));
     const QString pid = QString::number(kestrel.processId());
-    const bool framed = WaitFor(
-        [&] {
-            return !RunTool(server->display(), QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                    QStringLiteral("--name"), QStringLiteral("^Kestrel Ver")})
-                        .isEmpty();
-        },
-        20000);
-    ASSERT_TRUE(framed) << "no frame appeared";
+    // The program's visible windows whose name matches.
+    const auto shown = [&](const QString& name) {
+        return RunTool(server->display(), QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                QStringLiteral("--name"), name})
+            .split(u'\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral("^Kestrel Ver")) > 0; }, 20000))
+        << "no frame appeared";
+    // The start-up is over once the frame's other windows (mode bar, panel,
+    // stage) are shown too: the settings have been read by then.
+    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral(".*")) >= 4; }, 20000))
+        << "the start-up did not end";
     EXPECT_LT(QFileInfo(cfgPath).size(), 100);
 
     server.reset();  // the X server ends
