@@ -1,0 +1,141 @@
+// A whole-screen capture by the view stage until the X server shows it: the
+// stage's own request (grab by the engine the program uses, import into the
+// holder, layout, render onto the surface), then the queued paint and its
+// copy to the window, waited for with a round trip to the server. Against
+// the bare XShm grab of the same screen, the two in turn; "ratio" is how many
+// times longer the capture takes. The countdown and the frame's minimise are
+// not timed (there is no frame here, and the clock skips every wait).
+// Needs an X display (DISPLAY); scripts/bench starts one.
+#include "app/frame_globals.h"
+#include "clip/screen_capture.h"
+#include "clip/stage_capture_clock.h"
+#include "clip/stage_messages.h"
+#include "clip/view_stage.h"
+#include "core/settings/app_settings.h"
+#include "core/system_figures.h"
+#include "platform/app/app.h"
+#include "platform/app/message_pump.h"
+#include "platform/dialog/msgbox.h"
+#include "platform/window/window.h"
+#include "platform/x11/desktop_services.h"
+
+#include <QApplication>
+
+#include "bench/bare_shm_grab.h"
+#include "bench/in_turn.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "capture_to_shown_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        PrepareApplicationEnvironment();
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Time runs on by a second at every look, so that no wait of the capture
+// (the countdown, the frame leaving the screen) holds it up.
+class SkippingClock : public CaptureClock {
+public:
+    DWORD Now() override { return m_now += 1000; }
+    void Pump() override { PumpMessages(); }
+    void Sleep(DWORD) override { }
+
+private:
+    DWORD m_now = 0;
+};
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Until the X server has carried out every request Qt has sent.
+void RoundTrip()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->display() != nullptr)
+        XSync(x11->display(), False);
+}
+
+void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
+{
+    App();
+    BareShmLoop bare;
+    if (!DesktopIsAvailable() || !bare.ready()) {
+        state.SkipWithError("no X display with MIT-SHM");
+        return;
+    }
+    SetMessageBoxHookForTesting([](const MessageBoxRequest&) { return IDOK; });
+    AppSettings.CaptureMouseCursor = 0;
+    AppSettings.WaitForCapture = 0;
+    g_nWindowsVersion = 0x700;  // the engine the program uses here
+    // A stage area of a full-HD screen, as the frame computes it.
+    g_rcStageArea = RECT{8, 82, 1912, 1040};
+    g_nStageAreaWidth = g_rcStageArea.right - g_rcStageArea.left;
+    g_nStageAreaHeight = g_rcStageArea.bottom - g_rcStageArea.top;
+    SkippingClock clock;
+    SetStageCaptureClockForTesting(&clock);
+    CWnd owner;
+    owner.CreateEx(0, QStringLiteral("owner"), WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+    CDlgViewStage stage;
+    if (!stage.Create(&owner)) {
+        state.SkipWithError("the stage could not be made");
+        return;
+    }
+    stage.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    RoundTrip();
+
+    std::vector<double> shown, grabbed;  // seconds of each run, for the medians
+    auto capture = [&] {
+        auto once = [&] {
+            stage.NameRequestedImage(QStringLiteral("full_screen.bmp"));
+            const bool ok =
+                stage.SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0) == 1 && stage.HasImage();
+            QCoreApplication::processEvents();  // the surface's paint
+            RoundTrip();
+            return ok;
+        };
+        const double seconds = Timed(once);
+        shown.push_back(seconds);
+        return seconds >= 0;
+    };
+    auto grab = [&] {
+        auto once = [&] {
+            bare.Grab();
+            return true;
+        };
+        grabbed.push_back(Timed(once));
+        return true;
+    };
+    const InTurnSeconds total = TimeInTurn(state, capture, grab, "the capture failed", "the grab failed");
+    stage.DestroyWindow();
+    SetStageCaptureClockForTesting(nullptr);
+    SetMessageBoxHookForTesting({});
+    if (state.error_occurred())
+        return;
+    (void)total;  // the medians are the figures: a capture may meet a busy moment of the server
+    const double shownMedian = Median(shown);
+    const double bareMedian = Median(grabbed);
+    state.counters["shown_ms"] = shownMedian * 1000;
+    state.counters["bare_ms"] = bareMedian * 1000;
+    state.counters["ratio"] = bareMedian > 0 ? shownMedian / bareMedian : 0;
+}
+BENCHMARK(BM_CaptureToShownAgainstBareGrab)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+}  // namespace
