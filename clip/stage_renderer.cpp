@@ -9,6 +9,8 @@
 #include "core/settings/app_settings.h"
 #include "imaging/load_bitmap_for_dlg.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTwoClicks = 2;
@@ -122,18 +124,23 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
 {
     if (!HasBackBuffer())
         return 0;
+    const bool loaded = image && image->IsLoaded();
+    if (surface && loaded && !overlay.selecting && m_zoom->VisibleWidth() > 0 &&
+        m_zoom->VisibleHeight() > 0) {
+        RenderOntoSurface(image, measure, flags, surface);
+        return 1;
+    }
     CDC* back = m_backBuffer.GetMemDC();
     CRgn clip;
     clip.CreateRectRgn(0, 0, m_surface.cx, m_surface.cy);
     back->SelectClipRgn(&clip);
 
-    const bool loaded = image && image->IsLoaded();
     if (loaded)
-        DrawImage(image);
+        DrawImage(image, back);
     if ((flags & kRenderHighlight) && HighlightStyle(overlay) != 0)
         DrawHighlight(overlay);
     if ((flags & kRenderGrid) && loaded && AppSettings.ShowPixelGrid == 1)
-        DrawGrid();
+        DrawGrid(back);
     if ((flags & kRenderLabels) && AppSettings.ViewRangeCorr == 1 && overlay.selecting &&
         overlay.cursorImagePoint.x != -1)
         DrawLabels(overlay);
@@ -143,10 +150,37 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
         DrawMeasureLines(back, *m_zoom, *measure, static_cast<int>(AppSettings.ScaleLineWidth));
     if (surface)
         m_backBuffer.DrawInFrame(surface, RECT{0, 0, m_surface.cx, m_surface.cy}, 1);
+    m_backBufferCurrent = true;
     return 1;
 }
 
-void CStageRenderer::DrawImage(CLoadBitmap_for_Dlg* image)
+void CStageRenderer::RenderOntoSurface(
+    CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface)
+{
+    // The picture is drawn where it is shown, at (1, 1) inside the surface's
+    // frame; what the view does not cover shows the back buffer's colour.
+    const int saved = surface->SaveDC();
+    surface->SetViewportOrg(1, 1);
+    CRgn clip;
+    clip.CreateRectRgn(1, 1, 1 + m_surface.cx, 1 + m_surface.cy);
+    surface->SelectClipRgn(&clip);
+    DrawImage(image, surface);
+    const int w = std::min<int>(m_zoom->clientWidth, m_surface.cx);
+    const int h = std::min<int>(m_zoom->clientHeight, m_surface.cy);
+    const COLORREF back = m_backBuffer.GetBackColor();
+    if (w < m_surface.cx)
+        surface->FillSolidRect(w, 0, m_surface.cx - w, m_surface.cy, back);
+    if (h < m_surface.cy)
+        surface->FillSolidRect(0, h, w, m_surface.cy - h, back);
+    if ((flags & kRenderGrid) && AppSettings.ShowPixelGrid == 1)
+        DrawGrid(surface);
+    if (measure)
+        DrawMeasureLines(surface, *m_zoom, *measure, static_cast<int>(AppSettings.ScaleLineWidth));
+    surface->RestoreDC(saved);
+    m_backBufferCurrent = false;
+}
+
+void CStageRenderer::DrawImage(CLoadBitmap_for_Dlg* image, CDC* target)
 {
     const int visibleWidth = m_zoom->VisibleWidth();
     if (visibleWidth <= 0 || m_zoom->VisibleHeight() <= 0)
@@ -154,7 +188,7 @@ void CStageRenderer::DrawImage(CLoadBitmap_for_Dlg* image)
     // Magnified pixels stay sharp; a reduced picture is smoothed.
     const int mode = static_cast<double>(m_surface.cx) / visibleWidth >= 1.0 ? COLORONCOLOR : HALFTONE;
     const RECT dst{0, 0, m_zoom->clientWidth, m_zoom->clientHeight};
-    image->PaintStretched(m_backBuffer.GetMemDC()->GetSafeHdc(), nullptr, dst, m_zoom->visibleRect, mode);
+    image->PaintStretched(target->GetSafeHdc(), nullptr, dst, m_zoom->visibleRect, mode);
 }
 
 void CStageRenderer::DrawHighlight(const StageOverlayState& overlay)
@@ -187,13 +221,13 @@ void CStageRenderer::DrawHighlight(const StageOverlayState& overlay)
         r.left, r.top, r.right - r.left + extra, r.bottom - r.top + extra, saved, r.left, r.top, SRCCOPY);
 }
 
-void CStageRenderer::DrawGrid()
+void CStageRenderer::DrawGrid(CDC* target)
 {
     PixelGridStyle style;
     style.penStyle = AppSettings.PixelGridType;
     style.color = AppSettings.GridColor;
     style.level = AppSettings.LevelPixelGrid;
-    DrawPixelGrid(m_backBuffer.GetMemDC(), m_surface, m_zoom->VisibleWidth(), m_zoom->VisibleHeight(), style);
+    DrawPixelGrid(target, m_surface, m_zoom->VisibleWidth(), m_zoom->VisibleHeight(), style);
 }
 
 void CStageRenderer::DrawLabels(const StageOverlayState& overlay)

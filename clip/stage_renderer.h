@@ -1,8 +1,8 @@
-// The view stage's picture: composed in a white back buffer of the drawing
-// surface's size, then copied to the surface in one block. The image's
-// visible part comes first, then the overlays the flags choose: the
-// highlight of what lies outside the range, the pixel grid, the coordinate
-// labels, the centre marker and the measure lines.
+// The view stage's picture: drawn onto the drawing surface, composed first in
+// a white back buffer of the surface's size where a selection's overlays
+// need it. The image's visible part comes first, then the overlays the flags
+// choose: the highlight of what lies outside the range, the pixel grid, the
+// coordinate labels, the centre marker and the measure lines.
 #pragma once
 
 #include "clip/coord_label_overlay.h"
@@ -60,11 +60,17 @@ public:
     void SetRangeDoneHandler(std::function<void(const RECT&)> handler) { m_rangeDone = std::move(handler); }
 
     // The image's visible rectangle stretched onto the view, the overlays
-    // chosen by flags, one copy into the surface DC at (1, 1). image null or
-    // not loaded: no image. measure null: the measure panel is closed.
+    // chosen by flags, shown in the surface DC at (1, 1). image null or not
+    // loaded: no image. measure null: the measure panel is closed.
     // 0 without a back buffer, else 1.
+    // While no selection runs, a loaded image is drawn straight onto the
+    // surface and the back buffer is left as it was (see BackBufferCurrent);
+    // otherwise the picture is composed in the back buffer and copied.
     int Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& overlay, const StageMeasureLines* measure,
         int flags, CDC* surface);
+    // The back buffer holds the picture last shown (false after a render
+    // straight onto the surface).
+    bool BackBufferCurrent() const { return m_backBufferCurrent; }
 
 private:
     CStageZoom* m_zoom;
@@ -75,8 +81,12 @@ private:
     std::unique_ptr<HighlightBuffer> m_highlight;
     std::function<void(const RECT&)> m_rangeDone;
 
-    void DrawImage(CLoadBitmap_for_Dlg* image);
+    bool m_backBufferCurrent = true;
+
+    void RenderOntoSurface(
+        CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface);
+    void DrawImage(CLoadBitmap_for_Dlg* image, CDC* target);
     void DrawHighlight(const StageOverlayState& overlay);
-    void DrawGrid();
+    void DrawGrid(CDC* target);
     void DrawLabels(const StageOverlayState& overlay);
 };

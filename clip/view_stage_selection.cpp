@@ -302,6 +302,11 @@ void CDlgViewStage::RefreshSurface()
 {
     if (!m_renderer->HasBackBuffer() || !m_surfaceWnd.GetSafeHwnd())
         return;
+    if (!m_renderer->BackBufferCurrent()) {
+        // The last picture went straight to the surface: it is drawn again.
+        RenderSurface(0, kRenderAll);
+        return;
+    }
     const SIZE s = m_renderer->SurfaceSize();
     CClientDC dc(&m_surfaceWnd);
     dc.BitBlt(1, 1, s.cx, s.cy, m_renderer->BackBuffer().GetMemDC(), 0, 0, SRCCOPY);

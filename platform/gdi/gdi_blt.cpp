@@ -2,7 +2,9 @@
 // on the RGB bits, so that the exclusive-or and mask operations are exact
 // and self-inverse where the platform's are.
 #include "platform/gdi/gdi_dc.h"
+#include "platform/gdi/pixel_rows.h"
 
+#include <QPainter>
 #include <cstring>
 
 namespace {
@@ -99,8 +101,7 @@ void ApplyRop(GdiDc& dc, const QRect& dstRect, const QImage* src, QPoint srcOrig
             const int n = r.width();
             switch (rop) {
             case SRCCOPY:
-                for (int i = 0; i < n; ++i)
-                    d[i] = Opaque(s[i]);
+                CopyRowOpaque(d, s, n);
                 break;
             case SRCINVERT:
                 for (int i = 0; i < n; ++i)
@@ -165,6 +166,40 @@ QImage StretchedSource(const GdiDc& dst, const GdiDc& src, int sx, int sy, int s
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A magnified (or same-sized) plain copy from another image: the source part
+// is scaled straight onto the destination, so no picture of the
+// destination's size is made and copied again. Only the small source part
+// is copied, to give every pixel an opaque fourth byte. False where the
+// transfer is not of that kind (the caller takes the general way).
+bool StretchOntoTarget(GdiDc& dst, const GdiDc& src, const QRect& srcRect, const QRect& dstRect, DWORD rop)
+{
+    const bool plainCopy = rop == SRCCOPY && dst.st.stretchMode != HALFTONE && src.target != dst.target &&
+        src.target->format() == QImage::Format_RGB32 && src.target->rect().contains(srcRect);
+    if (!plainCopy || qint64(srcRect.width()) * srcRect.height() > qint64(dstRect.width()) * dstRect.height())
+        return false;
+    QImage part(srcRect.size(), QImage::Format_RGB32);
+    if (part.isNull())
+        return false;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* s =
+            reinterpret_cast<const QRgb*>(src.target->constScanLine(srcRect.top() + y)) + srcRect.left();
+        CopyRowOpaque(reinterpret_cast<QRgb*>(part.scanLine(y)), s, part.width());
+    }
+    const QRegion region = DrawableRegion(dst, dstRect);
+    if (region.isEmpty())
+        return true;
+    QPainter p(dst.target);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setClipRegion(region);
+    p.translate(dstRect.topLeft());
+    // The same mapping of pixels as QImage::scaled with a fast transformation.
+    p.setTransform(QTransform::fromScale(double(dstRect.width()) / srcRect.width(),
+                       double(dstRect.height()) / srcRect.height()),
+        true);
+    p.drawImage(QPoint(0, 0), part);
+    return true;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop)
@@ -194,6 +229,9 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
     if (w == sw && h == sh && w > 0 && h > 0)
         return BitBlt(dst, x, y, w, h, src, sx, sy, rop);
     if (w == 0 || h == 0 || sw == 0 || sh == 0)
+        return TRUE;
+    if (w > 0 && h > 0 && sw > 0 && sh > 0 &&
+        StretchOntoTarget(*dst, *src, DeviceRect(*src, sx, sy, sw, sh), DeviceRect(*dst, x, y, w, h), rop))
         return TRUE;
     const QImage scaled = StretchedSource(*dst, *src, sx, sy, sw, sh, w, h);
     QRect dstRect = DeviceRect(*dst, x, y, w, h).normalized();

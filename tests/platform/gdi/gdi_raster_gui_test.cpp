@@ -3,6 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi/canvas.h"
 
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,61 @@ TEST(GdiRaster, StretchModesNearestAndSmooth)
     wide.dc.StretchBlt(7, 0, -8, 1, &src.dc, 0, 0, 2, 1, SRCCOPY);
     EXPECT_EQ(wide.At(0, 0), RGB(255, 255, 255));
     EXPECT_EQ(wide.At(7, 0), RGB(0, 0, 0));
+}
+
+TEST(GdiRaster, MagnifiedCopyMatchesTheScaledPartOnlyInsideTheClipAndOpaque)
+{
+    // The source's fourth bytes are 0, as a caller writing a section's memory leaves them.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 40;
+    info.bmiHeader.biHeight = -30;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    for (int i = 0; i < 40 * 30; ++i)
+        pixels[i] = (static_cast<std::uint32_t>(i) * 2654435761u) & 0x00FFFFFFu;
+    CDC src;
+    src.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(src.GetSafeHdc(), section);
+    QImage reference(40, 30, QImage::Format_RGB32);
+    for (int i = 0; i < 40 * 30; ++i)
+        reference.setPixel(i % 40, i / 40, pixels[i] | 0xFF000000u);
+
+    struct Case {
+        QRect from;
+        QSize to;
+    };
+    const Case cases[] = {
+        {{5, 4, 10, 6}, {80, 48}},   // 8 times
+        {{0, 0, 40, 30}, {40, 30}},  // one to one
+        {{3, 2, 7, 5}, {23, 17}},    // not a whole factor
+        {{1, 1, 1, 1}, {9, 1}},      // one pixel, one way only
+    };
+    for (const Case& c : cases) {
+        Canvas dst(c.to.width() + 6, c.to.height() + 6, RGB(9, 9, 9));
+        const QRect clipped(2, 3, c.to.width() - 1, c.to.height());  // from (2, 3), the last column left out
+        CRgn clip;
+        clip.CreateRectRgn(clipped.left(), clipped.top(), clipped.right() + 1, clipped.bottom() + 1);
+        dst.dc.SelectClipRgn(&clip);
+        dst.dc.SetStretchBltMode(COLORONCOLOR);
+        ASSERT_TRUE(dst.dc.StretchBlt(2, 3, c.to.width(), c.to.height(), &src, c.from.x(), c.from.y(),
+            c.from.width(), c.from.height(), SRCCOPY));
+        const QImage expected =
+            reference.copy(c.from).scaled(c.to, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage* out = dst.bitmap.GetImage();
+        for (int y = 0; y < out->height(); ++y)
+            for (int x = 0; x < out->width(); ++x) {
+                const QRgb want = clipped.contains(x, y) ? expected.pixel(x - 2, y - 3) : qRgb(9, 9, 9);
+                ASSERT_EQ(out->pixel(x, y), want)
+                    << c.to.width() << "x" << c.to.height() << " at " << x << "," << y;
+            }
+    }
+    SelectObject(src.GetSafeHdc(), old);
+    DeleteObject(section);
 }
 
 TEST(GdiRaster, StretchOfAPartReadsThatPartAlsoOntoItsOwnBitmap)
