@@ -3,6 +3,7 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/image_messages.h"
 #include "imaging/image_settings.h"
+#include "platform/system/picture_block.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -41,10 +42,15 @@ bool ImageToHolder(const CImage& image, CLoadBitmap* holder)
         return false;
     const std::uint32_t infoBytes = bpp == 8 ? 40 + 1024 : 44;
     auto* info = static_cast<BITMAPINFO*>(std::calloc(infoBytes, 1));
-    auto* bits = static_cast<BYTE*>(std::calloc(ih.biSizeImage, 1));
+    // The pixels of a picture of the same size (the next capture of the
+    // screen) go where the last ones lie: a fresh block of a screen's size
+    // costs a page fault for every page on every capture.
+    const bool reuse = holder->bits != nullptr && holder->PixelBytes() == ih.biSizeImage;
+    auto* bits = reuse ? holder->bits : static_cast<BYTE*>(AllocPictureBlock(ih.biSizeImage));
     if (info == nullptr || bits == nullptr) {
         std::free(info);
-        std::free(bits);
+        if (!reuse)
+            std::free(bits);
         return false;
     }
     CopyInfoHeader(&info->bmiHeader, &ih);
@@ -52,9 +58,14 @@ bool ImageToHolder(const CImage& image, CLoadBitmap* holder)
         image.GetColorTable(0, 256, info->bmiColors);
     const std::uint32_t stride = GetDibStride(bpp, w);
     const std::size_t used = static_cast<std::size_t>(w) * (bpp / 8);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(bits + static_cast<std::size_t>(h - 1 - y) * stride, image.GetRow(y), used);
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
+        std::memcpy(row, image.GetRow(y), used);
+        std::memset(row + used, 0, stride - used);
+    }
 
+    if (reuse)
+        holder->bits = nullptr;  // kept: not released with the rest
     holder->CLoadBitmap::Free();
     holder->fileHeader = fh;
     std::memset(holder->infoHeaderArea, 0, sizeof holder->infoHeaderArea);

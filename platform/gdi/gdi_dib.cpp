@@ -1,9 +1,11 @@
 #include "platform/gdi/gdi_dib.h"
 #include "platform/gdi/gdi_dc.h"
+#include "platform/gdi/pixel_rows.h"
 #include "platform/system/picture_block.h"
 #include "platform/types/dib_bitfields.h"
 #include "platform/types/little_endian.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -55,6 +57,14 @@ bool Readable(const BITMAPINFOHEADER& h)
         std::abs(static_cast<long long>(h.biHeight)) <= 65535;
 }
 
+// 32-bit pixels laid out as blue, green, red and an unused byte: in
+// little-endian memory the value of an RGB32 pixel but for the fourth byte.
+bool IsPlainBgrx(const ChannelMasks& masks)
+{
+    return std::endian::native == std::endian::little && masks.red == 0xFF0000 && masks.green == 0x00FF00 &&
+        masks.blue == 0x0000FF;
+}
+
 // One stored row of a DIB as `width` RGB32 pixels. The depth is chosen once
 // per row: the inner loops are the hot part of showing a large picture.
 void ConvertDibRow(const BITMAPINFO* info, const ChannelMasks& masks, const uchar* row, QRgb* out, int width)
@@ -80,10 +90,13 @@ void ConvertDibRow(const BITMAPINFO* info, const ChannelMasks& masks, const ucha
         }
         break;
     case 24:
-        for (int x = 0; x < width; ++x, row += 3)
-            out[x] = qRgb(row[2], row[1], row[0]);
+        WidenBgrRow(out, row, width);
         break;
     default:
+        if (IsPlainBgrx(masks) && reinterpret_cast<std::uintptr_t>(row) % alignof(QRgb) == 0) {
+            CopyRowOpaque(out, reinterpret_cast<const QRgb*>(row), width);
+            break;
+        }
         for (int x = 0; x < width; ++x) {
             const DWORD v = ReadLe<DWORD>(row + 4 * x);
             out[x] = qRgb(ScaleMaskedChannel(v, masks.red), ScaleMaskedChannel(v, masks.green),

@@ -1,6 +1,7 @@
 // Loading image files into holders by extension: every format's pixels, the
 // depths pictures keep, the read-error texts and the PNG header completion.
 #include "core/file_types.h"
+#include "imaging/dib_helpers.h"
 #include "imaging/image_class_loader.h"
 #include "imaging/image_file_loaders.h"
 #include "imaging/image_messages.h"
@@ -10,6 +11,7 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +204,46 @@ TEST_F(ImageFileLoadersTest, AnUnknownExtensionLoadsNothing)
     EXPECT_EQ(LoadImageFile("txt", &holder, &transparency, {}), 0);
     EXPECT_FALSE(holder.IsLoaded());
     EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A picture of w x h at bpp whose pixels follow `seed`.
+CImage SeededHolderPicture(int w, int h, int bpp, int seed)
+{
+    CImage picture;
+    picture.Create(w, h, bpp);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.SetPixel(x, y, RGB((x * 13 + seed) & 0xFF, (y * 7 + seed) & 0xFF, (x ^ y ^ seed) & 0xFF));
+    return picture;
+}
+
+TEST(ImageToHolder, ASecondPictureOfTheSameSizeReplacesThePixelsWhereTheyLie)
+{
+    // 24 bits, 5 wide: every stored row ends in a byte of padding.
+    CLoadBitmap holder;
+    ASSERT_TRUE(ImageToHolder(SeededHolderPicture(5, 3, 24, 1), &holder));
+    const BYTE* first = holder.bits;
+    std::memset(holder.bits, 0xAB, holder.PixelBytes());  // the padding is written again, not assumed
+    const CImage second = SeededHolderPicture(5, 3, 24, 90);
+    ASSERT_TRUE(ImageToHolder(second, &holder));
+    EXPECT_EQ(holder.bits, first);
+    const std::uint32_t stride = GetDibStride(24, 5);
+    for (int y = 0; y < 3; ++y) {
+        const BYTE* row = holder.bits + std::size_t(2 - y) * stride;  // bottom-up
+        EXPECT_EQ(std::memcmp(row, second.GetRow(y), 15), 0) << y;
+        EXPECT_EQ(row[15], 0) << y;
+    }
+
+    // Another size takes a block of its own, with the same rows.
+    const CImage wider = SeededHolderPicture(9, 2, 24, 5);
+    ASSERT_TRUE(ImageToHolder(wider, &holder));
+    EXPECT_EQ(holder.infoHeader.biWidth, 9);
+    EXPECT_EQ(holder.PixelBytes(), GetDibStride(24, 9) * 2);
+    EXPECT_EQ(std::memcmp(holder.bits, wider.GetRow(1), 27), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,36 @@ TEST(GdiDib, DibRowsRoundTripBottomUpAndPaletted)
     BITMAPINFO bad = info;
     bad.bmiHeader.biBitCount = 7;
     EXPECT_TRUE(ImageFromDib(&bad, bits).isNull());
+}
+
+TEST(GdiDib, WideRowsOfTwentyFourAndThirtyTwoBitsReadEveryPixelAndNothingPastTheBlock)
+{
+    // Blocks of the exact size: a read past the last pixel is caught by the
+    // address checker. Widths whose 24-bit rows need no padding end a row on
+    // its last pixel's third byte.
+    for (const int bpp : {24, 32})
+        for (const int width : {1, 2, 3, 4, 5, 8, 33}) {
+            BITMAPINFO info{};
+            info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            info.bmiHeader.biWidth = width;
+            info.bmiHeader.biHeight = 3;  // bottom-up
+            info.bmiHeader.biPlanes = 1;
+            info.bmiHeader.biBitCount = static_cast<WORD>(bpp);
+            const DWORD stride = DibStride(width, static_cast<WORD>(bpp));
+            std::vector<uchar> block(std::size_t(stride) * 3);
+            for (std::size_t i = 0; i < block.size(); ++i)
+                block[i] = static_cast<uchar>(i * 37 + 11);
+            const auto bytes = std::make_unique<uchar[]>(block.size());
+            std::memcpy(bytes.get(), block.data(), block.size());
+            const QImage img = ImageFromDib(&info, bytes.get());
+            ASSERT_EQ(img.size(), QSize(width, 3));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const uchar* p = block.data() + std::size_t(2 - y) * stride + std::size_t(x) * (bpp / 8);
+                    ASSERT_EQ(img.pixel(x, y), qRgb(p[2], p[1], p[0]))
+                        << bpp << " bits, " << width << " wide at " << x << "," << y;
+                }
+        }
 }
 
 TEST(GdiDib, DibChannelMasksAreRead)
