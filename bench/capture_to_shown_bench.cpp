@@ -23,6 +23,7 @@
 
 #include "bench/bare_shm_grab.h"
 #include "bench/in_turn.h"
+#include "bench/shown_stage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,20 +85,15 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
     AppSettings.CaptureMouseCursor = 0;
     AppSettings.WaitForCapture = 0;
     g_nWindowsVersion = 0x700;  // the engine the program uses here
-    // A stage area of a full-HD screen, as the frame computes it.
-    g_rcStageArea = RECT{8, 82, 1912, 1040};
-    g_nStageAreaWidth = g_rcStageArea.right - g_rcStageArea.left;
-    g_nStageAreaHeight = g_rcStageArea.bottom - g_rcStageArea.top;
     SkippingClock clock;
     SetStageCaptureClockForTesting(&clock);
-    CWnd owner;
-    owner.CreateEx(0, QStringLiteral("owner"), WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-    CDlgViewStage stage;
-    if (!stage.Create(&owner)) {
+    ShownStage shownStage;
+    if (!shownStage.Show()) {
+        SetStageCaptureClockForTesting(nullptr);
         state.SkipWithError("the stage could not be made");
         return;
     }
-    stage.ShowWindow(SW_SHOW);
+    CDlgViewStage& stage = shownStage.stage;
     QCoreApplication::processEvents();
     RoundTrip();
 

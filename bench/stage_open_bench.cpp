@@ -14,6 +14,7 @@
 
 #include "bench/in_turn.h"
 #include "bench/photo_picture.h"
+#include "bench/shown_stage.h"
 #include <QApplication>
 #include <QDir>
 
@@ -64,18 +65,12 @@ void StageOpen(benchmark::State& state)
     App();
     const QString path = JpegPath();
     SetMessageBoxHookForTesting([](const MessageBoxRequest&) { return IDOK; });
-    // A stage area of a full-HD screen, as the frame computes it.
-    g_rcStageArea = RECT{8, 82, 1912, 1040};
-    g_nStageAreaWidth = g_rcStageArea.right - g_rcStageArea.left;
-    g_nStageAreaHeight = g_rcStageArea.bottom - g_rcStageArea.top;
-    CWnd owner;
-    owner.CreateEx(0, QStringLiteral("owner"), WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
-    CDlgViewStage stage;
-    if (!stage.Create(&owner)) {
+    ShownStage shown;
+    if (!shown.Show()) {
         state.SkipWithError("the stage could not be made");
         return;
     }
-    stage.ShowWindow(SW_SHOW);
+    CDlgViewStage& stage = shown.stage;
 
     double requestSeconds = 0;  // of the stage's time: the request itself, the rest is the paint
     auto open = [&] {
