@@ -12,6 +12,7 @@
 #include "core/system_figures.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/frame_work_area.h"
+#include "platform/window/monitors.h"
 
 namespace {
 
@@ -199,8 +200,13 @@ void CDlgClipWindow::PlaceInitially()
     in.centred = CentredOnStage(outer);
     in.previous = PreviousWindowRectangle();
     in.captionHeight = metrics.captionHeight;
-    in.screen = SIZE{metrics.screenWidth, metrics.screenHeight};
-    in.workArea = QueryAvailableScreenRect();
+    // The monitor the stage is on: the cascade stops at its edges.
+    const RECT centred{in.centred.x, in.centred.y, in.centred.x + outer.cx, in.centred.y + outer.cy};
+    const MonitorArea monitor = MonitorOf(centred);
+    const bool known = monitor.monitor.right > monitor.monitor.left;
+    in.screen = known ? SIZE{monitor.monitor.right, monitor.monitor.bottom}
+                      : SIZE{metrics.screenWidth, metrics.screenHeight};
+    in.workArea = known ? monitor.workArea : QueryAvailableScreenRect();
     if (m_index < kNumbers) {
         const RememberedPlace& place = kRemembered[m_index];
         if (AppSettings.IsClipWindowPos == 1) {
@@ -211,7 +217,14 @@ void CDlgClipWindow::PlaceInitially()
             AppSettings.*place.y = -1;
         }
     }
-    const POINT p = ClipInitialPosition(in);
+    POINT p = ClipInitialPosition(in);
+    // A remembered place that no monitor shows any more comes onto the stage's monitor.
+    const RECT at{p.x, p.y, p.x + outer.cx, p.y + outer.cy};
+    std::vector<RECT> monitors;
+    for (const MonitorArea& m : QueryMonitors())
+        monitors.push_back(m.monitor);
+    if (known && !LiesOnAnyMonitor(monitors, at))
+        p = KeepInside(p, outer, monitor.workArea);
     m_placed = RECT{p.x, p.y, p.x + outer.cx, p.y + outer.cy};
     MoveWindow(&m_placed);
     GetWindowRect(&m_rcWindow);
