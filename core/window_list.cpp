@@ -68,6 +68,20 @@ bool IsOffScreenShown(const RECT& r, const WindowListRules& rules)
     return Width(r) <= 1 || Height(r) <= 1 || !LiesOnAnyMonitor(MonitorsOf(rules), r);
 }
 
+// The program's monitors, when they make up the desktop the windows are
+// listed from (its root has their size); none for a desktop of another display.
+std::vector<RECT> ListedDesktopMonitors()
+{
+    const RECT bounds = DesktopBounds();
+    const SIZE root = Desktop().grab.ScreenSize();
+    if (bounds.right - bounds.left != root.cx || bounds.bottom - bounds.top != root.cy)
+        return {};
+    std::vector<RECT> monitors;
+    for (const MonitorArea& monitor : QueryMonitors())
+        monitors.push_back(monitor.monitor);
+    return monitors;
+}
+
 WindowListRules CurrentRules()
 {
     const WindowListHost& host = GetWindowListHost();
@@ -78,8 +92,7 @@ WindowListRules CurrentRules()
         screen = Desktop().grab.ScreenSize();
     rules.screenWidth = screen.cx;
     rules.screenHeight = screen.cy;
-    for (const MonitorArea& monitor : QueryMonitors())
-        rules.monitors.push_back(monitor.monitor);
+    rules.monitors = ListedDesktopMonitors();
     rules.captureKestrel = AppSettings.CaptureKestrel == 1;
     rules.appTitle = FormatAppTitle();
     rules.mainFrame = DesktopHandleOf(host.mainFrame);  // as the desktop lists it
