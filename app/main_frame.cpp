@@ -50,11 +50,8 @@ int CMainFrame::OnCreate()
     SetMessageText(QString::fromUtf16(kIdleStatusText));
     FillScreenMetrics();
 
-    FindTaskbar();
-    m_rcWorkArea = ComputeWorkArea(
-        m_rcTaskbar, m_nTaskbarEdge, g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight);
+    UpdateWorkArea();
     g_nAppMode = 1;
-    ComputeStageArea();
     m_rcFrame = m_rcWorkArea;
     MoveFrameTo(m_rcFrame);
 

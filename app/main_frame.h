@@ -326,6 +326,11 @@ private:
 
     void FillScreenMetrics();
     void FindTaskbar();
+    // The taskbar, the work area and the stage area, on the primary monitor.
+    void UpdateWorkArea();
+    // The work area a frame at `rect` is kept inside: the frame's own on the
+    // primary monitor, the monitor's on any other.
+    RECT WorkAreaFor(const RECT& rect) const;
     void MoveFrameTo(const RECT& rect);
     bool PlaceAgainOnceFramed();
     void RunFirstShow();

@@ -11,6 +11,7 @@
 #include "core/logging.h"
 #include "core/panel_messages.h"
 #include "platform/app/message_pump.h"
+#include "platform/window/monitors.h"
 #include "platform/x11/desktop_services.h"
 
 #include <algorithm>
@@ -70,6 +71,25 @@ LONG FollowEdge(LONG before, LONG pushed, LONG was, LONG now, int outward)
     return outward > 0 ? std::min(pushed, now) : std::max(pushed, now);
 }
 
+// The frame's figures (taskbar, work area, stage area) are worked out as for
+// a screen whose corner is (0, 0); the primary monitor may stand anywhere on
+// the desktop, and these move them there and back.
+POINT PrimaryOrigin()
+{
+    const RECT screen = QueryScreenRect();
+    return POINT{screen.left, screen.top};
+}
+
+RECT Shifted(const RECT& r, POINT by)
+{
+    return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+POINT Negated(POINT p)
+{
+    return POINT{-p.x, -p.y};
+}
+
 }  // namespace
 
 void CMainFrame::FillScreenMetrics()
@@ -82,7 +102,9 @@ void CMainFrame::FillScreenMetrics()
 
 void CMainFrame::FindTaskbar()
 {
-    m_rcTaskbar = TaskbarFromAvailableArea(QueryScreenRect(), QueryAvailableScreenRect());
+    const POINT toCorner = Negated(PrimaryOrigin());
+    m_rcTaskbar = TaskbarFromAvailableArea(
+        Shifted(QueryScreenRect(), toCorner), Shifted(QueryAvailableScreenRect(), toCorner));
     const bool none =
         m_rcTaskbar.left == 0 && m_rcTaskbar.top == 0 && m_rcTaskbar.right == 0 && m_rcTaskbar.bottom == 0;
     m_nTaskbarEdge = none
@@ -90,9 +112,27 @@ void CMainFrame::FindTaskbar()
         : TaskbarEdgeOf(m_rcTaskbar, g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight);
 }
 
+void CMainFrame::UpdateWorkArea()
+{
+    FindTaskbar();
+    const RECT work = ComputeWorkArea(
+        m_rcTaskbar, m_nTaskbarEdge, g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight);
+    m_rcWorkArea = Shifted(work, PrimaryOrigin());
+    ComputeStageArea();
+}
+
+RECT CMainFrame::WorkAreaFor(const RECT& rect) const
+{
+    const MonitorArea monitor = MonitorOf(rect);
+    return monitor.monitor == QueryScreenRect() || IsEmpty(monitor.workArea) ? m_rcWorkArea
+                                                                             : monitor.workArea;
+}
+
 void CMainFrame::ComputeStageArea()
 {
-    g_rcStageArea = ::ComputeStageArea(m_rcWorkArea, g_ScreenMetrics);
+    const POINT origin = PrimaryOrigin();
+    g_rcStageArea =
+        Shifted(::ComputeStageArea(Shifted(m_rcWorkArea, Negated(origin)), g_ScreenMetrics), origin);
     g_nStageAreaWidth = g_rcStageArea.right - g_rcStageArea.left;
     g_nStageAreaHeight = g_rcStageArea.bottom - g_rcStageArea.top;
 }
@@ -103,7 +143,14 @@ void CMainFrame::MoveFrameTo(const RECT& rect)
     // its maximised state.
     if (IsZoomed())
         return;
-    RECT r = TrimFrameToWorkArea(rect, m_rcWorkArea);
+    // A frame asked beside every monitor comes onto the nearest one; it is
+    // trimmed to the work area of the monitor it stands on.
+    const MonitorArea monitor = MonitorOf(rect);
+    POINT at{rect.left, rect.top};
+    if (!IsEmpty(monitor.monitor) && !LiesOnAnyMonitor({monitor.monitor}, rect))
+        at = KeepInside(at, SIZE{rect.right - rect.left, rect.bottom - rect.top}, monitor.workArea);
+    const RECT placed{at.x, at.y, at.x + rect.right - rect.left, at.y + rect.bottom - rect.top};
+    RECT r = TrimFrameToWorkArea(placed, WorkAreaFor(placed));
     // Before the window manager has framed the window its decorations are not
     // known: leave room for the frame the figures describe.
     if (AwaitsWindowManagerFrame()) {
@@ -174,23 +221,27 @@ void CMainFrame::OnTaskbarMoved()
     const int width = g_ScreenMetrics.screenWidth;
     const int height = g_ScreenMetrics.screenHeight;
     const RECT was = AreaBeside(m_rcTaskbar, m_nTaskbarEdge, width, height);
-    FindTaskbar();
-    m_rcWorkArea = ComputeWorkArea(m_rcTaskbar, m_nTaskbarEdge, width, height);
-    ComputeStageArea();
+    UpdateWorkArea();
     if (m_pViewStage)
         m_pViewStage->CalcViewAreaLimits();
+    // The taskbar's figures are the primary monitor's, from its corner.
+    const POINT origin = PrimaryOrigin();
     RECT frame;
     GetWindowRect(&frame);
+    frame = Shifted(frame, Negated(origin));
     const int overlap = GetRectOverlap(m_nTaskbarEdge, frame, m_rcTaskbar);
     const POINT d = TaskbarPushOffset(m_nTaskbarEdge, frame, overlap, width, height);
     // Pushing alone leaves a frame at the screen's edge under a new panel, and
     // a frame cut by a panel short once the panel goes: its edges follow the
     // work area's, and the stage is fitted to the frame's new size.
     const RECT now = AreaBeside(m_rcTaskbar, m_nTaskbarEdge, width, height);
-    const RECT followed{FollowEdge(frame.left, frame.left + d.x, was.left, now.left, -1),
-        FollowEdge(frame.top, frame.top + d.y, was.top, now.top, -1),
-        FollowEdge(frame.right, frame.right + d.x, was.right, now.right, 1),
-        FollowEdge(frame.bottom, frame.bottom + d.y, was.bottom, now.bottom, 1)};
+    const RECT followed =
+        Shifted(RECT{FollowEdge(frame.left, frame.left + d.x, was.left, now.left, -1),
+                    FollowEdge(frame.top, frame.top + d.y, was.top, now.top, -1),
+                    FollowEdge(frame.right, frame.right + d.x, was.right, now.right, 1),
+                    FollowEdge(frame.bottom, frame.bottom + d.y, was.bottom, now.bottom, 1)},
+            origin);
+    frame = Shifted(frame, origin);
     const bool moved = followed.left != frame.left || followed.top != frame.top;
     const bool resized = followed.right - followed.left != frame.right - frame.left ||
         followed.bottom - followed.top != frame.bottom - frame.top;

@@ -8,6 +8,7 @@
 #include "core/frame_messages.h"
 #include "core/path_utils.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/window/monitors.h"
 
 #include <QCoreApplication>
 
@@ -62,8 +63,13 @@ SettingsStore& CMainFrame::Store()
         QString folder = g_szExeFolder;
         if (folder.isEmpty())
             GetExeFolder(folder);
-        m_settings = std::make_unique<SettingsStore>(
-            SIZE{g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight}, folder);
+        // Stored places count as on the screen up to the desktop's right and
+        // bottom edges: a window may have been left on any monitor.
+        const RECT desktop = DesktopBounds();
+        const SIZE area = desktop.right > 0 && desktop.bottom > 0
+            ? SIZE{desktop.right, desktop.bottom}
+            : SIZE{g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight};
+        m_settings = std::make_unique<SettingsStore>(area, folder);
     }
     return *m_settings;
 }

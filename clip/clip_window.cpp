@@ -10,8 +10,10 @@
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
+#include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/frame_work_area.h"
+#include "platform/window/monitors.h"
 
 namespace {
 
@@ -52,6 +54,26 @@ ScreenMetrics Metrics()
 {
     // The frame caches the figures; before it has, the display's own serve.
     return g_ScreenMetrics.screenWidth > 0 ? g_ScreenMetrics : QueryScreenMetrics();
+}
+
+MonitorArea OwnersMonitor(POINT centred, SIZE size)
+{
+    RECT owner{};
+    if (CWnd* frame = AfxGetMainWnd(); frame && frame->IsWindowVisible() && !frame->IsIconic())
+        frame->GetWindowRect(&owner);
+    if (owner.right <= owner.left)
+        owner = RECT{centred.x, centred.y, centred.x + size.cx, centred.y + size.cy};
+    return MonitorOf(owner);
+}
+
+// A place worked out on another monitor (the panel's first placement stays on
+// the monitor the frame started on): the same place on `monitor`.
+POINT SamePlaceOn(const MonitorArea& monitor, POINT p, SIZE size)
+{
+    const MonitorArea on = MonitorOf(RECT{p.x, p.y, p.x + size.cx, p.y + size.cy});
+    if (on.monitor == monitor.monitor)
+        return p;
+    return POINT{p.x + monitor.monitor.left - on.monitor.left, p.y + monitor.monitor.top - on.monitor.top};
 }
 
 }  // namespace
@@ -199,8 +221,14 @@ void CDlgClipWindow::PlaceInitially()
     in.centred = CentredOnStage(outer);
     in.previous = PreviousWindowRectangle();
     in.captionHeight = metrics.captionHeight;
-    in.screen = SIZE{metrics.screenWidth, metrics.screenHeight};
-    in.workArea = QueryAvailableScreenRect();
+    // On the owner's monitor; the cascade stops at its edges.
+    const MonitorArea monitor = OwnersMonitor(in.centred, outer);
+    const bool known = monitor.monitor.right > monitor.monitor.left;
+    if (known)
+        in.centred = SamePlaceOn(monitor, in.centred, outer);
+    in.screen = known ? SIZE{monitor.monitor.right, monitor.monitor.bottom}
+                      : SIZE{metrics.screenWidth, metrics.screenHeight};
+    in.workArea = known ? monitor.workArea : QueryAvailableScreenRect();
     if (m_index < kNumbers) {
         const RememberedPlace& place = kRemembered[m_index];
         if (AppSettings.IsClipWindowPos == 1) {
@@ -211,7 +239,14 @@ void CDlgClipWindow::PlaceInitially()
             AppSettings.*place.y = -1;
         }
     }
-    const POINT p = ClipInitialPosition(in);
+    POINT p = ClipInitialPosition(in);
+    // A remembered place that no monitor shows any more comes onto the stage's monitor.
+    const RECT at{p.x, p.y, p.x + outer.cx, p.y + outer.cy};
+    std::vector<RECT> monitors;
+    for (const MonitorArea& m : QueryMonitors())
+        monitors.push_back(m.monitor);
+    if (known && !LiesOnAnyMonitor(monitors, at))
+        p = KeepInside(p, outer, monitor.workArea);
     m_placed = RECT{p.x, p.y, p.x + outer.cx, p.y + outer.cy};
     MoveWindow(&m_placed);
     GetWindowRect(&m_rcWindow);

@@ -47,10 +47,10 @@ struct ClipPlacementInput {
     POINT centred{};             // centred on the stage (x0, y0)
     RECT previous{};             // the nearest open lower-numbered clip window; empty for none
     int captionHeight = 0;       // the cascade's offset
-    SIZE screen{};               // the screen's size
+    SIZE screen{};               // the right and bottom edges of the stage's monitor
     bool useRemembered = false;  // IsClipWindowPos is 1
     POINT remembered{-1, -1};    // this number's remembered place; -1 for none
-    RECT workArea{};             // the desktop's work area; empty for none
+    RECT workArea{};             // the work area of the stage's monitor; empty for none
 };
 // Centred on the stage (x at 0 when the centred place leaves the screen's
 // top or left), cascaded from the previous window when it stays on the

@@ -88,8 +88,13 @@ void CDlgViewStage::ShowPopupMenu(CPoint point)
     m_popupItems = std::make_unique<StagePopupMenuItems>(
         StagePopupMenuItems{StagePopupItems(state), StageHighlightStyleItems(state)});
     BuildStagePopupMenu(&m_popup, *m_popupItems);
+    // At the pointer, where the click was; the stage's own idea of where it
+    // stands on the screen only when the pointer cannot be read.
     POINT screen{point.x, point.y};
-    ClientToScreen(&screen);
+    if (!GetCursorPos(&screen)) {
+        screen = POINT{point.x, point.y};
+        ClientToScreen(&screen);
+    }
     // The chosen item comes back as WM_COMMAND (lParam 0) and runs RunFunctionId.
     m_popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }

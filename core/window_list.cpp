@@ -3,6 +3,7 @@
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
 #include "core/text_utils.h"
+#include "platform/window/monitors.h"
 #include "platform/x11/desktop_handles.h"
 #include "platform/x11/desktop_services.h"
 
@@ -30,10 +31,23 @@ bool IsBeginningOf(const QString& title, const QString& text)
     return text.startsWith(title);
 }
 
+std::vector<RECT> MonitorsOf(const WindowListRules& rules)
+{
+    if (!rules.monitors.empty())
+        return rules.monitors;
+    return {RECT{0, 0, rules.screenWidth, rules.screenHeight}};
+}
+
+// An owned window may touch a monitor's left or top edge from outside and still count.
+bool ReachesAnyMonitor(const RECT& r, const WindowListRules& rules)
+{
+    const std::vector<RECT> monitors = MonitorsOf(rules);
+    return LiesOnAnyMonitor(monitors, RECT{r.left, r.top, r.right + 1, r.bottom + 1});
+}
+
 bool IsOffScreenOwned(const RECT& r, const WindowListRules& rules)
 {
-    return r.left == r.right || r.left > rules.screenWidth || r.right < 0 || r.top > rules.screenHeight ||
-        r.bottom < 0 || Width(r) <= 1 || Height(r) <= 1;
+    return r.left == r.right || !ReachesAnyMonitor(r, rules) || Width(r) <= 1 || Height(r) <= 1;
 }
 
 bool IsShellWindow(const QString& title, const RECT& r, const WindowListRules& rules)
@@ -51,8 +65,21 @@ bool IsShellWindow(const QString& title, const RECT& r, const WindowListRules& r
 
 bool IsOffScreenShown(const RECT& r, const WindowListRules& rules)
 {
-    return r.right <= 0 || r.bottom <= 0 || Width(r) <= 1 || Height(r) <= 1 || r.left > rules.screenWidth ||
-        r.top > rules.screenHeight || r.left > r.right || r.top > r.bottom;
+    return Width(r) <= 1 || Height(r) <= 1 || !LiesOnAnyMonitor(MonitorsOf(rules), r);
+}
+
+// The program's monitors, when they make up the desktop the windows are
+// listed from (its root has their size); none for a desktop of another display.
+std::vector<RECT> ListedDesktopMonitors()
+{
+    const RECT bounds = DesktopBounds();
+    const SIZE root = Desktop().grab.ScreenSize();
+    if (bounds.right - bounds.left != root.cx || bounds.bottom - bounds.top != root.cy)
+        return {};
+    std::vector<RECT> monitors;
+    for (const MonitorArea& monitor : QueryMonitors())
+        monitors.push_back(monitor.monitor);
+    return monitors;
 }
 
 WindowListRules CurrentRules()
@@ -65,6 +92,7 @@ WindowListRules CurrentRules()
         screen = Desktop().grab.ScreenSize();
     rules.screenWidth = screen.cx;
     rules.screenHeight = screen.cy;
+    rules.monitors = ListedDesktopMonitors();
     rules.captureKestrel = AppSettings.CaptureKestrel == 1;
     rules.appTitle = FormatAppTitle();
     rules.mainFrame = DesktopHandleOf(host.mainFrame);  // as the desktop lists it

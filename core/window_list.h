@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 constexpr int kWindowTitleCapacity = 520;  // characters including the terminator
 
@@ -56,6 +57,9 @@ struct WindowRecord {
 struct WindowListRules {
     int screenWidth = 0;
     int screenHeight = 0;
+    // The desktop's monitors: a window counts as on the screen when it lies
+    // on any of them. Without them, the screen (0, 0, width, height) is the one.
+    std::vector<RECT> monitors;
     bool captureKestrel = false;
     QString appTitle;
     HWND mainFrame = nullptr;

@@ -50,7 +50,7 @@ void Configure(QFileDialog& dialog, const FileDialogRequest& request)
     // Qt's own size cuts the columns of the details view (names, sizes,
     // dates): room for them, at the dialog scale, within the screen.
     QWidget* owner = dialog.parentWidget();
-    const QRect work = WorkAreaAround(owner ? owner->window()->frameGeometry() : QRect());
+    const QRect work = MonitorWorkAreaOf(owner ? owner->window()->frameGeometry() : QRect());
     QSize size(ScaleDialogUnit(kFileDialogWidth), ScaleDialogUnit(kFileDialogHeight));
     if (!work.isEmpty())
         size = size.boundedTo(work.size() - QSize(40, 60));

@@ -84,13 +84,15 @@ BOOL CDialog::BuildFromTemplate(const DialogTemplate& t, CWnd* parent, bool moda
     if (ownCaption)
         AddOwnCaption(host);
     if (!child) {
-        // Over the owner, or in the middle of the screen, and never off it.
+        // Over the owner (a dialog without one belongs to the main window),
+        // else in the middle of the primary monitor, and never off the monitor.
         QRect over;
         if (parent && parent->GetWidget())
-            over = parent->GetWidget()->frameGeometry();
-        else if (QScreen* screen = QGuiApplication::primaryScreen())
-            over = screen->availableGeometry();
-        host->move(CentredInsideWorkArea(QSize(cx, cy), over, WorkAreaAround(over)));
+            over = parent->GetWidget()->window()->frameGeometry();
+        else
+            over = ShownMainWindowFrame();
+        const QRect work = MonitorWorkAreaOf(over);
+        host->move(CentredInsideWorkArea(QSize(cx, cy), over.isEmpty() ? work : over, work));
     }
     return TRUE;
 }

@@ -65,7 +65,7 @@ protected:
         if (over.isEmpty() && parentWidget())
             over = parentWidget()->window()->frameGeometry();
         if (!over.isEmpty())
-            move(CentredInsideWorkArea(frameGeometry().size(), over, WorkAreaAround(over)));
+            move(CentredInsideWorkArea(frameGeometry().size(), over, MonitorWorkAreaOf(over)));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/window/control_colours.h"
 #include "platform/window/owned_window_restack.h"
 #include "platform/window/window_dispatch.h"
+#include "platform/window/window_placement.h"
 #include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_services.h"
 
@@ -316,8 +317,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
         area = m_widget->screen()->availableGeometry();
     if (area.isEmpty())
         return;
-    const QSize size = m_widget->frameGeometry().size();
-    m_widget->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    // Centred, and kept on the monitor of what it is centred over.
+    m_widget->move(CentredInsideWorkArea(m_widget->frameGeometry().size(), area, MonitorWorkAreaOf(area)));
 }
 
 CWnd* CWnd::SetActiveWindow()

@@ -3,8 +3,6 @@
 #include "platform/app/app.h"
 #include "platform/window/window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,14 +15,6 @@ QPoint CentredInsideWorkArea(const QSize& size, const QRect& over, const QRect& 
     topLeft.setX(std::max(workArea.left(), std::min(topLeft.x(), workArea.right() + 1 - size.width())));
     topLeft.setY(std::max(workArea.top(), std::min(topLeft.y(), workArea.bottom() + 1 - size.height())));
     return topLeft;
-}
-
-QRect WorkAreaAround(const QRect& area)
-{
-    QScreen* screen = QGuiApplication::screenAt(area.center());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
 }
 
 QRect ShownMainWindowFrame()

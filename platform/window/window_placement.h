@@ -3,6 +3,8 @@
 // that screen, so no part of it opens off the screen.
 #pragma once
 
+#include "platform/window/monitors.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -13,10 +15,6 @@ class QWidget;
 // moved, as little as it takes, inside `workArea` (its left and top edges
 // win when the window is larger than the work area).
 QPoint CentredInsideWorkArea(const QSize& size, const QRect& over, const QRect& workArea);
-
-// The work area (available geometry) of the screen that holds the centre of
-// `area`, or of the primary screen; empty without a screen.
-QRect WorkAreaAround(const QRect& area);
 
 // The frame rectangle of the program's main window while it shows on the
 // screen; empty when there is none, or it is hidden or minimised.

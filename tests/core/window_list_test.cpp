@@ -24,6 +24,8 @@ WindowRecord Shown(unsigned long id, const QString& title, RECT rect = {100, 100
     return w;
 }
 
+const std::vector<RECT> kTwoMonitors{RECT{0, 0, 1920, 1080}, RECT{1920, 0, 3840, 1080}};
+
 WindowListRules Rules()
 {
     WindowListRules r;
@@ -143,6 +145,38 @@ TEST(WindowListRules, SkipRulesTable)
                 w.rect = {-32000, -32000, -31840, -31970};
             },
             true},
+        // Two monitors side by side: on the screen means on either of them.
+        {"wholly on the right monitor",
+            [](WindowRecord& w, WindowListRules& r) {
+                r.monitors = kTwoMonitors;
+                w.rect = {2100, 100, 2700, 600};
+            },
+            true},
+        {"owned, wholly on the right monitor",
+            [](WindowRecord& w, WindowListRules& r) {
+                r.monitors = kTwoMonitors;
+                w.owner = H(5);
+                w.rect = {2100, 100, 2700, 600};
+            },
+            true},
+        {"right of both monitors",
+            [](WindowRecord& w, WindowListRules& r) {
+                r.monitors = kTwoMonitors;
+                w.rect = {3841, 100, 4000, 600};
+            },
+            false},
+        {"below the right monitor",
+            [](WindowRecord& w, WindowListRules& r) {
+                r.monitors = kTwoMonitors;
+                w.rect = {2100, 1081, 2700, 1300};
+            },
+            false},
+        {"in the gap beside a smaller right monitor",
+            [](WindowRecord& w, WindowListRules& r) {
+                r.monitors = {RECT{0, 0, 1920, 1080}, RECT{1920, 0, 3200, 720}};
+                w.rect = {2100, 800, 2700, 1000};
+            },
+            false},
         {"tool window of the frame",
             [](WindowRecord& w, WindowListRules&) {
                 w.toolWindow = true;

@@ -17,9 +17,9 @@ QString KestrelSession::MissingTool(std::initializer_list<const char*> tools)
     return {};
 }
 
-KestrelSession::KestrelSession()
+KestrelSession::KestrelSession(QSize screen)
 {
-    m_server = std::make_unique<PrivateXvfb>(1280, 1024);
+    m_server = std::make_unique<PrivateXvfb>(screen.width(), screen.height());
     if (!m_server->running()) {
         m_fault = QStringLiteral("Xvfb did not start");
         return;

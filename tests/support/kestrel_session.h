@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,8 +30,8 @@ public:
     // The first of the tools that is not installed, or empty.
     static QString MissingTool(std::initializer_list<const char*> tools);
 
-    // Starts the server (1280 x 1024) and openbox, and copies the program.
-    KestrelSession();
+    // Starts the server (1280 x 1024 unless told) and openbox, and copies the program.
+    explicit KestrelSession(QSize screen = QSize(1280, 1024));
     // Stops the program, then openbox and the server.
     ~KestrelSession();
     KestrelSession(const KestrelSession&) = delete;
