@@ -4,6 +4,7 @@
 
 #include "core/window_list.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/gdi/screen_part.h"
 
 #include <QPainter>
 
@@ -120,7 +121,8 @@ int RunWindowCapture(
             frame.Restore();
         frame.SetTitle(savedTitle);
     };
-    if (target && kind == 3 && frame.ForceForeground(target) != 1) {
+    const bool needsFront = !(steps.readsWindowItself && steps.readsWindowItself(target));
+    if (target && kind == 3 && needsFront && frame.ForceForeground(target) != 1) {
         bringBack();
         if (steps.tell)
             steps.tell(SwitchFailedMessage());
@@ -150,32 +152,7 @@ bool CopyScreenPartIsWhole(const QImage& screen, const RECT& rect)
 
 QImage CopyScreenPart(const QImage& screen, const RECT& rect)
 {
-    if (CopyScreenPartIsWhole(screen, rect))
-        return screen;  // shared, not copied
-    const QRect wanted(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    QImage part(wanted.size(), QImage::Format_RGB32);
-    if (part.isNull())
-        return part;
-    const QImage source =
-        screen.format() == QImage::Format_RGB32 ? screen : screen.convertToFormat(QImage::Format_RGB32);
-    const QRect inside = wanted.intersected(source.rect());
-    constexpr quint32 kBlack = 0xFF000000u;
-    for (int y = 0; y < part.height(); ++y) {
-        auto* line = reinterpret_cast<quint32*>(part.scanLine(y));
-        const int sourceY = wanted.top() + y;
-        if (inside.isEmpty() || sourceY < inside.top() || sourceY > inside.bottom()) {
-            std::fill(line, line + part.width(), kBlack);
-            continue;
-        }
-        const int from = inside.left() - wanted.left();
-        const int count = inside.width();
-        std::fill(line, line + from, kBlack);
-        const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(sourceY)) + inside.left();
-        for (int x = 0; x < count; ++x)
-            line[from + x] = in[x] | kBlack;
-        std::fill(line + from + count, line + part.width(), kBlack);
-    }
-    return part;
+    return ScreenPart(screen, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
 }
 
 void DrawCaptureCursor(CImage& picture, const CaptureCursor& cursor, const RECT& window)

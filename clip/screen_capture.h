@@ -100,6 +100,10 @@ struct WindowCaptureSteps {
     std::function<int(BYTE, HWND)> bitBlt;
     std::function<int(BYTE, HWND)> printKey;
     std::function<void(const CaptureMessage&)> tell;
+    // True when the target is read from the window itself rather than from
+    // the screen (a Wayland session): it is then not brought to the front,
+    // which such a desktop may refuse.
+    std::function<bool(HWND)> readsWindowItself;
 };
 // Waits (pumping messages) until the frame has left the screen, at most
 // kFrameLeaveLimitMs; true when it has.
@@ -133,6 +137,9 @@ struct CaptureSources {
     std::function<BOOL(HWND, RECT&)> targetRect;
     std::function<void(HWND, RECT&)> windowRect;
     std::function<std::optional<CaptureCursor>()> cursor;  // asked only when the cursor is drawn
+    // A window's own pixels in its rectangle, where the screen cannot show
+    // them (a Wayland session); false where the screen is copied as it is.
+    std::function<bool(HWND, const RECT&, QImage&)> windowPixels;
     HWND desktop = nullptr;
     int listCapacity = 0;
     bool drawCursor = false;

@@ -66,6 +66,29 @@ int ScreenDepth(HDC dc)
     return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES);
 }
 
+// The screen's depth as its DC tells it; 24 without one.
+int CurrentScreenDepth()
+{
+    HDC desktop = GetDC(nullptr);
+    if (!desktop)
+        return 24;
+    const int depth = ScreenDepth(desktop);
+    ReleaseDC(nullptr, desktop);
+    return depth;
+}
+
+// A window (not the desktop) read from the window itself where the sources
+// offer that; false when the screen is to be copied.
+bool ReadWindowItself(const PreparedCapture& prepared, const CaptureSources& sources, CImage& copy)
+{
+    QImage pixels;
+    if (prepared.window == sources.desktop || !sources.windowPixels ||
+        !sources.windowPixels(prepared.window, prepared.rect, pixels))
+        return false;
+    copy.SetImage(pixels);
+    return !copy.IsNull();
+}
+
 }  // namespace
 
 CaptureSources DesktopCaptureSources()
@@ -84,6 +107,9 @@ CaptureSources DesktopCaptureSources()
             return std::nullopt;
         return CaptureCursor{image.image, image.hotspot, image.position};
     };
+    sources.windowPixels = [](HWND w, const RECT& rect, QImage& pixels) {
+        return DesktopIsAvailable() && Desktop().grab.GrabWindow(w, rect, pixels);
+    };
     sources.desktop = GetDesktopWindow();
     sources.listCapacity = AppSettings.CaptureListMax;
     sources.drawCursor = AppSettings.CaptureMouseCursor == 1;
@@ -96,6 +122,9 @@ int CaptureScreenBitBlt(BYTE kind, HWND target, CLoadBitmap* holder, const Captu
     const PreparedCapture prepared = PrepareCapture(kind, target, sources);
     if (prepared.result != kCaptureDone)
         return prepared.result;
+    CImage own;
+    if (ReadWindowItself(prepared, sources, own))
+        return FinishCapture(own, prepared, sources, holder, 24, caption);
     const int width = prepared.rect.right - prepared.rect.left;
     const int height = prepared.rect.bottom - prepared.rect.top;
     HDC desktop = GetDC(nullptr);
@@ -123,6 +152,9 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
     const PreparedCapture prepared = PrepareCapture(kind, target, sources);
     if (prepared.result != kCaptureDone)
         return prepared.result;
+    CImage own;
+    if (ReadWindowItself(prepared, sources, own))
+        return FinishCapture(own, prepared, sources, holder, ScreenCopyDepth(CurrentScreenDepth()), caption);
     keybd_event(kSnapshotKey, 0, 0, 0);
     clock.Sleep(AppSettings.KeyPushWait);
     keybd_event(kSnapshotKey, 0, KEYEVENTF_KEYUP, 0);
@@ -142,10 +174,7 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
         CloseClipboard();
         return kCaptureFailed;
     }
-    HDC desktop = GetDC(nullptr);
-    const int depth = ScreenCopyDepth(desktop ? ScreenDepth(desktop) : 24);
-    if (desktop)
-        ReleaseDC(nullptr, desktop);
+    const int depth = ScreenCopyDepth(CurrentScreenDepth());
     // The bitmap is only read.
     CImage whole;
     whole.Attach(screen);

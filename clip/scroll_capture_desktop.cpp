@@ -79,11 +79,15 @@ int GrabByPrintKey(const RECT& rect, ScrollRows& screen, ScrollCaptureHost& host
 
 bool DesktopScrollCaptureHost::TargetRect(HWND target, RECT& rect)
 {
+    m_target = target;
     return GetCaptureTargetRect(target, rect) != 0;
 }
 
 int DesktopScrollCaptureHost::Grab(const RECT& rect, ScrollRows& screen)
 {
+    QImage own;
+    if (DesktopIsAvailable() && Desktop().grab.GrabWindow(m_target, rect, own))
+        return PictureToRows(own, screen);
     if (UsesPrintKeyEngine(g_nWindowsVersion))
         return GrabByPrintKey(rect, screen, *this);
     QImage picture;

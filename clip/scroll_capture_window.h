@@ -27,6 +27,11 @@ public:
     // Messages are handled while waiting: the program's windows keep answering the window system.
     void Sleep(DWORD milliseconds) override;
     std::uint64_t AvailableMemoryBytes() override;
+
+private:
+    // The window whose rectangle was asked last: where the screen cannot
+    // show it (a Wayland session) it is read from the window itself.
+    HWND m_target = nullptr;
 };
 
 // What the capture of a chosen window does besides the capture itself.

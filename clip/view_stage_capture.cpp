@@ -14,6 +14,7 @@
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/pointer_position.h"
+#include "platform/x11/desktop_services.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ int CDlgViewStage::CaptureWindowImage(BYTE kind, HWND target)
         return CaptureScreenPrintKey(k, t, m_image.get(), DesktopCaptureSources(), clock, caption);
     };
     steps.tell = [this](const CaptureMessage& m) { MessageBoxW(GetSafeHwnd(), m.text, m.caption, m.type); };
+    steps.readsWindowItself = [](HWND t) {
+        return DesktopIsAvailable() && Desktop().grab.ReadsWindowItself(t);
+    };
     return RunWindowCapture(kind, target, frame, clock, steps);
 }
 

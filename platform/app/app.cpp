@@ -2,6 +2,7 @@
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
 #include "platform/app/toolkit_translations.h"
+#include "platform/wayland/session_kind.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_dispatch.h"
 
@@ -302,6 +303,7 @@ void PrepareApplicationEnvironment()
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     qputenv("QT_NO_GLIB", "1");
+    ChooseXcbPlatformOnWayland();
     KeepImageMemoryInProcess();
 }
 

@@ -1,6 +1,8 @@
 // The one place that chooses the desktop services of the process.
 #include "platform/x11/desktop_services.h"
 
+#include "platform/wayland/session_kind.h"
+#include "platform/wayland/wayland_screen_grab.h"
 #include "platform/x11/null_desktop_services.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/x11_frame_extents.h"
@@ -31,7 +33,14 @@ DesktopServices* MakeX11Services(X11Connection& x)
     // Never destroyed: images handed out by the grab may outlive any scope.
     auto* windows = new X11WindowList(x);
     auto* control = new X11WindowControl(x);
-    auto* grab = new X11ScreenGrab(x);
+    auto* x11Grab = new X11ScreenGrab(x);
+    ScreenGrabService* grab = x11Grab;
+    // X11 cannot read the screen of a Wayland session: the desktop's portal does.
+    if (CurrentSessionKind() == SessionKind::kWayland)
+        grab =
+            new WaylandScreenGrab(*x11Grab, [x11Grab](unsigned long window, QImage& image, POINT& topLeft) {
+                return x11Grab->GrabWindowItself(window, image, topLeft);
+            });
     auto* cursor = new X11Cursor(x);
     auto* pointer = new X11PointerConfinement(x);
     auto* input = new X11Input(x);

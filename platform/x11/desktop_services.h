@@ -83,6 +83,14 @@ public:
     // rectangle's size, every pixel 0xFFRRGGBB. Parts outside the screen are black. False for
     // an empty rectangle, one wholly off screen, or without a display.
     virtual bool Grab(const RECT& rect, QImage& image) = 0;
+    // Where the screen itself cannot show a window (a Wayland session): the
+    // window's own pixels placed in `rect` (screen coordinates), the rest of
+    // `rect` black, as Grab gives them. False where the screen is read as it
+    // is, or for a window this display cannot read; callers then use Grab.
+    virtual bool GrabWindow(HWND /*window*/, const RECT& /*rect*/, QImage& /*image*/) { return false; }
+    // True when GrabWindow reads this window from itself: it need not be in
+    // front of the others for its picture.
+    virtual bool ReadsWindowItself(HWND /*window*/) { return false; }
 };
 
 struct DesktopCursorImage {

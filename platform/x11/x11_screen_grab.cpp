@@ -192,7 +192,7 @@ bool X11ScreenGrab::Grab(const RECT& rect, QImage& image)
     const int y = onScreen.top;
     const bool grabbed = (m_renderUsable && GrabRendered(x, y, width, height, part)) ||
         (m_shmUsable && m_directFormat && GrabShm(x, y, width, height, part)) ||
-        GrabPlain(x, y, width, height, part);
+        GrabPlain(m_x.root(), x, y, width, height, part);
     if (!grabbed)
         return false;
     if (onScreen == rect) {
@@ -274,10 +274,29 @@ QImage X11ScreenGrab::WrapSegment(X11ShmSegment* segment, int width, int height)
         QImage::Format_RGB32, &X11ScreenGrab::ReleaseSegment, segment);
 }
 
-bool X11ScreenGrab::GrabPlain(int x, int y, int width, int height, QImage& image)
+bool X11ScreenGrab::GrabWindowItself(unsigned long window, QImage& image, POINT& topLeft)
+{
+    std::lock_guard lock(m_x.mutex());
+    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
+    XWindowAttributes attributes;
+    if (window == 0 || !XGetWindowAttributes(m_x.display(), window, &attributes) || trap.FailedSoFar() ||
+        attributes.map_state != IsViewable || attributes.width <= 0 || attributes.height <= 0)
+        return false;
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(m_x.display(), window, m_x.root(), 0, 0, &rootX, &rootY, &child))
+        return false;
+    if (!GrabPlain(window, 0, 0, attributes.width, attributes.height, image))
+        return false;
+    topLeft = POINT{rootX, rootY};
+    return true;
+}
+
+bool X11ScreenGrab::GrabPlain(unsigned long drawable, int x, int y, int width, int height, QImage& image)
 {
     X11ErrorTrap trap(m_x.display());
-    XImage* source = XGetImage(m_x.display(), m_x.root(), x, y, static_cast<unsigned>(width),
+    XImage* source = XGetImage(m_x.display(), drawable, x, y, static_cast<unsigned>(width),
         static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (source == nullptr || trap.Failed()) {
         if (source != nullptr)

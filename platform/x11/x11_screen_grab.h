@@ -24,6 +24,10 @@ public:
     bool Grab(const RECT& rect, QImage& image) override;
     // The fastest way the server serves now.
     Path FastestUsable() const;
+    // The pixels of one viewable window read from the window itself, and
+    // where its top-left corner lies on the screen. Under Xwayland, where the
+    // root window shows nothing, an X11 window still gives its own pixels.
+    bool GrabWindowItself(unsigned long window, QImage& image, POINT& topLeft);
 
     // Segments kept for reuse once the images on them are released.
     static constexpr size_t kSpareSegments = 3;
@@ -32,7 +36,7 @@ private:
     bool SetUpRender();
     bool GrabRendered(int x, int y, int width, int height, QImage& image);
     bool GrabShm(int x, int y, int width, int height, QImage& image);
-    bool GrabPlain(int x, int y, int width, int height, QImage& image);
+    bool GrabPlain(unsigned long drawable, int x, int y, int width, int height, QImage& image);
     QImage WrapSegment(X11ShmSegment* segment, int width, int height);
     X11ShmSegment* TakeSegment(size_t bytes);
     void DestroySegment(X11ShmSegment* segment);

@@ -27,6 +27,9 @@ kestrel_start_display() {
     return 1
   fi
   export DISPLAY=":$display_number"
+  # Programs started from a Wayland desktop would take this X server for
+  # Xwayland and read the screen through the desktop's portal.
+  unset WAYLAND_DISPLAY XDG_SESSION_TYPE
   openbox --sm-disable >/dev/null 2>&1 &
   kestrel_wm_pid=$!
 }

@@ -1,0 +1,319 @@
+// Captures through the real frame and stage on a Wayland session (sway with
+// Xwayland): the whole screen comes from the desktop's screenshot portal and
+// equals the compositor's own picture of that moment, a native Wayland
+// surface included; a portal that is missing, refuses or is cancelled gives
+// the capture's failure messages and the stage keeps its picture; an X11
+// window is still read from the window itself, without the portal.
+#include "app/kestrel_app.h"
+#include "clip/screen_capture.h"
+#include "clip/stage_capture_clock.h"
+#include "clip/stage_messages.h"
+#include "clip/view_stage.h"
+#include "core/settings/app_settings.h"
+#include "core/window_list.h"
+#include "platform/wayland/portal_screenshot.h"
+#include "platform/wayland/session_kind.h"
+#include "platform/x11/desktop_services.h"
+#include "tests/support/dib_pixels.h"
+#include "tests/support/frame_app_fixture.h"
+#include "tests/support/pump_until.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/x11_fixture_windows.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(0x3A, 0x6E, 0x2F);  // swaybg's colour: a native Wayland surface
+constexpr unsigned long kX11WindowColor = 0xC03020;
+// The key press of the print-key engine waits this long: the test's clock
+// takes the compositor's picture during that wait, just before the grab.
+constexpr WORD kKeyPressWait = 37;
+
+const QString kFailureText =
+    QStringLiteral("ウィンドウのキャプチャに失敗しました。\n\n "
+                   "最小化されているウィンドウはキャプチャ出来ない場合があります。\n\n "
+                   "再度実行するとキャプチャ出来る場合があります。\n\n又はXP互換モードで実行して下さい。");
+const QString kStageFailureText = QStringLiteral("画像の取り込みに失敗しました。");
+
+// Real time; the key press's wait is where grim takes its reference picture.
+class GrimAtKeyPressClock : public CaptureClock {
+public:
+    explicit GrimAtKeyPressClock(QString file) : m_file(std::move(file)) { }
+    DWORD Now() override { return static_cast<DWORD>(m_clock.elapsed()); }
+    void Pump() override { PumpQueued(); }
+    void Sleep(DWORD milliseconds) override
+    {
+        if (milliseconds == kKeyPressWait) {
+            grimStatus = QProcess::execute(QStringLiteral("grim"), {m_file});
+            return;
+        }
+        QThread::msleep(milliseconds);
+    }
+    int grimStatus = -1;
+
+private:
+    QString m_file;
+    QElapsedTimer m_clock{[] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }()};
+};
+
+// A screenshot portal of the test's own on the session bus: it answers
+// every request with the response code it was given, and no picture.
+class AnsweringPortal : public QDBusVirtualObject {
+public:
+    explicit AnsweringPortal(uint code) : m_code(code) { }
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() != QLatin1String("Screenshot") || message.arguments().size() != 2)
+            return false;
+        const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().at(1));
+        QString sender = message.service();
+        sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(sender, options.value(QStringLiteral("handle_token")).toString());
+        QDBusConnection bus(connection);
+        bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(path))));
+        QDBusMessage response = QDBusMessage::createTargetedSignal(message.service(), path,
+            QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+        response << m_code << QVariantMap();
+        bus.send(response);
+        return true;
+    }
+
+private:
+    uint m_code;
+};
+
+// The portal above on a connection and a thread of its own (the capture
+// blocks the UI thread while it waits for the portal's reply).
+class TestPortal {
+public:
+    TestPortal(const QString& service, uint code)
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, service)), m_service(service),
+          m_portal(code)
+    {
+        m_thread.start();
+        m_portal.moveToThread(&m_thread);
+        m_ok = m_bus.registerService(service) &&
+            m_bus.registerVirtualObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal);
+    }
+    ~TestPortal()
+    {
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+        m_bus.unregisterService(m_service);
+        QDBusConnection::disconnectFromBus(m_service);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QDBusConnection m_bus;
+    QString m_service;
+    QThread m_thread;
+    AnsweringPortal m_portal;
+    bool m_ok = false;
+};
+
+class ScreenCaptureWayland : public FrameAppTest {
+protected:
+    void SetUp() override
+    {
+        if (CurrentSessionKind() != SessionKind::kWayland || !DesktopIsAvailable())
+            GTEST_SKIP() << "needs a Wayland session with Xwayland (scripts/wayland-session)";
+        if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("swaybg")).isEmpty())
+            GTEST_SKIP() << "needs grim and swaybg";
+        m_background.start(QStringLiteral("swaybg"), {QStringLiteral("-c"), QStringLiteral("#3a6e2f")});
+        ASSERT_TRUE(m_background.waitForStarted());
+        ASSERT_TRUE(m_fixtures.isOpen());
+        m_savedWait = AppSettings.WaitForCapture;
+        m_savedCursor = AppSettings.CaptureMouseCursor;
+        m_savedKeyWait = AppSettings.KeyPushWait;
+        FrameAppTest::SetUp();
+        // After the program has read its settings file.
+        AppSettings.WaitForCapture = 0;
+        AppSettings.CaptureMouseCursor = 0;
+        AppSettings.KeyPushWait = kKeyPressWait;
+        m_boxes = std::make_unique<ScriptedMessageBoxes>();
+        m_clock = std::make_unique<GrimAtKeyPressClock>(m_dir.filePath(QStringLiteral("grim.png")));
+        SetStageCaptureClockForTesting(m_clock.get());
+    }
+    void TearDown() override
+    {
+        SetStageCaptureClockForTesting(nullptr);
+        m_boxes.reset();
+        SetPortalServiceForTesting(QString());
+        if (m_frame != nullptr)
+            FrameAppTest::TearDown();
+        AppSettings.WaitForCapture = m_savedWait;
+        AppSettings.CaptureMouseCursor = m_savedCursor;
+        AppSettings.KeyPushWait = m_savedKeyWait;
+        if (m_background.state() != QProcess::NotRunning) {
+            m_background.terminate();
+            m_background.waitForFinished(5000);
+        }
+    }
+
+    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    LRESULT Capture(int kind, HWND target = nullptr)
+    {
+        Stage().NameRequestedImage(kind == kStageOpenFullScreen ? QStringLiteral("full_screen.bmp")
+                                                                : QStringLiteral("capture_window.bmp"));
+        return Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kind, reinterpret_cast<LPARAM>(target));
+    }
+    // The stage's picture, top row first, as 0xRRGGBB.
+    QImage StagePicture()
+    {
+        const CLoadBitmap& image = Stage().Image();
+        QImage picture(image.infoHeader.biWidth, image.infoHeader.biHeight, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const COLORREF c = HolderPixel(image, x, y);
+                picture.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
+            }
+        return picture;
+    }
+    // The stage's pixel memory as it stands.
+    QByteArray StageBits()
+    {
+        const CLoadBitmap& image = Stage().Image();
+        if (image.bits == nullptr)
+            return {};
+        const BITMAPINFOHEADER& header = image.infoHeader;
+        const int stride = ((header.biWidth * header.biBitCount + 31) / 32) * 4;
+        return QByteArray(reinterpret_cast<const char*>(image.bits), stride * std::abs(header.biHeight));
+    }
+    HWND ShowX11Window(int x, int y, int width = 160, int height = 100)
+    {
+        FixtureWindowRecipe recipe;
+        recipe.title = QStringLiteral("x11 window");
+        recipe.x = x;
+        recipe.y = y;
+        recipe.width = width;
+        recipe.height = height;
+        recipe.background = kX11WindowColor;
+        const HWND window = m_fixtures.Create(recipe);
+        m_fixtures.Sync();
+        return window;
+    }
+
+    QProcess m_background;
+    FixtureDisplay m_fixtures;
+    std::unique_ptr<GrimAtKeyPressClock> m_clock;
+    // No real message box ever waits for an answer here.
+    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
+    DWORD m_savedWait = 0;
+    int m_savedCursor = 0;
+    WORD m_savedKeyWait = 0;
+};
+
+TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMoment)
+{
+    // Nearly as wide as the screen: sway places floating windows in the
+    // middle and keeps Kestrel's (it has no minimised windows), so the X11
+    // window shows beside them.
+    const HWND x11Window = ShowX11Window(20, 10, 1240, 660);
+    ASSERT_NE(x11Window, nullptr);
+    // swaybg has drawn once the compositor's picture shows its colour.
+    const QString probe = m_dir.filePath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            QProcess::execute(QStringLiteral("grim"), {probe});
+            const QImage shot(probe);
+            return !shot.isNull() && shot.pixel(2, shot.height() - 3) == qRgb(0x3A, 0x6E, 0x2F);
+        },
+        20000));
+
+    ASSERT_EQ(Capture(kStageOpenFullScreen), 1);
+    ASSERT_EQ(m_clock->grimStatus, 0);
+    const QImage reference =
+        QImage(m_dir.filePath(QStringLiteral("grim.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage captured = StagePicture();
+    const SIZE screen = Desktop().grab.ScreenSize();
+    ASSERT_EQ(captured.size(), QSize(screen.cx, screen.cy));
+    ASSERT_EQ(captured.size(), reference.size());
+    int differing = 0;
+    for (int y = 0; y < captured.height(); ++y)
+        for (int x = 0; x < captured.width(); ++x)
+            differing += (captured.pixel(x, y) | 0xFF000000u) != (reference.pixel(x, y) | 0xFF000000u);
+    EXPECT_EQ(differing, 0);
+    // Both kinds of window are in it: the native background and the X11 window.
+    EXPECT_EQ(captured.pixel(2, captured.height() - 3), qRgb(0x3A, 0x6E, 0x2F));
+    const POINT origin = m_fixtures.ClientOrigin(x11Window);
+    EXPECT_EQ(captured.pixel(origin.x + 10, origin.y + 330), qRgb(0xC0, 0x30, 0x20));
+}
+
+TEST_F(ScreenCaptureWayland, PortalThatFailsGivesTheFailureMessagesAndTheStageKeepsItsPicture)
+{
+    // A picture in the stage first: the X11 window, read from the window itself.
+    SetPortalServiceForTesting(QStringLiteral("org.kestrel.test.NoPortal"));
+    const HWND x11Window = ShowX11Window(200, 150);
+    ASSERT_NE(x11Window, nullptr);
+    ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
+    ASSERT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
+    const QByteArray before = StageBits();
+    ASSERT_FALSE(before.isEmpty());
+
+    struct Case {
+        const char* name;
+        const char* service;
+        int responseCode;  // -1: nobody serves the name
+    };
+    const Case cases[] = {
+        {"no portal", "org.kestrel.test.NoPortal", -1},
+        {"cancelled", "org.kestrel.test.CancellingPortal", 1},
+        {"refused", "org.kestrel.test.RefusingPortal", 2},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TestPortal> portal;
+        if (c.responseCode >= 0) {
+            portal = std::make_unique<TestPortal>(QString::fromLatin1(c.service), c.responseCode);
+            ASSERT_TRUE(portal->ok()) << c.name;
+        }
+        SetPortalServiceForTesting(QString::fromLatin1(c.service));
+        const qsizetype shown = m_boxes->Texts().size();
+        EXPECT_EQ(Capture(kStageOpenFullScreen), 1) << c.name;
+        EXPECT_EQ(m_boxes->Texts().mid(shown), (QStringList{kFailureText, kStageFailureText})) << c.name;
+        ASSERT_TRUE(Stage().HasImage()) << c.name;
+        EXPECT_EQ(StageBits(), before) << c.name;
+    }
+}
+
+TEST_F(ScreenCaptureWayland, X11WindowIsReadFromTheWindowItselfWithoutThePortal)
+{
+    SetPortalServiceForTesting(QStringLiteral("org.kestrel.test.NoPortal"));
+    const HWND x11Window = ShowX11Window(420, 260);
+    ASSERT_NE(x11Window, nullptr);
+    ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
+    EXPECT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
+    RECT rect{};
+    ASSERT_TRUE(GetCaptureTargetRect(x11Window, rect));
+    const QImage captured = StagePicture();
+    ASSERT_EQ(captured.size(), QSize(rect.right - rect.left, rect.bottom - rect.top));
+    const POINT origin = m_fixtures.ClientOrigin(x11Window);
+    for (const QPoint p : {QPoint(1, 1), QPoint(80, 50), QPoint(158, 98)})
+        EXPECT_EQ(
+            captured.pixel(origin.x - rect.left + p.x(), origin.y - rect.top + p.y()), qRgb(0xC0, 0x30, 0x20))
+            << p.x() << "," << p.y();
+}
+
+}  // namespace
