@@ -58,6 +58,23 @@ QTreeWidgetItem* PrevSibling(QTreeWidgetItem* item)
 
 }  // namespace
 
+CTreeCtrl::~CTreeCtrl()
+{
+    ForgetImageList();
+}
+
+void CTreeCtrl::OnDestroy()
+{
+    ForgetImageList();
+    CWnd::OnDestroy();
+}
+
+void CTreeCtrl::ForgetImageList()
+{
+    if (TreeViewWidget* v = View(m_widget))
+        v->images = nullptr;
+}
+
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int)
 {
     TreeViewWidget* v = View(m_widget);

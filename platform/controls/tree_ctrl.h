@@ -116,8 +116,12 @@ struct NMTVKEYDOWN {
 
 class CTreeCtrl : public CWnd {
 public:
+    ~CTreeCtrl() override;
+
     // The image list is not owned; the previous one is returned. Items draw
     // from it whenever they are painted, so replacing a slot shows at once.
+    // The view forgets it when the window is destroyed or this object goes,
+    // as the Qt widget may outlive both (its deletion can be deferred).
     CImageList* SetImageList(CImageList* list, int which = TVSIL_NORMAL);
     CImageList* GetImageList(int which = TVSIL_NORMAL) const;
 
@@ -170,4 +174,10 @@ public:
     // A picture of the item (its image and text) for dragging: a new list of
     // one image, owned by the caller; null when there is no such item.
     CImageList* CreateDragImage(HTREEITEM item);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ForgetImageList();
 };

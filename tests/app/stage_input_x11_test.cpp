@@ -121,6 +121,10 @@ TEST_F(StageInputX11, AMeasureLineDrawnWithTwoPlainClicksHasItsLength)
     ASSERT_NE(panel, nullptr);
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MEASURE_LINE_1, BN_CLICKED), 0);
     ASSERT_EQ(panel->MeasureStateNow(), kMeasureArmed);
+    // The panel opens beside the stage: the click goes to the stage only once
+    // the window manager has placed and shown it.
+    ASSERT_TRUE(ShowAndWaitMapped(*panel));
+    PumpQueued();
 
     m_person.GlideTo(OnScreen(20, 40));
     m_person.Press();

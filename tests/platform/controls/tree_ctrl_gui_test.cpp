@@ -8,7 +8,10 @@
 #include "tests/support/synthetic_input.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
+#include <QAbstractItemView>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -211,6 +214,27 @@ TEST_F(TreeCtrlTest, TheDropHighlightIsOneItemApartFromTheCaret)
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->GetImageCount(), 1);
     EXPECT_GT(drag->GetImageSize().width(), 16);
+}
+
+// The widget of a dialog's tree can outlive the tree object and the image
+// list its owner kept (its deletion may be deferred); a layout pass then must
+// not read the list that has gone.
+TEST(TreeCtrlImageList, TheViewForgetsTheListWhenTheTreeGoes)
+{
+    Parent parent;
+    ASSERT_TRUE(parent.Create());
+    QPointer<QWidget> widget;
+    {
+        auto images = std::make_unique<CImageList>();
+        images->Create(16, 16, ILC_COLOR32, 4, 0);
+        CMyTreeCtrl tree;
+        ASSERT_TRUE(tree.SubclassDlgItem(kTree, &parent));
+        tree.InsertItem(QStringLiteral("a"), 0, 0);
+        tree.SetImageList(images.get());
+        widget = tree.GetWidget();
+    }
+    ASSERT_TRUE(widget) << "the parent still holds the view";
+    EXPECT_GT(static_cast<QAbstractItemView*>(widget.data())->sizeHintForColumn(0), 0);
 }
 
 }  // namespace
