@@ -43,6 +43,8 @@ public:
             XCloseDisplay(m_display);
     }
     bool ready() const { return m_image != nullptr; }
+    // The last grab's pixels (the screen's rows, top first).
+    const XImage& image() const { return *m_image; }
     void Grab()
     {
         XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, 0, 0, AllPlanes);

@@ -7,7 +7,13 @@
 // max_lag_ms (the latest frame's delay behind its time), saver_fps (files a
 // second over the whole run), drain_s (how long the saver worked on after the
 // last frame), saved, same_as_screen (PNG: the first file equals the picture
-// shown). Needs an X display (DISPLAY); scripts/bench starts one.
+// shown).
+//
+// BM_StoredFrameAgainstBareInTurn times one stored frame (the screen copy and
+// the store into a ring slot) against a bare XShmGetImage followed by the
+// same bottom-up copy into a slot, both into slots already in memory, in
+// turn; "share" is the stored frame's rate as a share of the bare one's.
+// Needs an X display (DISPLAY); scripts/bench starts one.
 #include "clip/continuous_capture_session.h"
 #include "platform/app/app.h"
 #include "platform/image/image_class.h"
@@ -22,9 +28,16 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstring>
 #include <pthread.h>
 #include <sched.h>
 #include <vector>
+
+// Xlib's names clash with Qt's: it comes after every Qt header, and its
+// Status macro would rename the session's Status().
+#include "bench/bare_shm_grab.h"
+#include "bench/in_turn.h"
+#undef Status
 
 namespace {
 
@@ -241,5 +254,82 @@ BENCHMARK(BM_ContinuousCapture)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+
+// Slots of the ring (and of the bare side) the frames go round.
+constexpr int kStoreSlots = 4;
+
+// One frame as a run stores it: the screen copy into the loop's picture and
+// the store into the ring's next slot, which is then handed back as the saver
+// would; against the bare grab followed by the same bottom-up row copy into
+// the next of as many slots. Every slot has been written once before the
+// timing starts, on both sides. "share" is the project's frame rate as a
+// share of the bare one's.
+void BM_StoredFrameAgainstBareInTurn(benchmark::State& state)
+{
+    App();
+    BareShmLoop bare;
+    if (!DesktopIsAvailable() || !bare.ready()) {
+        state.SkipWithError("no X display with MIT-SHM");
+        return;
+    }
+    ScreenPicture picture(PhotoLikeScreen());
+    picture.show();
+    for (int i = 0; i < 50; ++i)
+        WaitMessagesPumping(10);
+
+    BenchHost host;
+    CContinuousCaptureSession session(host);
+    session.settings.count = 1000000;
+    ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
+    // A quarter of the memory goes to the ring: memory for kStoreSlots frames.
+    const DWORD megabytes = static_cast<DWORD>(kStoreSlots * 4 * (kWidth * 4.0 * kHeight / 1e6) + 1);
+    system.availableMemoryMB = [megabytes] { return megabytes; };
+    session.SetSystem(system);
+    if (session.PrepareRing(kWidth, kHeight, 32) != 1 || session.Ring()->Capacity() != kStoreSlots) {
+        state.SkipWithError("no ring");
+        return;
+    }
+    std::unique_ptr<ContinuousCaptureScreen> screen = MakeDesktopCaptureScreen();
+    CImage frame;
+    if (!screen->Open() || !frame.Create(kWidth, kHeight, 32)) {
+        state.SkipWithError("no screen");
+        return;
+    }
+    screen->Prepare(frame, 0, 0);
+    auto project = [&] {
+        const bool ok = screen->Copy(frame, 0, 0) && session.StoreFrame(frame) == 1;
+        session.Ring()->AdvanceRead();
+        return ok;
+    };
+
+    const XImage& grabbed = bare.image();
+    const std::size_t stride = static_cast<std::size_t>(kWidth) * 4;
+    std::vector<std::vector<char>> slots(kStoreSlots, std::vector<char>(stride * kHeight, 1));
+    int next = 0;
+    auto yardstick = [&] {
+        bare.Grab();
+        char* slot = slots[static_cast<std::size_t>(next)].data();
+        next = (next + 1) % kStoreSlots;
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(slot + static_cast<std::size_t>(kHeight - 1 - y) * stride,
+                grabbed.data + static_cast<std::size_t>(y) * grabbed.bytes_per_line, stride);
+        benchmark::DoNotOptimize(slot);
+        return true;
+    };
+    for (int i = 0; i < kStoreSlots; ++i) {
+        project();
+        yardstick();
+    }
+    const InTurnSeconds total =
+        TimeInTurn(state, project, yardstick, "stored frame failed", "bare grab failed");
+    screen->Close();
+    if (state.error_occurred())
+        return;
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["bare_fps"] = n / total.yardstick;
+    state.counters["stored_fps"] = n / total.project;
+    state.counters["share"] = total.yardstick / total.project;
+}
+BENCHMARK(BM_StoredFrameAgainstBareInTurn)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace

@@ -10,13 +10,16 @@
 // ring's memory), budget_mb (a quarter of the available memory, the ring's
 // limit), peak_rss_mb (the most memory the process held beyond what it held
 // before the run), ended_early (1 when a message ended the run).
-// With KESTREL_BENCH_TRACE set, the frames that came late print what the UI
-// thread did meanwhile: its processor time, page faults and the times it was
-// put aside. KESTREL_BENCH_LOAD names a command (scripts/bench-under-load
-// gives stress-ng) that runs beside each run from 5 s before its first frame
-// until its last, not while the saver finishes; KESTREL_BENCH_RUNS sets the
-// runs of each format (3). Needs an X display with a window manager
-// (scripts/bench).
+// A frame's time is the moment its screen copy began. With
+// KESTREL_BENCH_TRACE set, the frames that came late print what the thread
+// that takes the frames did meanwhile: its processor time, the time it stood
+// ready without a processor, page faults and the times it was put aside.
+// KESTREL_BENCH_LOAD names a command (scripts/bench-under-load gives
+// stress-ng) that runs beside each run from 5 s before its first frame until
+// its last, not while the saver finishes; KESTREL_BENCH_RUNS sets the runs of
+// each format (3); KESTREL_BENCH_LOOP_ON_UI_THREAD takes the frames on the
+// UI thread between its waits instead of on the loop's own thread, for a
+// comparison. Needs an X display with a window manager (scripts/bench).
 #include "app/kestrel_app.h"
 #include "app/main_frame.h"
 #include "clip/continuous_capture_dialog.h"
@@ -180,15 +183,27 @@ int RunsOfEachFormat()
     return runs > 0 ? runs : 3;
 }
 
-// What the UI thread did up to one moment.
+// What the capture thread did up to one moment.
 struct ThreadSample {
     Clock::time_point at;
     double cpuMs = 0;
+    double queuedMs = 0;  // time it was ready to run and waited for a processor
     long minorFaults = 0;
     long majorFaults = 0;
     long putAside = 0;  // involuntary context switches
     long waited = 0;    // voluntary ones
 };
+
+// The second figure of the thread's schedstat: nanoseconds spent runnable on
+// a run queue without a processor.
+double QueuedMsOfThisThread()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().trimmed().split(' ');
+    return fields.size() >= 2 ? fields[1].toDouble() / 1e6 : 0;
+}
 
 ThreadSample SampleThisThread()
 {
@@ -198,6 +213,7 @@ ThreadSample SampleThisThread()
     getrusage(RUSAGE_THREAD, &usage);
     s.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    s.queuedMs = QueuedMsOfThisThread();
     s.minorFaults = usage.ru_minflt;
     s.majorFaults = usage.ru_majflt;
     s.putAside = usage.ru_nivcsw;
@@ -210,54 +226,18 @@ double Ms(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// What the UI thread did between two moments.
+// What the capture thread did between two moments.
 QString Spent(const ThreadSample& a, const ThreadSample& b)
 {
-    return QStringLiteral("%1 ms (cpu %2 ms, page faults %3, put aside %4, waited %5)")
+    return QStringLiteral("%1 ms (cpu %2 ms, waiting for a processor %3 ms, page faults %4, put aside %5, "
+                          "waited %6)")
         .arg(Ms(a.at, b.at), 0, 'f', 1)
         .arg(b.cpuMs - a.cpuMs, 0, 'f', 1)
+        .arg(b.queuedMs - a.queuedMs, 0, 'f', 1)
         .arg(b.minorFaults - a.minorFaults + b.majorFaults - a.majorFaults)
         .arg(b.putAside - a.putAside)
         .arg(b.waited - a.waited);
 }
-
-// Each frame writes "k / n" into the frame's title as it begins.
-class FrameStarts : public QObject {
-public:
-    explicit FrameStarts(QWidget* frame) : m_frame(frame) { m_frame->installEventFilter(this); }
-    ~FrameStarts() override { m_frame->removeEventFilter(this); }
-    std::vector<ThreadSample> starts;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (object == m_frame && event->type() == QEvent::WindowTitleChange &&
-            m_frame->windowTitle().endsWith(QStringLiteral(" / %1").arg(kFrames))) {
-            starts.push_back(SampleThisThread());
-            PrintIfLate();
-        }
-        return false;
-    }
-
-private:
-    // As it happens, so that a run that is cut short still tells its stalls.
-    void PrintIfLate() const
-    {
-        const std::size_t k = starts.size() - 1;
-        if (!m_live || k == 0)
-            return;
-        const double gap = Ms(starts[k - 1].at, starts[k].at);
-        const double lag = Ms(starts.front().at, starts[k].at) - 100.0 * static_cast<double>(k);
-        if (gap >= 130 || lag >= 30)
-            std::printf(
-                "  frame %zu began %.0f ms after frame %zu, %.0f ms behind; the UI thread meanwhile %s\n",
-                k + 1, gap, k, lag, Spent(starts[k - 1], starts[k]).toStdString().c_str());
-        std::fflush(stdout);
-    }
-
-    QWidget* m_frame;
-    const bool m_live = qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE");
-};
 
 long ProcessMemoryKB(const char* field)
 {
@@ -277,10 +257,19 @@ void ResetPeakMemory()
         clear.write("5");
 }
 
-// The desktop as the loop reads it, with the time each copy took.
+// One frame's screen copy: the moments before and after it, on the thread
+// that takes the frames.
+struct FrameCopy {
+    ThreadSample before;
+    ThreadSample after;
+};
+
+// The desktop as the loop reads it; each copy's start is the frame's start.
+// With KESTREL_BENCH_TRACE a frame that begins late, or long after the one
+// before, is told as it happens (a run cut short still tells its stalls).
 class TimedScreen : public ContinuousCaptureScreen {
 public:
-    explicit TimedScreen(std::vector<std::pair<ThreadSample, ThreadSample>>& copies)
+    explicit TimedScreen(std::vector<FrameCopy>& copies)
         : m_inner(MakeDesktopCaptureScreen()), m_copies(copies)
     {
     }
@@ -290,38 +279,34 @@ public:
     {
         const ThreadSample before = SampleThisThread();
         const bool copied = m_inner->Copy(picture, left, top);
-        m_copies.emplace_back(before, SampleThisThread());
+        m_copies.push_back({before, SampleThisThread()});
+        PrintIfLate();
         return copied;
     }
     void Prepare(CImage& picture, int left, int top) override { m_inner->Prepare(picture, left, top); }
     std::optional<CaptureCursor> Cursor() override { return m_inner->Cursor(); }
 
 private:
-    std::unique_ptr<ContinuousCaptureScreen> m_inner;
-    std::vector<std::pair<ThreadSample, ThreadSample>>& m_copies;
-};
-
-// Each frame that began late, or after a long gap, with its predecessor
-// split into the screen copy and the rest (the store into the ring, the
-// counter, the wait); `end` is the moment a message ended the run early.
-void PrintTrace(const std::vector<ThreadSample>& starts,
-    const std::vector<std::pair<ThreadSample, ThreadSample>>& copies, const std::optional<ThreadSample>& end,
-    const char* format)
-{
-    const Clock::time_point first = starts.front().at;
-    for (std::size_t k = 0; k < starts.size() && k < copies.size(); ++k) {
-        if (k + 1 == starts.size() && !end)
-            break;
-        const ThreadSample& next = k + 1 < starts.size() ? starts[k + 1] : *end;
-        const double gap = Ms(starts[k].at, next.at);
-        const double lag = Ms(first, next.at) - 100.0 * static_cast<double>(k + 1);
-        if (gap < 130 && lag < 30 && !(end && k + 1 == starts.size()))
-            continue;
-        std::printf("  %s after frame %zu: gap %.0f ms, %.0f ms behind; copy %s; rest %s\n", format, k + 1,
-            gap, lag, Spent(copies[k].first, copies[k].second).toStdString().c_str(),
-            Spent(copies[k].second, next).toStdString().c_str());
+    void PrintIfLate() const
+    {
+        const std::size_t k = m_copies.size() - 1;
+        if (!m_live || k == 0)
+            return;
+        const double gap = Ms(m_copies[k - 1].before.at, m_copies[k].before.at);
+        const double lag =
+            Ms(m_copies.front().before.at, m_copies[k].before.at) - 100.0 * static_cast<double>(k);
+        if (gap >= 130 || lag >= 30)
+            std::printf("  frame %zu began %.0f ms after frame %zu, %.0f ms behind; its copy took %s; "
+                        "from the end of frame %zu's copy: %s\n",
+                k + 1, gap, k, lag, Spent(m_copies[k].before, m_copies[k].after).toStdString().c_str(), k,
+                Spent(m_copies[k - 1].after, m_copies[k].before).toStdString().c_str());
+        std::fflush(stdout);
     }
-}
+
+    std::unique_ptr<ContinuousCaptureScreen> m_inner;
+    std::vector<FrameCopy>& m_copies;
+    const bool m_live = qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE");
+};
 
 // args: format (2 JPEG, 5 PNG).
 void BM_ContinuousCaptureRun(benchmark::State& state)
@@ -363,16 +348,15 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         s.Step7_cc_Filename = QStringLiteral("frame");
 
         QStringList messages;
-        std::vector<std::pair<ThreadSample, ThreadSample>> copies;
-        ThreadSample ended;
+        std::vector<FrameCopy> copies;
+        Clock::time_point ended{};
         const QStringList completed{QStringLiteral("連続キャプチャ終了しました")};
         SetMessageBoxHookForTesting([&](const MessageBoxRequest& r) {
             if (messages.isEmpty())
-                ended = SampleThisThread();
+                ended = Clock::now();
             messages << r.text;
             return (r.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;  // a question about the disk goes on
         });
-        FrameStarts starts(frame->GetWidget());
         double ringMB = 0;
         const double budgetMB = GetAvailablePhysicalMB() / 4.0;
         // The load settles before the run, and ends with its last frame.
@@ -397,6 +381,9 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
             });
             ring.start(50);
             dialog->Session().SetScreen(std::make_unique<TimedScreen>(copies));
+            // For a comparison: the frames taken between the UI thread's waits.
+            if (qEnvironmentVariableIsSet("KESTREL_BENCH_LOOP_ON_UI_THREAD"))
+                dialog->Session().SetCaptureOnOwnThread(false);
             dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
         const long before = ProcessMemoryKB("VmRSS:");
@@ -409,34 +396,29 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
 
         int late = 0;
         double maxGap = 0;
-        for (std::size_t k = 0; k < starts.starts.size(); ++k) {
-            const double lag =
-                std::chrono::duration<double, std::milli>(starts.starts[k].at - starts.starts.front().at)
-                    .count() -
-                100.0 * static_cast<double>(k);
-            late += lag > kLateMs;
+        for (std::size_t k = 0; k < copies.size(); ++k) {
+            late +=
+                Ms(copies.front().before.at, copies[k].before.at) - 100.0 * static_cast<double>(k) > kLateMs;
             if (k > 0)
-                maxGap = std::max(maxGap,
-                    std::chrono::duration<double, std::milli>(starts.starts[k].at - starts.starts[k - 1].at)
-                        .count());
+                maxGap = std::max(maxGap, Ms(copies[k - 1].before.at, copies[k].before.at));
         }
         const int written = static_cast<int>(QDir(folder.path()).entryList(QDir::Files).size());
-        state.counters["frames"] = static_cast<double>(starts.starts.size());
+        state.counters["frames"] = static_cast<double>(copies.size());
         state.counters["written"] = written;
         state.counters["late"] = late;
         state.counters["max_gap_ms"] = maxGap;
         state.counters["ring_mb"] = ringMB;
         state.counters["budget_mb"] = budgetMB;
         state.counters["peak_rss_mb"] = (peak - before) / 1024.0;
-        state.counters["ended_early"] =
-            messages == QStringList{QStringLiteral("連続キャプチャ終了しました")} ? 0 : 1;
-        if (qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE") && !starts.starts.empty())
-            PrintTrace(starts.starts, copies, messages == completed ? std::nullopt : std::optional(ended),
-                format == kCcFormatPng ? "PNG" : "JPEG");
-        if (messages != completed)
+        state.counters["ended_early"] = messages == completed ? 0 : 1;
+        if (messages != completed) {
+            if (!copies.empty())
+                std::printf("  %s: the run ended %.0f ms after the last frame's copy began\n",
+                    format == kCcFormatPng ? "PNG" : "JPEG", Ms(copies.back().before.at, ended));
             std::printf("  %s: %s\n", format == kCcFormatPng ? "PNG" : "JPEG",
                 messages.join(QStringLiteral(" / ")).replace(u'\n', u' ').toStdString().c_str());
-        state.SetIterationTime(std::max(1.0, static_cast<double>(starts.starts.size()) / 10.0));
+        }
+        state.SetIterationTime(std::max(1.0, static_cast<double>(copies.size()) / 10.0));
     }
     if (frame->GetSafeHwnd()) {
         frame->SendMessage(WM_CLOSE);

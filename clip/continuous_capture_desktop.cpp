@@ -17,7 +17,10 @@ namespace {
 // One read every 4 KB reaches every page.
 constexpr qsizetype kPageStep = 4096;
 
-// One DC of the screen for the whole run; each copy reads the screen anew.
+// One DC of the screen for the whole run; each copy reads the screen anew,
+// on an X connection of the run's own (the loop may run on a thread of its
+// own, and then never waits behind the UI thread's requests), straight into
+// the picture's memory.
 class DesktopCaptureScreen final : public ContinuousCaptureScreen {
 public:
     ~DesktopCaptureScreen() override { Close(); }
@@ -37,6 +40,15 @@ public:
     {
         if (m_desktop == nullptr)
             return false;
+        const int bpp = picture.GetBPP();
+        QImage grabbed;
+        if (bpp == 32 &&
+            ScreenGrabOnOwnConnection().Grab(
+                RECT{left, top, left + picture.GetWidth(), top + picture.GetHeight()}, grabbed)) {
+            picture.SetImage(std::move(grabbed));
+            return picture.GetBPP() == bpp;
+        }
+        // A rectangle wholly off the screen is black; other depths are converted.
         HDC into = picture.GetDC();
         if (into == nullptr)
             return false;

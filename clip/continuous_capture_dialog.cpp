@@ -83,6 +83,9 @@ CDlgContinueCapture::CDlgContinueCapture(CWnd* parent)
     : CDialog(&kDialog385ContinueCapture, parent),
       m_session(std::make_unique<CContinuousCaptureSession>(*this))
 {
+    // An X display is read from any thread; the Qt screen of a run without
+    // one only from the UI thread.
+    m_session->SetCaptureOnOwnThread(DesktopIsAvailable());
 }
 
 CDlgContinueCapture::~CDlgContinueCapture()

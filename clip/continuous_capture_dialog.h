@@ -97,6 +97,10 @@ protected:
     virtual int ScreenBitsPerPixel() const;
     // The screen's size in pixels.
     virtual SIZE ScreenSize() const;
+    // Starts the timer that checks the compact window's place; tests step
+    // its ticks themselves instead.
+    virtual void StartCompactPlaceCheck();
+    static constexpr UINT_PTR kCompactPlaceTimer = 30;
 
 private:
     ContinueCaptureState m_state;
@@ -175,5 +179,4 @@ private:
     // (checked as it moves and by a timer, since a window manager may frame
     // or move it without telling).
     void KeepCompactPlace();
-    static constexpr UINT_PTR kCompactPlaceTimer = 30;
 };

@@ -58,5 +58,10 @@ void CDlgContinueCapture::EnterCompactLayout(bool showProgress)
     m_rcLocked = RECT{origin.x, origin.y, origin.x + windowWidth, origin.y + windowHeight};
     m_nSnapBacks = 0;
     m_bMoveLocked = true;
+    StartCompactPlaceCheck();
+}
+
+void CDlgContinueCapture::StartCompactPlaceCheck()
+{
     SetTimer(kCompactPlaceTimer, kCompactPlaceCheckMs);
 }

@@ -1,6 +1,7 @@
 #include "clip/continuous_capture_frame_ring.h"
 
 #include "core/system_figures.h"
+#include "platform/system/picture_block.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +10,10 @@
 
 CaptureBlockAllocator DefaultCaptureBlockAllocator()
 {
-    return [](std::size_t bytes) { return std::calloc(bytes, 1); };
+    // Large pages where the system offers them: a frame's first write then
+    // costs a few page faults instead of two thousand (on a busy machine
+    // here a fresh frame took 550 ms in small pages, 100 ms in large ones).
+    return [](std::size_t bytes) { return AllocLazyZeroedPictureBlock(bytes); };
 }
 
 int CCaptureFrame::AllocBits(const CaptureBlockAllocator& allocate)

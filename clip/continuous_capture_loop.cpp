@@ -1,6 +1,7 @@
-// The capture loop on the UI thread: one frame per interval from the screen
-// into the ring, paced by the monotonic clock, with waits that keep handling
-// messages (the stop click and the timers arrive there).
+// The capture loop: one frame per interval from the screen into the ring,
+// paced by the monotonic clock. On the UI thread its waits keep handling
+// messages (the stop click and the timers arrive there); on a thread of its
+// own they sleep until the frame is due or the run has ended.
 #include "clip/continuous_capture_session.h"
 
 #include "imaging/dib_helpers.h"
@@ -19,6 +20,13 @@ constexpr DWORD kFreeSlotPollMs = 2;
 
 int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect, int width, int height)
 {
+    return m_captureOnOwnThread ? CaptureFramesOnOwnThread(rect, width, height)
+                                : CaptureFrames(rect, width, height);
+}
+
+int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int height)
+{
+    ContinuousCaptureLoopHost& host = *m_loopHost;
     if (!m_ring || !m_screen || !m_screen->Open()) {
         EndRun(kCcNoDesktop);
         return 0;
@@ -31,15 +39,15 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
     }
     m_screen->Prepare(picture, rect.left, rect.top);
     m_loopStart = m_clock->NowMs();
-    m_frameStart = m_loopStart;
+    m_frameStart.store(m_loopStart, std::memory_order_release);
     const bool progressTimer = settings.windowState == 2 && settings.intervalTenths >= 30;
     if (progressTimer)
-        m_host.StartProgressTimer();
+        host.StartProgressTimer();
     const int count = settings.count;
     int result = 0;
     for (int k = 1; k <= count; ++k) {
-        m_frameStart = m_clock->NowMs();
-        m_host.ShowCounter(QStringLiteral("%1 / %2").arg(k).arg(count));
+        m_frameStart.store(m_clock->NowMs(), std::memory_order_release);
+        host.ShowCounter(QStringLiteral("%1 / %2").arg(k).arg(count));
         std::optional<CaptureCursor> cursor;
         if (settings.mouseCursor == 1)
             cursor = m_screen->Cursor();
@@ -53,7 +61,7 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
         if (!StoreFrame(picture)) {
             // Ended before the message: a stop clicked while it stands finds the run over.
             EndRun(kCcIntervalMissed);
-            m_host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
+            host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
             break;
         }
         // With force the next frame needs a free slot; the last one needs none.
@@ -71,18 +79,19 @@ int CContinuousCaptureSession::RunCaptureLoop(HWND /*target*/, const RECT& rect,
             break;
     }
     if (progressTimer)
-        m_host.StopProgressTimer();
+        host.StopProgressTimer();
     m_screen->Close();
     return result;
 }
 
 bool CContinuousCaptureSession::WaitForFreeSlot()
 {
+    ContinuousCaptureLoopHost& host = *m_loopHost;
     const ULONGLONG start = m_clock->NowMs();
     while (m_ring->GetWriteState() != kRingFrameReady && Status() == kCcRunning) {
         if (m_clock->NowMs() - start > settings.saveWaitMs)
             return false;
-        m_host.WaitMessages(kFreeSlotPollMs);
+        host.WaitMessages(kFreeSlotPollMs);
     }
     return true;
 }
@@ -145,6 +154,7 @@ void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)
 
 int CContinuousCaptureSession::WaitForNextFrame(int k)
 {
+    ContinuousCaptureLoopHost& host = *m_loopHost;
     const ULONGLONG due = m_loopStart + static_cast<ULONGLONG>(k) * settings.intervalTenths * 100;
     ULONGLONG now = m_clock->NowMs();
     if (now > due) {
@@ -152,12 +162,12 @@ int CContinuousCaptureSession::WaitForNextFrame(int k)
         if (settings.forceCapture == 1)
             return 1;
         EndRun(kCcIntervalMissed);
-        m_host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
+        host.ShowMessage(IntervalMissedMessage(settings.intervalTenths), MB_ICONEXCLAMATION);
         return 0;
     }
     // A stop, or a failure of the saver, ends the wait early.
     while (now < due && Status() == kCcRunning) {
-        m_host.WaitMessages(static_cast<DWORD>(due - now));
+        host.WaitMessages(static_cast<DWORD>(due - now));
         now = m_clock->NowMs();
     }
     return Status() == kCcRunning ? 1 : 0;
@@ -165,5 +175,7 @@ int CContinuousCaptureSession::WaitForNextFrame(int k)
 
 void CContinuousCaptureSession::OnProgressTimer()
 {
-    m_host.SetProgressPos(static_cast<int>((m_clock->NowMs() - m_frameStart) / 100));
+    // UI thread: the frame start is the loop's, wherever it runs.
+    const ULONGLONG frameStart = m_frameStart.load(std::memory_order_acquire);
+    m_host.SetProgressPos(static_cast<int>((m_clock->NowMs() - frameStart) / 100));
 }

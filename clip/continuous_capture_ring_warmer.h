@@ -39,8 +39,8 @@ public:
     bool Start();
     // Ends the warming after the megabyte it is in; waits for the thread.
     void Stop();
-    // UI thread, before the first write into block i: from now on the block
-    // is the caller's. Waits while the warmer is in that block.
+    // The loop's thread, before the first write into block i: from now on
+    // the block is the caller's. Waits while the warmer is in that block.
     void Take(std::size_t i);
     // Whether block i was warmed before it was taken (for tests).
     bool IsWarm(std::size_t i) const;

@@ -5,9 +5,10 @@
 // whatever the loop needs of the dialog goes through ContinuousCaptureLoopHost,
 // and the screen, the clock and the system figures can be replaced by tests.
 //
-// Threads: everything here runs on the UI thread except the saver's body;
-// they share the ring, the status byte, the saved-file counter and the last
-// path (written by the saver, read once WaitForSaver has seen it end).
+// Threads: everything here runs on the UI thread except the saver's body and,
+// when it has a thread of its own, the capture loop; they share the ring, the
+// status byte, the saved-file counter and the last path (written by the
+// saver, read once WaitForSaver has seen it end).
 #pragma once
 
 #include "clip/continuous_capture_encode_buffer.h"
@@ -144,6 +145,12 @@ public:
     void SetScreen(std::unique_ptr<ContinuousCaptureScreen> screen);
     void SetClock(std::unique_ptr<ContinuousCaptureClock> clock);
     void SetSystem(ContinuousCaptureSystem system);
+    // Whether RunCaptureLoop takes the frames on a thread of its own (the
+    // UI thread meanwhile handles messages and shows the counter) or on the
+    // calling thread between its waits. The dialog's runs take their own
+    // thread, so that a UI thread kept waiting for a processor cannot make
+    // a frame late; the screen then has to be readable from that thread.
+    void SetCaptureOnOwnThread(bool own) { m_captureOnOwnThread = own; }
 
     ContinuousCaptureSettings settings;
 
@@ -216,6 +223,10 @@ private:
     // Ends the run with a status unless it has ended already.
     void EndRun(BYTE status);
     void ReleaseRing();
+    // The loop itself, on the thread that calls it, with m_loopHost.
+    int CaptureFrames(const RECT& rect, int width, int height);
+    // The loop on a thread of its own while this (UI) thread handles messages.
+    int CaptureFramesOnOwnThread(const RECT& rect, int width, int height);
     // With force: waits (handling messages) for a free slot; false after
     // more than CC_SaveWait_ms.
     bool WaitForFreeSlot();
@@ -224,7 +235,7 @@ private:
     // The saver's body (the thread procedure).
     void ContinueCaptureThreadProc();
     // Gives a slot never written yet the pixels of the oldest slot already
-    // saved (UI thread, before the slot is written).
+    // saved (the loop's thread, before the slot is written).
     void TakeResidentPixels(std::uint32_t slot);
     // Starts bringing the ring's pixels into memory ahead of the loop.
     void StartWarmer();
@@ -232,6 +243,9 @@ private:
     bool CheckDiskAt(int i, const QString& lastPath);
 
     ContinuousCaptureLoopHost& m_host;
+    // The host the loop talks to: m_host, or the capture thread's side of it.
+    ContinuousCaptureLoopHost* m_loopHost = &m_host;
+    bool m_captureOnOwnThread = false;
     std::unique_ptr<ContinuousCaptureScreen> m_screen;
     std::unique_ptr<ContinuousCaptureClock> m_clock;
     ContinuousCaptureSystem m_system;
@@ -264,5 +278,5 @@ private:
     std::vector<std::uint32_t> m_slotBlock;
     std::unique_ptr<CaptureRingWarmer> m_warmer;  // goes before the ring it touches
     ULONGLONG m_loopStart = 0;
-    ULONGLONG m_frameStart = 0;
+    std::atomic<ULONGLONG> m_frameStart{0};  // read by the progress timer
 };

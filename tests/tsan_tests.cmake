@@ -7,6 +7,7 @@ set(kestrel_tsan_tests
   clip/continuous_capture_handoff_test.cpp
   clip/continuous_capture_saver_test.cpp
   clip/continuous_capture_ring_warmer_test.cpp
+  clip/continuous_capture_thread_test.cpp
   multiview/thumbnail_list_threads_test.cpp
   multiview/thumbnail_loaders_test.cpp
   multiview/thumbnail_list_thumbnails_test.cpp

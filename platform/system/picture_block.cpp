@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -39,6 +40,22 @@ void* AllocZeroedPictureBlock(std::size_t bytes)
     void* block = AllocPictureBlock(bytes);
     if (block != nullptr)
         std::memset(block, 0, std::max<std::size_t>(bytes, 1));
+    return block;
+}
+
+void* AllocLazyZeroedPictureBlock(std::size_t bytes)
+{
+    bytes = std::max<std::size_t>(bytes, 1);
+    // calloc leaves fresh pages untouched (they are zero already).
+    void* block = std::calloc(bytes, 1);
+    if (block == nullptr || bytes < kLargeFrom)
+        return block;
+    // The whole large pages inside the block, nothing beyond it.
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (begin + kLargePage - 1) / kLargePage * kLargePage;
+    const std::uintptr_t last = (begin + bytes) / kLargePage * kLargePage;
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     return block;
 }
 

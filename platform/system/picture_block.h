@@ -13,6 +13,10 @@
 void* AllocPictureBlock(std::size_t bytes);
 // The same, zero-filled.
 void* AllocZeroedPictureBlock(std::size_t bytes);
+// A zero-filled block whose pages come into memory only as they are first
+// written (in large pages where the system offers them), as calloc gives
+// them: for many blocks made at once and written one by one later.
+void* AllocLazyZeroedPictureBlock(std::size_t bytes);
 // An uninitialised RGB32 image in such a block; null when memory runs out or
 // the size is not one an image can have.
 QImage NewPictureImage(int width, int height);

@@ -11,6 +11,7 @@
 #include "platform/x11/x11_window_list.h"
 
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -74,6 +75,21 @@ DesktopServices& Desktop()
 bool DesktopIsAvailable()
 {
     return g_testServices.load() != nullptr || X11Connection::Get() != nullptr;
+}
+
+ScreenGrabService& ScreenGrabOnOwnConnection()
+{
+    if (DesktopServices* test = g_testServices.load())
+        return test->grab;
+    static ScreenGrabService* own = []() -> ScreenGrabService* {
+        const char* name = std::getenv("DISPLAY");
+        if (X11Connection::Get() == nullptr || name == nullptr)
+            return nullptr;
+        X11Connection* x = X11Connection::Open(name);
+        // Never destroyed, as the shared grab: its images may outlive any scope.
+        return x != nullptr ? new X11ScreenGrab(*x) : nullptr;
+    }();
+    return own != nullptr ? *own : ChosenServices()->grab;
 }
 
 void SetDesktopServicesForTesting(DesktopServices* services)

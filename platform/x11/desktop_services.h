@@ -159,5 +159,11 @@ struct DesktopServices {
 DesktopServices& Desktop();
 // True when Desktop() serves a real display.
 bool DesktopIsAvailable();
+// A screen grab on an X connection of its own, opened on first use and
+// thread-safe like the others: a thread that grabs at its own pace never
+// waits behind the UI thread's requests on the shared connection. Where no
+// second connection opens (or in tests that replace the services) it is
+// Desktop().grab.
+ScreenGrabService& ScreenGrabOnOwnConnection();
 // Replaces the services (null restores the chosen ones); for tests.
 void SetDesktopServicesForTesting(DesktopServices* services);

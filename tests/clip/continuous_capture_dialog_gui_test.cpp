@@ -56,6 +56,9 @@ public:
         system.availableMemoryMB = [] { return DWORD{4000}; };
         system.diskFreeMB = [](const QString&) { return DWORD{100000}; };
         Session().SetSystem(system);
+        // The fakes' time moves with the dialog's waits: the loop takes its
+        // frames between them, as the session's own tests follow it.
+        Session().SetCaptureOnOwnThread(false);
     }
     void WaitMessages(DWORD maxMs) override
     {
@@ -66,9 +69,13 @@ public:
     }
     // How many frames the run has copied from the screen.
     int Copies() const { return static_cast<int>(m_screen->origins.size()); }
+    // One tick of the compact window's place check, as its timer would give it.
+    void TickPlaceCheck() { SendMessage(WM_TIMER, kCompactPlaceTimer); }
 
 protected:
     HWND DesktopWindow() const override { return GetSafeHwnd(); }
+    // The place check's ticks come from the test, not from a busy machine's clock.
+    void StartCompactPlaceCheck() override { }
     int ScreenBitsPerPixel() const override { return 32; }
     SIZE ScreenSize() const override { return kScreen; }
 
@@ -497,6 +504,9 @@ TEST_F(ContinuousCaptureDialog, AStopClosesTheDialogOnlyOnceTheStartHasReturned)
         }
         dialog.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
         dialog.SetWindowPos(nullptr, 300, 300, 0, 0, SWP_NOSIZE);
+        // However often the check looks, a window moved back stays at its corner.
+        for (int tick = 0; tick < 5; ++tick)
+            dialog.TickPlaceCheck();
         stop.start(0);
     });
     QObject::connect(&stop, &QTimer::timeout, [&] { Click(dialog, IDOK); });

@@ -1,7 +1,7 @@
 // Runs a dialog modally with a script that runs inside its loop and must end
 // it. The dialog is made the active window first (its keys and focus changes
-// then behave as a user's would); a guard ends it with -2 after five seconds
-// when the script does not.
+// then behave as a user's would); a guard ends it with -2 when the script
+// has not after a minute: only a hung script meets it, not a busy machine.
 #pragma once
 
 #include "tests/support/pump_until.h"
@@ -30,6 +30,6 @@ template <class Dialog> INT_PTR RunModalScript(Dialog& dialog, const std::functi
             dialog.EndDialog(-2);
     });
     start.start(0);
-    guard.start(5000);
+    guard.start(60000);
     return dialog.DoModal();
 }
