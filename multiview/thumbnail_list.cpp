@@ -11,6 +11,7 @@
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_decode_ahead.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/system/heap_return.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
 #include "platform/window/window.h"
