@@ -7,6 +7,7 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/jpeg_file.h"
 #include "multiview/shrink_run.h"
+#include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 
 #include "bench/in_turn.h"
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace {
+
+// The heap as the program sets it up at start: picture blocks freed by one
+// file serve the next.
+[[maybe_unused]] const bool kProgramHeap = (KeepImageMemoryInProcess(), true);
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;

@@ -3,13 +3,15 @@
 // opening a folder makes them, against a bare loop doing the same work on
 // every core: the embedded EXIF thumbnail where a file has one, otherwise
 // libjpeg-turbo decoding the file at scale 1/8. Then the same for the files
-// without an EXIF thumbnail alone. The folder is made once and kept under
-// /tmp. "ratio" is project files per second / bare files per second.
+// without an EXIF thumbnail alone. Then both against vipsthumbnail run in
+// as many processes as there are cores. The folder is made once and kept
+// under /tmp. "ratio" is project files per second / the other side's.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/load_bitmap.h"
 #include "multiview/thumbnail_list.h"
+#include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 #include "tests/support/exif_builder.cpp"  // the tests' EXIF file writer, built into this program
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <atomic>
@@ -24,12 +27,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <jpeglib.h>
+#include <memory>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace {
+
+// The heap as the program sets it up at start.
+[[maybe_unused]] const bool kProgramHeap = (KeepImageMemoryInProcess(), true);
 
 constexpr int kFiles = 2000;
 constexpr int kWidth = 4000;
@@ -241,30 +250,64 @@ bool BareFolder(const QStringList& paths)
     return ok.load();
 }
 
-// Thumbnails of one folder: the list's range loader against the bare loop.
-void RunFolder(benchmark::State& state, const QString& folder)
+// Eight (as many as the machine has cores) vipsthumbnail processes, each
+// given its share of the files, writing thumbnails of the same edge into a
+// scratch folder: the usual way of making a folder's thumbnails on every core.
+bool VipsFolder(const QStringList& paths, int edge)
 {
-    AppSettings.MaxHBitmapNumber = kFiles;
-    AppSettings.ThumCoarseView = 1;
-    AppSettings.ImageComplement = 1;
-    AppSettings.MaxSaveSizeWidth = 10000;
-    AppSettings.MaxSaveSizeHeight = 10000;
-    SetMessageBoxHookForTesting([](const MessageBoxRequest&) { return IDOK; });
-    QStringList all;
-    if (!PrepareFolder(&all)) {
-        state.SkipWithError("the folder could not be made");
-        return;
+    const QString out = QString(kFolder) + "/vips";
+    QDir().mkpath(out);
+    const int processes = CoreCount();
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int p = 0; p < processes; ++p) {
+        QStringList arguments{"--size", QString::number(edge), "-o", out + "/%s.jpg"};
+        for (int i = p; i < paths.size(); i += processes)
+            arguments.append(paths[i]);
+        auto process = std::make_unique<QProcess>();
+        process->start("vipsthumbnail", arguments);
+        running.push_back(std::move(process));
     }
-    const QStringList paths = FilesOf(folder);
-    const int files = static_cast<int>(paths.size());
-    WarmCache(paths);
+    bool ok = true;
+    for (auto& process : running) {
+        ok = process->waitForFinished(-1) && process->exitStatus() == QProcess::NormalExit &&
+            process->exitCode() == 0 && ok;
+    }
+    return ok;
+}
 
+bool VipsAvailable()
+{
+    QProcess probe;
+    probe.start("vipsthumbnail", {"--vips-version"});
+    return probe.waitForFinished(-1) && probe.exitCode() == 0;
+}
+
+// The folder loaded into a list as opening it does, and the range loader's
+// pass over it with every bitmap dropped first.
+struct FolderRun {
+    QStringList paths;
     CThumbnailList list;
-    if (list.LoadFolder(folder, 100, 0) != files || list.GetFileCount() != files) {
-        state.SkipWithError("the folder did not load");
-        return;
+
+    bool Prepare(const QString& folder)
+    {
+        AppSettings.MaxHBitmapNumber = kFiles;
+        AppSettings.ThumCoarseView = 1;
+        AppSettings.ImageComplement = 1;
+        AppSettings.MaxSaveSizeWidth = 10000;
+        AppSettings.MaxSaveSizeHeight = 10000;
+        SetMessageBoxHookForTesting([](const MessageBoxRequest&) { return IDOK; });
+        QStringList all;
+        if (!PrepareFolder(&all))
+            return false;
+        paths = FilesOf(folder);
+        WarmCache(paths);
+        const int files = static_cast<int>(paths.size());
+        return list.LoadFolder(folder, 100, 0) == files && list.GetFileCount() == files;
     }
-    auto project = [&] {
+
+    bool Load()
+    {
+        const int files = static_cast<int>(paths.size());
         list.AllocThumbnailArrays(list.GetCapacity());  // every bitmap dropped
         std::thread range([&] { list.LoadRange(0, files - 1); });
         range.join();
@@ -272,20 +315,60 @@ void RunFolder(benchmark::State& state, const QString& folder)
             if (!list.IsThumbnailLoaded(p) || list.GetThumbnailState(list.GetSortIndex(p)).thumbnail != 1)
                 return false;
         return true;
-    };
-    auto bare = [&] { return BareFolder(paths); };
-    const InTurnSeconds seconds =
-        TimeInTurn(state, project, bare, "thumbnails failed", "bare decoding failed");
+    }
+};
+
+// The other side of a folder's figure: its name in the counters, what it
+// runs, and how it is described.
+struct Yardstick {
+    const char* name;
+    std::function<bool(const QStringList& paths)> run;
+    const char* failed;
+    QString label;
+};
+
+// Thumbnails of one folder: the list's range loader against the yardstick,
+// in turn; "ratio" is the loader's files per second / the yardstick's.
+void RunFolder(benchmark::State& state, const QString& folder, const Yardstick& yardstick)
+{
+    FolderRun run;
+    if (!run.Prepare(folder)) {
+        state.SkipWithError("the folder did not load");
+        return;
+    }
+    const int files = static_cast<int>(run.paths.size());
+    auto project = [&] { return run.Load(); };
+    auto other = [&] { return yardstick.run(run.paths); };
+    const InTurnSeconds seconds = TimeInTurn(state, project, other, "thumbnails failed", yardstick.failed);
     const double iterations = static_cast<double>(state.iterations());
     const double projectRate = files * iterations / seconds.project;
-    const double bareRate = files * iterations / seconds.yardstick;
+    const double otherRate = files * iterations / seconds.yardstick;
     state.counters["project_files_per_s"] = projectRate;
-    state.counters["bare_files_per_s"] = bareRate;
-    state.counters["ratio"] = projectRate / bareRate;
-    state.SetLabel(QString("%1 files, bare on %2 threads; ratio = project / bare")
+    state.counters[std::string(yardstick.name) + "_files_per_s"] = otherRate;
+    state.counters["ratio"] = projectRate / otherRate;
+    state.SetLabel(QString("%1 files, %2; ratio = project / %3")
                        .arg(files)
-                       .arg(CoreCount())
+                       .arg(yardstick.label, yardstick.name)
                        .toStdString());
+}
+
+void RunFolder(benchmark::State& state, const QString& folder)
+{
+    RunFolder(state, folder,
+        Yardstick{
+            "bare", BareFolder, "bare decoding failed", QString("bare on %1 threads").arg(CoreCount())});
+}
+
+// The same folder against parallel vipsthumbnail.
+void RunFolderAgainstVips(benchmark::State& state, const QString& folder)
+{
+    if (!VipsAvailable()) {
+        state.SkipWithError("vipsthumbnail is missing (scripts/install-deps --bench)");
+        return;
+    }
+    RunFolder(state, folder,
+        Yardstick{"vips", [](const QStringList& paths) { return VipsFolder(paths, kThumbEdgeLarge); },
+            "vipsthumbnail failed", QString("%1 vipsthumbnail processes").arg(CoreCount())});
 }
 
 // 2,000 files, half with an EXIF thumbnail.
@@ -301,6 +384,95 @@ void BM_FolderThumbnailsWithoutExif(benchmark::State& state)
     RunFolder(state, kPlainFolder);
 }
 BENCHMARK(BM_FolderThumbnailsWithoutExif)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// Both folders again, against vipsthumbnail (which decodes every file).
+void BM_FolderThumbnailsVsVips(benchmark::State& state)
+{
+    RunFolderAgainstVips(state, kFolder);
+}
+BENCHMARK(BM_FolderThumbnailsVsVips)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+void BM_FolderThumbnailsWithoutExifVsVips(benchmark::State& state)
+{
+    RunFolderAgainstVips(state, kPlainFolder);
+}
+BENCHMARK(BM_FolderThumbnailsWithoutExifVsVips)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The resident memory of this process, in megabytes.
+double ResidentMB()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0
+                             : fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// One folder shown as the multi view shows it: listed, then every thumbnail
+// made by the range loader.
+bool ShowFolder(CThumbnailList& list, const QString& folder)
+{
+    const int capacity = list.LoadFolder(folder, 100, 0);
+    if (capacity <= 0)
+        return false;
+    std::thread range([&] { list.LoadRange(0, list.GetFileCount() - 1); });
+    range.join();
+    return list.IsRangeLoaded(0, list.GetFileCount() - 1);
+}
+
+// Memory, not time: the folder of 2,000 photographs is opened, then a folder
+// of one, ten times over. What the first cycle leaves resident is the
+// yardstick; "growth" is the resident size after ten cycles / after one
+// (the thumbnails of a folder that is gone must not stay).
+void BM_FolderCycleMemory(benchmark::State& state)
+{
+    constexpr int kCycles = 10;
+    AppSettings.MaxHBitmapNumber = kFiles;
+    AppSettings.ThumCoarseView = 1;
+    SetMessageBoxHookForTesting([](const MessageBoxRequest&) { return IDOK; });
+    QStringList all;
+    if (!PrepareFolder(&all)) {
+        state.SkipWithError("the folder could not be made");
+        return;
+    }
+    const QString one = QString(kFolder) + "/one";
+    QDir().mkpath(one);
+    if (!QFile::exists(one + "/p0000.jpg"))
+        QFile::copy(all[0], one + "/p0000.jpg");
+    WarmCache(all);
+    for (auto _ : state) {
+        CThumbnailList list;
+        if (!ShowFolder(list, one)) {
+            state.SkipWithError("the one-file folder did not load");
+            return;
+        }
+        const double start = ResidentMB();
+        double afterOne = 0;
+        double peak = 0;
+        for (int cycle = 1; cycle <= kCycles; ++cycle) {
+            if (!ShowFolder(list, kFolder)) {
+                state.SkipWithError("the folder did not load");
+                return;
+            }
+            peak = std::max(peak, ResidentMB());
+            if (!ShowFolder(list, one)) {
+                state.SkipWithError("the one-file folder did not load");
+                return;
+            }
+            if (cycle == 1)
+                afterOne = ResidentMB();
+        }
+        const double afterTen = ResidentMB();
+        state.counters["start_MB"] = start;
+        state.counters["peak_MB"] = peak;
+        state.counters["after_1_cycle_MB"] = afterOne;
+        state.counters["after_10_cycles_MB"] = afterTen;
+        state.counters["growth"] = afterTen / afterOne;
+    }
+    state.SetLabel("resident size: growth = after 10 cycles / after 1 (goal <= 1.10)");
+}
+BENCHMARK(BM_FolderCycleMemory)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // From choosing the folder to a complete first page: the listing, then the
 // range loader from position 0 (a 1920 x 1080 screen shows 50 cells of 144).

@@ -150,7 +150,8 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, std::uint64_t maxBy
     const std::uint64_t length = GetFileSizeOfPath(path);
     if (length == 0 || length > maxBytes)
         return std::nullopt;
-    QByteArray bytes(static_cast<qsizetype>(length), '\0');
+    // Only the bytes the file gives are kept: no need to clear them first.
+    QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
     std::int64_t read = 0;
     if (ReadFileToBuffer(path, bytes.data(), bytes.size(), &read) != 1)
         return std::nullopt;

@@ -67,15 +67,33 @@ int CExifReader::LoadPrefix(const QString& path)
     ExifFileHandle file(path, O_RDONLY);
     if (file.Get() < 0)
         return 0;
+    return TakePrefix([&file](void* into, DWORD length, DWORD offset) {
+        return ReadExactlyAt(file.Get(), into, length, offset);
+    });
+}
+
+int CExifReader::LoadPrefixOfBytes(const BYTE* data, std::size_t size)
+{
+    ReleasePrefix();
+    return TakePrefix([data, size](void* into, DWORD length, DWORD offset) {
+        if (offset > size || length > size - offset)
+            return false;
+        std::memcpy(into, data + offset, length);
+        return true;
+    });
+}
+
+int CExifReader::TakePrefix(const PrefixReader& readAt)
+{
     BYTE start[6];
-    if (!ReadExactlyAt(file.Get(), start, sizeof start, 0))
+    if (!readAt(start, sizeof start, 0))
         return 0;
     if (start[0] != 0xFF || start[1] != 0xD8 || start[2] != 0xFF || (start[3] != 0xE0 && start[3] != 0xE1))
         return 0;
     const DWORD app1 = start[3] == 0xE0 ? 4 + ((DWORD{start[4]} << 8) | start[5]) : 2;
 
     BYTE head[18];
-    if (!ReadExactlyAt(file.Get(), head, sizeof head, app1))
+    if (!readAt(head, sizeof head, app1))
         return 0;
     if (head[0] != 0xFF || head[1] != 0xE1 || std::memcmp(head + 4, "Exif\0\0", 6) != 0)
         return 0;
@@ -88,7 +106,7 @@ int CExifReader::LoadPrefix(const QString& path)
         return 0;
 
     QByteArray prefix(static_cast<qsizetype>(prefixLength), Qt::Uninitialized);
-    if (!ReadExactlyAt(file.Get(), prefix.data(), prefixLength, 0))
+    if (!readAt(prefix.data(), prefixLength, 0))
         return 0;
     m_littleEndian = head[10] == 'I';
     m_app1Length = app1Length;
@@ -186,8 +204,18 @@ const BYTE* CExifReader::GetThumbnail(const QString& path, DWORD* size)
 {
     if (size)
         *size = 0;
-    if (!LoadPrefix(path))
-        return nullptr;
+    return LoadPrefix(path) ? ThumbnailOfPrefix(size) : nullptr;
+}
+
+const BYTE* CExifReader::GetThumbnailOfBytes(const BYTE* file, std::size_t fileSize, DWORD* size)
+{
+    if (size)
+        *size = 0;
+    return LoadPrefixOfBytes(file, fileSize) ? ThumbnailOfPrefix(size) : nullptr;
+}
+
+const BYTE* CExifReader::ThumbnailOfPrefix(DWORD* size)
+{
     const Directories dirs = LocateDirectories();
     if (!dirs.at[1])
         return nullptr;

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     // left out). Null otherwise. The bytes stay valid until this reader loads
     // again or is destroyed.
     const BYTE* GetThumbnail(const QString& path, DWORD* size);
+    // The same for a file already in memory (the whole file, or at least its
+    // start up to the end of the EXIF segment).
+    const BYTE* GetThumbnailOfBytes(const BYTE* file, std::size_t fileSize, DWORD* size);
 
     // Appends one line per shown tag (in table order) to lines, at most
     // maxLines of them, none longer than lineSize - 1 characters; returns the
@@ -62,7 +67,12 @@ private:
         std::optional<DWORD> at[4];
     };
 
+    // Reads length bytes at offset of the file; false when they are not all there.
+    using PrefixReader = std::function<bool(void* into, DWORD length, DWORD offset)>;
     int LoadPrefix(const QString& path);
+    int LoadPrefixOfBytes(const BYTE* data, std::size_t size);
+    int TakePrefix(const PrefixReader& readAt);
+    const BYTE* ThumbnailOfPrefix(DWORD* size);
     void ReleasePrefix();
     ExifBlock Block();
     Directories LocateDirectories();

@@ -111,10 +111,10 @@ int LoadImageByGdiplus(CLoadBitmap_for_Dlg* holder, const LoadedCaption& caption
     return 1;
 }
 
-int LoadJpegImage(
-    const LoadedCaption& caption, CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size)
+int LoadJpegImage(const LoadedCaption& caption, CLoadBitmap_for_Dlg* holder, const BYTE* data,
+    std::size_t size, JpegRows rows)
 {
-    const int code = LoadJpegFile(holder, data, size);
+    const int code = LoadJpegFile(holder, data, size, rows);
     if (code == kJpegDecoded) {
         ShowCaption(caption);
         return 1;

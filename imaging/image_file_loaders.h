@@ -4,6 +4,7 @@
 // call touches only the holder (and transparency) it is given.
 #pragma once
 
+#include "imaging/jpeg_file.h"
 #include "imaging/load_bitmap_for_dlg.h"
 #include "imaging/png_transparency.h"
 #include "platform/image/image_class.h"
@@ -31,9 +32,10 @@ int HolderDepthOfImage(const CImage& image);
 int LoadImageByGdiplus(CLoadBitmap_for_Dlg* holder, const LoadedCaption& caption);
 
 // Decodes a JPEG block (data null, size 0: the holder's file). The "JEPEG : "
-// read-error texts follow g_bShowImageErrors. 1 loaded, 0 failed.
+// read-error texts follow g_bShowImageErrors. 1 loaded, 0 failed. rows as
+// LoadJpegFile has them.
 int LoadJpegImage(const LoadedCaption& caption, CLoadBitmap_for_Dlg* holder, const BYTE* data = nullptr,
-    std::size_t size = 0);
+    std::size_t size = 0, JpegRows rows = JpegRows::Dib24);
 
 // Reads the holder's file as an 8-bit palette or RGB PNG, with its
 // transparency (cleared on failure). 1 loaded, 0 failed without a message.

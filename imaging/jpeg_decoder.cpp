@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +31,7 @@ struct JpegDecodeJob {
     int components;
     BYTE* pixels;  // height x stride, owned by the job until taken
     std::uint32_t stride;
+    JpegRows rows = JpegRows::Dib24;
 };
 
 enum DecodeOutcome { kDecodeOk, kDecodeDamaged, kDecodeOtherLayout, kDecodeTooLarge, kDecodeNoMemory };
@@ -63,23 +65,26 @@ DecodeOutcome DecodeJpeg(JpegDecodeJob* job)
         jpeg_destroy_decompress(&cinfo);
         return kDecodeTooLarge;
     }
-    job->stride = GetDibStride(24, job->width);
+    const bool surface = job->rows == JpegRows::Surface32;
+    job->stride = GetDibStride(surface ? 32 : 24, job->width);
     job->pixels = static_cast<BYTE*>(AllocPictureBlock(static_cast<std::size_t>(job->stride) * job->height));
     if (job->pixels == nullptr) {
         jpeg_destroy_decompress(&cinfo);
         return kDecodeNoMemory;
     }
-    // The library writes blue, green, red itself: the DIB's byte order.
-    cinfo.out_color_space = JCS_EXT_BGR;
+    // The library writes blue, green, red (and 0xFF) itself: the DIB's byte
+    // order, and the surface's.
+    cinfo.out_color_space = surface ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_start_decompress(&cinfo);
     JSAMPROW rows[16];
     while (cinfo.output_scanline < cinfo.output_height) {
         const JDIMENSION first = cinfo.output_scanline;
         const JDIMENSION count = std::min<JDIMENSION>(16, cinfo.output_height - first);
         for (JDIMENSION i = 0; i < count; ++i) {
-            // The first scanline becomes the last row in memory (bottom-up).
-            rows[i] = job->pixels + static_cast<std::size_t>(job->height - 1 - (first + i)) * job->stride;
-            if (job->stride > static_cast<std::uint32_t>(job->width) * 3)
+            // A bottom-up DIB: the first scanline becomes the last row in memory.
+            const JDIMENSION row = surface ? first + i : job->height - 1 - (first + i);
+            rows[i] = job->pixels + static_cast<std::size_t>(row) * job->stride;
+            if (job->stride > static_cast<std::uint32_t>(job->width) * 3 && !surface)
                 std::memset(rows[i] + job->width * 3, 0, job->stride - job->width * 3);
         }
         jpeg_read_scanlines(&cinfo, rows, count);
@@ -95,8 +100,11 @@ bool FillHolderFromRows(CLoadBitmap* holder, JpegDecodeJob* job)
 {
     BITMAPFILEHEADER fh{};
     BITMAPINFOHEADER ih{};
-    if (!InitDibHeaders(&fh, &ih, job->width, job->height, 24, 0, 0, 0))
+    const bool surface = job->rows == JpegRows::Surface32;
+    if (!InitDibHeaders(&fh, &ih, job->width, job->height, surface ? 32 : 24, 0, 0, 0))
         return false;
+    if (surface)
+        ih.biHeight = -ih.biHeight;  // top-down, as a surface's rows lie
     auto* info = static_cast<BITMAPINFO*>(std::calloc(44, 1));
     if (info == nullptr)
         return false;
@@ -114,7 +122,7 @@ bool FillHolderFromRows(CLoadBitmap* holder, JpegDecodeJob* job)
 
 }  // namespace
 
-int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size)
+int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size, JpegRows rows)
 {
     QByteArray fileBytes;
     if (data == nullptr) {
@@ -133,7 +141,7 @@ int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size
     if (size == 0)
         return kJpegCannotOpen;
 
-    JpegDecodeJob job{data, size, ImageSettingMaxWidth(), ImageSettingMaxHeight(), 0, 0, 0, nullptr, 0};
+    JpegDecodeJob job{data, size, ImageSettingMaxWidth(), ImageSettingMaxHeight(), 0, 0, 0, nullptr, 0, rows};
     switch (DecodeJpeg(&job)) {
     case kDecodeOk:
         break;
@@ -161,9 +169,12 @@ int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size
 
 namespace {
 
+// The header is read from the file, or from data when file is null.
 struct JpegSizeJob {
     std::FILE* file;
     std::uint64_t result;
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
 };
 
 void ProbeJpegSize(JpegSizeJob* job)
@@ -177,7 +188,10 @@ void ProbeJpegSize(JpegSizeJob* job)
         return;
     }
     jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, job->file);
+    if (job->file != nullptr)
+        jpeg_stdio_src(&cinfo, job->file);
+    else
+        jpeg_mem_src(&cinfo, job->data, job->size);
     jpeg_read_header(&cinfo, TRUE);
     jpeg_calc_output_dimensions(&cinfo);
     job->result = static_cast<std::uint64_t>(cinfo.output_width) |
@@ -203,5 +217,14 @@ std::uint64_t GetJpegImageSize(const QString& path)
     JpegSizeJob job{file, 0};
     ProbeJpegSize(&job);
     std::fclose(file);
+    return job.result;
+}
+
+std::uint64_t GetJpegImageSizeOfBytes(const BYTE* data, std::size_t size)
+{
+    if (data == nullptr || size == 0 || size > std::numeric_limits<unsigned long>::max())
+        return 0;
+    JpegSizeJob job{nullptr, 0, data, static_cast<unsigned long>(size)};
+    ProbeJpegSize(&job);
     return job.result;
 }

@@ -33,11 +33,19 @@ constexpr BYTE kJpegSaveNoDiskSpace = 2;
 // Decodes the JPEG in data (size bytes) or, with data null, the file at the
 // holder's path. Three-component images are decoded here; grey and CMYK go
 // through the image class. The holder is changed only on code 4.
-int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size);
+// Dib24: three-component pictures land as a 24-bit bottom-up DIB. Surface32:
+// as a 32-bit top-down DIB whose rows are those of an RGB32 surface (blue,
+// green, red, 0xFF), for work that draws the picture at once and would
+// otherwise convert all of it first.
+enum class JpegRows { Dib24, Surface32 };
+int LoadJpegFile(
+    CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size, JpegRows rows = JpegRows::Dib24);
 
 // Width in the low and height in the high 32 bits; 0 when the file cannot be
 // opened or its header read.
 std::uint64_t GetJpegImageSize(const QString& path);
+// The same for a file already in memory.
+std::uint64_t GetJpegImageSizeOfBytes(const BYTE* data, std::size_t size);
 
 // Encodes a 24-bit (or 32-bit) DIB, bottom-up unless its height is negative,
 // as a baseline JPEG of the given quality. 4 written, 1 failed (no file left).

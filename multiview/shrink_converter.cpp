@@ -4,6 +4,8 @@
 #include "core/system_figures.h"
 #include "imaging/bmp_file.h"
 #include "imaging/clip_image_store.h"
+#include "imaging/dib_helpers.h"
+#include "imaging/image_file_loaders.h"
 #include "imaging/image_messages.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/load_bitmap_for_dlg.h"
@@ -12,6 +14,7 @@
 #include "imaging/resampler.h"
 #include "multiview/multi_view_stage.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/resource_bitmaps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +46,58 @@ bool WriteShrunk(const QString& output, const DibSaveSource& source, bool fromDi
     return SaveJpegOrOtherFile(output, source, &code, c.quality) == 1;
 }
 
-// The halftone stretch of the layer into a bitmap of the target size.
-bool WriteSmooth(const QString& output, CLoadBitmap_for_Dlg& holder, SIZE target, const ShrinkChoices& c,
-    const CPngTransparency& transparency)
+bool IsJpegExtension(const QString& extension)
 {
-    if (!holder.CreateBitmap(nullptr))
+    const QString e = extension.toLower();
+    return e == QLatin1String("jpg") || e == QLatin1String("jpeg");
+}
+
+// The smooth route stretches the whole picture at once from a drawing
+// surface: a JPEG's rows are decoded as that surface, so no converted copy
+// of the whole picture is made first. surfaceRows tells which way it went.
+bool LoadForShrink(const QString& input, const ShrinkChoices& c, CLoadBitmap_for_Dlg* holder,
+    CPngTransparency* transparency, bool* surfaceRows)
+{
+    const QString extension = QFileInfo(input).suffix();
+    *surfaceRows = false;
+    if (c.interpolation != 1 || !IsJpegExtension(extension))
+        return CDlgMultiViewStage::LoadImageFileByExtension(extension, holder, transparency) && holder->bits;
+    transparency->Clear();
+    if (LoadJpegImage({}, holder, nullptr, 0, JpegRows::Surface32) != 1 || !holder->bits)
+        return false;
+    // Grey and CMYK pictures come through the image class as DIBs of their own.
+    const BITMAPINFOHEADER& h = holder->infoHeader;
+    *surfaceRows = h.biBitCount == 32 && h.biHeight < 0 && h.biCompression == BI_RGB;
+    return true;
+}
+
+// The picture's drawing surface in the holder's memDC and ddb: for surface
+// rows the rows themselves, otherwise the display conversion of the DIB.
+bool MakeSurface(CLoadBitmap_for_Dlg& holder, bool surfaceRows)
+{
+    if (!surfaceRows)
+        return holder.CreateBitmap(nullptr) != 0;
+    const BITMAPINFOHEADER& h = holder.infoHeader;
+    const QImage rows(static_cast<const uchar*>(holder.bits), h.biWidth, -h.biHeight,
+        static_cast<qsizetype>(GetDibStride(32, h.biWidth)), QImage::Format_RGB32);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = dc ? CreateBitmapFromImage(rows) : nullptr;
+    if (bitmap == nullptr) {
+        if (dc)
+            DeleteDC(dc);
+        return false;
+    }
+    // Released (the surface first) before the rows it reads.
+    holder.memDC = dc;
+    holder.ddb = bitmap;
+    return true;
+}
+
+// The halftone stretch of the layer into a bitmap of the target size.
+bool WriteSmooth(const QString& output, CLoadBitmap_for_Dlg& holder, bool surfaceRows, SIZE target,
+    const ShrinkChoices& c, const CPngTransparency& transparency)
+{
+    if (!MakeSurface(holder, surfaceRows))
         return false;
     HDC dc = CreateCompatibleDC(holder.memDC);
     HBITMAP bitmap = dc ? CreateCompatibleBitmap(holder.memDC, target.cx, target.cy) : nullptr;
@@ -103,12 +153,15 @@ ShrinkFileResult ShrinkOneFile(const QString& input, const QString& output, cons
     CLoadBitmap_for_Dlg holder;
     CPngTransparency transparency;
     holder.path.SetPath(input);
-    if (!CDlgMultiViewStage::LoadImageFileByExtension(QFileInfo(input).suffix(), &holder, &transparency) ||
-        !holder.bits)
+    bool surfaceRows = false;
+    if (!LoadForShrink(input, c, &holder, &transparency, &surfaceRows))
         return ShrinkFileResult::Failed;
     const BITMAPINFOHEADER& header = holder.infoHeader;
     const SIZE image{header.biWidth, std::abs(header.biHeight)};
-    const ULONGLONG bytes = static_cast<ULONGLONG>(header.biBitCount / 8) * static_cast<ULONGLONG>(image.cx) *
+    // Surface rows keep a JPEG's three bytes a pixel in a fourth: the
+    // estimate counts the picture's own three.
+    const int bytesPerPixel = surfaceRows ? 3 : header.biBitCount / 8;
+    const ULONGLONG bytes = static_cast<ULONGLONG>(bytesPerPixel) * static_cast<ULONGLONG>(image.cx) *
         static_cast<ULONGLONG>(image.cy);
     DWORD freeMB = 0;
     if (!freeSpace(outputFolder, &freeMB))
@@ -121,8 +174,9 @@ ShrinkFileResult ShrinkOneFile(const QString& input, const QString& output, cons
     // An output that fails is removed, unless it was there before (it may be
     // the input itself, and the writers keep a file they would replace).
     const bool existed = GetPathKind(output) != 0;
-    const bool written = c.interpolation == 1 ? WriteSmooth(output, holder, *target, c, transparency)
-                                              : WriteNearest(output, holder, *target, c, transparency);
+    const bool written = c.interpolation == 1
+        ? WriteSmooth(output, holder, surfaceRows, *target, c, transparency)
+        : WriteNearest(output, holder, *target, c, transparency);
     if (written)
         return ShrinkFileResult::Written;
     if (!existed && GetPathKind(output) == 1)

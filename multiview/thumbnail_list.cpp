@@ -11,6 +11,7 @@
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_decode_ahead.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/system/heap_return.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
 #include "platform/window/window.h"
@@ -354,11 +355,19 @@ void CThumbnailList::FreeFileArraysLocked()
 void CThumbnailList::FreeThumbnailArraysLocked()
 {
     m_loadState.store(kThumbLoadNone);
-    for (ThumbEntry& t : m_thumbs)
-        if (t.bitmap)
+    int released = 0;
+    for (ThumbEntry& t : m_thumbs) {
+        if (t.bitmap) {
             DeleteObject(t.bitmap);
+            ++released;
+        }
+    }
     m_thumbs.clear();
     m_thumbs.shrink_to_fit();
+    // A folder's thumbnails are many small blocks freed at once: without a
+    // trim their pages stay with the process after the folder has gone.
+    if (released != 0)
+        ReturnFreedHeapMemory();
     m_hasThumbArrays = false;
     ++m_generation;
 }

@@ -18,6 +18,7 @@
 #include "platform/image/image_jpeg_errors.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -134,15 +135,8 @@ ThumbnailSource Unreadable()
     return source;
 }
 
-}  // namespace
-
-ThumbnailSource DecodeAndMakeThumbnail(const QString& path, int edge, bool depthCheck)
+ThumbnailSource MakeThumbnailOfBytes(const QByteArray& bytes, int edge, bool depthCheck)
 {
-    const std::optional<QByteArray> read = ReadFileBytes(path, kThumbnailFileBytes);
-    if (!read)
-        return Unreadable();
-    const QByteArray& bytes = *read;
-
     ThumbnailSource source;
     if (!DecodeJpegForThumbnail(bytes, edge, &source.picture, &source.imageWidth, &source.imageHeight)) {
         CImage image;
@@ -167,22 +161,62 @@ ThumbnailSource DecodeAndMakeThumbnail(const QString& path, int edge, bool depth
     return source;
 }
 
+// The thumbnail from the embedded one of an EXIF block (data, size), with
+// the size the file states of itself where it can be read (ownSize gives 0
+// otherwise); nothing when the embedded one does not decode.
+template <class OwnSize>
+std::optional<ThumbnailSource> FromEmbedded(const BYTE* data, DWORD size, int edge, OwnSize ownSize)
+{
+    ThumbnailSource source;
+    DWORD w = 0, h = 0;
+    const QByteArray embedded = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
+    if (!DecodeJpegForThumbnail(embedded, edge, &source.picture, &w, &h))
+        return std::nullopt;
+    // The picture is the embedded one; the size is the file's own.
+    const std::uint64_t own = ownSize();
+    source.imageWidth = own != 0 ? static_cast<DWORD>(own & 0xFFFFFFFFu) : w;
+    source.imageHeight = own != 0 ? static_cast<DWORD>(own >> 32) : h;
+    source.decodeState = 1;
+    source.result = kThumbMade;
+    return source;
+}
+
+// Enough of a file's start for its EXIF segment (at most 64 KB) and, as a
+// rule, the header of the picture after it.
+constexpr std::int64_t kJpegStartBytes = 128 << 10;
+
+}  // namespace
+
+ThumbnailSource DecodeAndMakeThumbnail(const QString& path, int edge, bool depthCheck)
+{
+    const std::optional<QByteArray> read = ReadFileBytes(path, kThumbnailFileBytes);
+    if (!read)
+        return Unreadable();
+    return MakeThumbnailOfBytes(*read, edge, depthCheck);
+}
+
 ThumbnailSource MakeJpegThumbnail(const QString& path, int edge)
 {
-    CExifReader reader;
-    DWORD size = 0;
-    if (const BYTE* data = reader.GetThumbnail(path, &size)) {
-        ThumbnailSource source;
-        DWORD w = 0, h = 0;
-        const QByteArray embedded = QByteArray::fromRawData(reinterpret_cast<const char*>(data), size);
-        if (DecodeJpegForThumbnail(embedded, edge, &source.picture, &w, &h)) {
-            // The picture is the embedded one; the size is the file's own.
-            const std::uint64_t own = GetJpegImageSize(path);
-            source.imageWidth = own != 0 ? static_cast<DWORD>(own & 0xFFFFFFFFu) : w;
-            source.imageHeight = own != 0 ? static_cast<DWORD>(own >> 32) : h;
-            source.decodeState = 1;
-            source.result = kThumbMade;
-            return source;
+    // An embedded thumbnail needs only the file's start, which gives the
+    // file's own size too; otherwise the picture is read whole.
+    QByteArray start(static_cast<qsizetype>(kJpegStartBytes), Qt::Uninitialized);
+    std::int64_t got = 0;
+    if (ReadFileToBuffer(path, start.data(), kJpegStartBytes, &got) == 1) {
+        const auto* file = reinterpret_cast<const BYTE*>(start.constData());
+        const auto length = static_cast<std::size_t>(got);
+        CExifReader reader;
+        DWORD size = 0;
+        if (const BYTE* data = reader.GetThumbnailOfBytes(file, length, &size)) {
+            const auto ownSize = [&] {
+                const std::uint64_t own = GetJpegImageSizeOfBytes(file, length);
+                return own != 0 || got < kJpegStartBytes ? own : GetJpegImageSize(path);
+            };
+            if (auto source = FromEmbedded(data, size, edge, ownSize))
+                return std::move(*source);
+        }
+        if (got > 0 && got < kJpegStartBytes) {
+            start.truncate(static_cast<qsizetype>(got));  // the whole file
+            return MakeThumbnailOfBytes(start, edge, false);
         }
     }
     return DecodeAndMakeThumbnail(path, edge, false);

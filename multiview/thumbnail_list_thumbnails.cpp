@@ -188,8 +188,10 @@ void CThumbnailList::DecodeAhead(int position, int last, const RunTicket& ticket
             return;
         edge = m_thumbEdge.load();
         decoder = m_decoder;
-        // A short look ahead: files that already have their bitmap are passed over.
-        const int room = ahead->Width() - ahead->Pending();
+        // A short look ahead: files that already have their bitmap are passed
+        // over. Up to four files a core are started, so that cores go on with
+        // the next files while a slow one holds the loader's cursor.
+        const int room = 4 * ahead->Width() - ahead->Pending();
         const int end = std::min(last, position + 4 * ahead->Width());
         for (int p = position; p <= end && static_cast<int>(next.size()) < room; ++p) {
             const WORD file = SortIndexLocked(p);

@@ -314,6 +314,11 @@ void KeepImageMemoryInProcess()
     // next one reuses pages already mapped instead of faulting fresh ones in.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    // One heap for every thread: the library gives threads that allocate at
+    // the same time heaps of their own, whose free tops no trim returns (the
+    // thumbnails of a large folder, made on every core, would stay resident
+    // after the folder has gone). The workers allocate a few blocks a file.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 bool X11DisplayMissing()

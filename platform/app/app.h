@@ -64,7 +64,8 @@ BOOL WalkPreTranslateTree(MSG* msg);
 // scaling) and the plain Unix event dispatcher, which posts messages several
 // times faster than the GLib one.
 void PrepareApplicationEnvironment();
-// The allocator keeps large freed blocks for the next picture (part of the above).
+// The allocator keeps large freed blocks for the next picture, in one heap
+// for every thread (part of the above).
 void KeepImageMemoryInProcess();
 
 // The picture every window of the program shows as its icon (title bar,

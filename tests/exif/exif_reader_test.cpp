@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +22,27 @@ protected:
         return path;
     }
     QString Write(const ExifBuilder& b) { return Write(b.Jpeg()); }
+
+    // The embedded thumbnail the reader finds in the file, checked to be the
+    // one it finds in the same bytes in memory; null when there is none.
+    const BYTE* Thumbnail(CExifReader& reader, const QByteArray& file, DWORD* size)
+    {
+        CExifReader inMemory;
+        DWORD memorySize = 1;
+        const BYTE* fromBytes = inMemory.GetThumbnailOfBytes(reinterpret_cast<const BYTE*>(file.constData()),
+            static_cast<std::size_t>(file.size()), &memorySize);
+        const BYTE* fromFile = reader.GetThumbnail(Write(file, QStringLiteral("thumb.jpg")), size);
+        EXPECT_EQ(fromFile == nullptr, fromBytes == nullptr);
+        EXPECT_EQ(*size, memorySize);
+        if (fromFile != nullptr && fromBytes != nullptr) {
+            EXPECT_EQ(std::memcmp(fromFile, fromBytes, *size), 0);
+        }
+        return fromFile;
+    }
+    const BYTE* Thumbnail(CExifReader& reader, const ExifBuilder& b, DWORD* size)
+    {
+        return Thumbnail(reader, b.Jpeg(), size);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -109,7 +131,7 @@ TEST_F(ExifReaderTest, SegmentLayoutsBeforeTheExifBlock)
         const QString path = Write(c.bytes, QStringLiteral("bad.jpg"));
         EXPECT_EQ(reader.ReadFile(path), 0) << c.what;
         DWORD size = 1;
-        EXPECT_EQ(reader.GetThumbnail(path, &size), nullptr) << c.what;
+        EXPECT_EQ(Thumbnail(reader, c.bytes, &size), nullptr) << c.what;
         EXPECT_EQ(size, 0u);
     }
     CExifReader reader;
@@ -183,7 +205,7 @@ TEST_F(ExifReaderTest, Thumbnail)
         b.Ascii(B::Ifd0, 271, "Maker").Thumbnail(thumb);
         CExifReader reader;
         DWORD size = 0;
-        const BYTE* data = reader.GetThumbnail(Write(b), &size);
+        const BYTE* data = Thumbnail(reader, b, &size);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), thumb);
     }
@@ -196,7 +218,7 @@ TEST_F(ExifReaderTest, Thumbnail)
         b.Ascii(B::Ifd0, 271, "Maker").Thumbnail(bad);
         CExifReader reader;
         DWORD size = 0;
-        EXPECT_EQ(reader.GetThumbnail(Write(b), &size), nullptr);
+        EXPECT_EQ(Thumbnail(reader, b, &size), nullptr);
     }
     // Some cameras count padding after the end marker: up to 14 bytes of it
     // (the marker within the stored length's last 16 bytes) are cut off.
@@ -209,7 +231,7 @@ TEST_F(ExifReaderTest, Thumbnail)
         b.Ascii(B::Ifd0, 271, "Maker").Thumbnail(thumb + QByteArray(c.padding, '\0'));
         CExifReader reader;
         DWORD size = 0;
-        const BYTE* data = reader.GetThumbnail(Write(b), &size);
+        const BYTE* data = Thumbnail(reader, b, &size);
         if (!c.accepted) {
             EXPECT_EQ(data, nullptr) << c.padding;
             continue;
@@ -226,11 +248,11 @@ TEST_F(ExifReaderTest, Thumbnail)
     bytes.replace(lengthField, 4, past.U32(60000));
     CExifReader reader;
     DWORD size = 0;
-    EXPECT_EQ(reader.GetThumbnail(Write(bytes), &size), nullptr);
+    EXPECT_EQ(Thumbnail(reader, bytes, &size), nullptr);
     // No IFD1 at all.
     ExifBuilder none;
     none.Ascii(B::Ifd0, 271, "Maker");
-    EXPECT_EQ(reader.GetThumbnail(Write(none), &size), nullptr);
+    EXPECT_EQ(Thumbnail(reader, none, &size), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the size probe, the encoder and the saver's routing by extension.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_accessor.h"
+#include "imaging/dib_helpers.h"
 #include "imaging/image_messages.h"
 #include "imaging/jpeg_file.h"
 #include "tests/support/image_codec_fixtures.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
@@ -170,10 +172,42 @@ TEST_F(JpegFileTest, BrokenFilesGiveTheirCodesAndKeepTheHolder)
     EXPECT_TRUE(boxes.Texts().isEmpty());
 }
 
+TEST_F(JpegFileTest, SurfaceRowsHoldTheSameColoursTopDownWithAnOpaqueFourthByte)
+{
+    for (auto [w, h] : {std::pair{33, 17}, {64, 48}}) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const QByteArray bytes =
+            MakeJpeg(w, h, 3, JCS_RGB, [](int x, int y, int c) { return (x * 37 + y * 11 + c * 90) & 255; });
+        const auto* data = reinterpret_cast<const BYTE*>(bytes.constData());
+        CLoadBitmap_for_Dlg dib, surface;
+        ASSERT_EQ(LoadJpegFile(&dib, data, bytes.size()), kJpegDecoded);
+        ASSERT_EQ(LoadJpegFile(&surface, data, bytes.size(), JpegRows::Surface32), kJpegDecoded);
+        EXPECT_EQ(surface.infoHeader.biBitCount, 32);
+        EXPECT_EQ(surface.infoHeader.biWidth, w);
+        EXPECT_EQ(surface.infoHeader.biHeight, -h);
+        EXPECT_EQ(surface.info->bmiHeader.biHeight, -h);
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            const BYTE* d = dib.bits + static_cast<std::size_t>(h - 1 - y) * GetDibStride(24, w);
+            const BYTE* s = surface.bits + static_cast<std::size_t>(y) * w * 4;
+            for (int x = 0; x < w; ++x) {
+                if (std::memcmp(d + 3 * x, s + 4 * x, 3) != 0 || s[4 * x + 3] != 0xFF)
+                    ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(JpegFileTest, SizeProbe)
 {
     EXPECT_EQ(GetJpegImageSize(Put(ColourJpeg(33, 17))), 33u | (17ull << 32));
     EXPECT_EQ(GetJpegImageSize(Put("garbage", "g.jpg")), 0u);
+    const QByteArray bytes = ColourJpeg(33, 17);
+    EXPECT_EQ(GetJpegImageSizeOfBytes(reinterpret_cast<const BYTE*>(bytes.constData()), bytes.size()),
+        33u | (17ull << 32));
+    EXPECT_EQ(GetJpegImageSizeOfBytes(reinterpret_cast<const BYTE*>(bytes.constData()), 20), 0u);
+    EXPECT_EQ(GetJpegImageSizeOfBytes(reinterpret_cast<const BYTE*>("garbage"), 7), 0u);
     EXPECT_EQ(GetJpegImageSize(dir.filePath("missing.jpg")), 0u);
     EXPECT_EQ(GetJpegImageSize(dir.path()), 0u);
 }

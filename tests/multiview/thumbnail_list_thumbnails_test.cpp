@@ -249,6 +249,40 @@ TEST_F(ThumbnailListThumbnails, TheRangeLoaderDecodesAheadSideBySideAndMakesEach
     }
 }
 
+// A folder of photographs opened and left for a folder of one, over and
+// over, as a person browses: each time every thumbnail is made on the
+// decoding cores and every one is released again (LeakSanitizer, which runs
+// with the tests, reports any that is not).
+TEST_F(ThumbnailListThumbnails, AFolderOpenedAndLeftOverAndOverIsMadeWholeAndReleasedEachTime)
+{
+    constexpr int kFiles = 40;
+    for (int i = 0; i < kFiles; ++i) {
+        const QByteArray photo = GradientJpeg(320, 240);
+        folder.Write(QString("f%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+            i % 2 == 0 ? photo : WithExifThumbnail(photo, SolidJpeg(160, 120, 255, 0, 0)));
+    }
+    ThumbTestFolder one;
+    one.Write("only.jpg", SolidJpeg(64, 48, 0, 0, 255));
+    list.SetAvailableMemoryMB([] { return DWORD(2000); });
+    list.SetDecodeWidth(4);
+    ScriptedMessageBoxes boxes;
+    for (int cycle = 1; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        ASSERT_EQ(list.LoadFolder(folder.Path(), 100, 0), kFiles);
+        list.SetLoadState(kThumbLoadRunning);
+        EXPECT_EQ(list.LoadRange(0, kFiles - 1), 1);
+        EXPECT_TRUE(list.IsRangeLoaded(0, kFiles - 1));
+        for (int f = 0; f < kFiles; ++f)
+            EXPECT_EQ(list.GetImageSize(f), CSize(320, 240)) << f;
+        ASSERT_EQ(list.LoadFolder(one.Path(), 100, 0), 1);
+        EXPECT_EQ(list.IsThumbnailLoaded(0), 0);
+        list.SetLoadState(kThumbLoadRunning);
+        EXPECT_EQ(list.LoadRange(0, 0), 1);
+        EXPECT_EQ(list.GetImageSize(0), CSize(64, 48));
+        EXPECT_FALSE(Bitmap(0).isNull());
+    }
+}
+
 TEST_F(ThumbnailListThumbnails, ThumbnailsThatCannotBeDrawnEndTheLoadAfter20Passes)
 {
     for (int i = 0; i < 3; ++i)
