@@ -7,9 +7,9 @@
 
 #include "tests/support/synthetic_input.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QPointer>
-#include <QAbstractItemView>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
