@@ -20,7 +20,7 @@ template <class Dialog> INT_PTR RunModalScript(Dialog& dialog, const std::functi
         QWidget* w = dialog.GetWidget();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        PumpUntil([&] { return w->isActiveWindow(); }, 1000);
+        PumpUntil([&] { return w->isActiveWindow(); });
         script(dialog);
     });
     QTimer guard;
@@ -30,6 +30,6 @@ template <class Dialog> INT_PTR RunModalScript(Dialog& dialog, const std::functi
             dialog.EndDialog(-2);
     });
     start.start(0);
-    guard.start(5000);
+    guard.start(2 * kDeadlineMs);  // the script's own waits end first
     return dialog.DoModal();
 }
