@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QTimer;
 class QWidget;
 
 // The control widget of a template entry, parented to `parent`, with its
@@ -226,6 +227,9 @@ public:
     void FollowMouse(MSG* msg);
     void Pop();
     BOOL IsActive() const { return m_active; }
+    // The timer of the initial delay, running while the pointer rests on a
+    // tool: a test reads its interval and ends it at once.
+    QTimer* DelayTimerForTesting() const;
 
 private:
     QHash<HWND, QString> m_tips;

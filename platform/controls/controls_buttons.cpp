@@ -327,6 +327,7 @@ public:
         if (m_pending == tool)
             m_timer.stop();
     }
+    QTimer* DelayTimer() { return &m_timer; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -411,6 +412,11 @@ void CToolTipCtrl::Activate(BOOL active)
     for (auto it = m_tips.cbegin(); it != m_tips.cend(); ++it)
         if (CWnd* w = CWnd::FromHandle(it.key()); w && w->GetWidget())
             w->GetWidget()->setToolTip(m_active ? it.value() : QString());
+}
+
+QTimer* CToolTipCtrl::DelayTimerForTesting() const
+{
+    return m_timer->DelayTimer();
 }
 
 void CToolTipCtrl::SetDelayTime(DWORD which, int milliseconds)

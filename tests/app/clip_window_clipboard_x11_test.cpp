@@ -46,13 +46,13 @@ protected:
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
         ASSERT_NE(m_frame->GetViewStage(), nullptr);
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     }
     void TearDown() override
     {
         if (m_frame && m_frame->GetSafeHwnd()) {
             m_frame->SendMessage(WM_CLOSE);
-            PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 3000);
+            PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
         }
         m_app.reset();
         SetProgramFolderForTesting(QString());

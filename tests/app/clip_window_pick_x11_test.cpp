@@ -10,9 +10,8 @@
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
 #include "res/dialog_166_clip_window.h"
-#include "tests/support/frame_app_fixture.h"
+#include "tests/support/person_frame_fixture.h"
 #include "tests/support/stage_range_cut.h"
-#include "tests/support/xtest_person.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -23,17 +22,13 @@ namespace {
 
 constexpr int kPngFormat = 5;  // no reminder that the pick is for PNG files
 
-class ClipWindowPickX11 : public FrameAppTest {
+class ClipWindowPickX11 : public PersonFrameTest {
 protected:
     void SetUp() override
     {
-        if (!DesktopIsAvailable() || !m_person.isOpen())
-            GTEST_SKIP() << "needs an X display with XTest";
-        FrameAppTest::SetUp();
+        PersonFrameTest::SetUp();
         AppSettings.DefSaveFormat = kPngFormat;
     }
-
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
 
     void CutRange(int x0, int y0, int x1, int y1) { CutTwoClickRange(Stage(), x0, y0, x1, y1); }
     QString PanelColour()
@@ -42,8 +37,6 @@ protected:
         m_frame->GetControlWindow()->GetDlgItemText(IDC_PANEL_COLOR_TEXT, text);
         return text;
     }
-
-    XTestPerson m_person;
 };
 
 TEST_F(ClipWindowPickX11, HoveringThePictureInPickModeShowsTheColourUnderThePointer)

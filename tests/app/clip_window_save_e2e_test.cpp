@@ -5,7 +5,7 @@
 // holds the captured screen's pixels of that range exactly. Screenshots are
 // kept under the build folder.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/kestrel_session.h"
+#include "tests/support/kestrel_session_fixture.h"
 #include "tests/support/screen_grab.h"
 #include "tests/support/x11_fixture_windows.h"
 
@@ -80,21 +80,12 @@ std::optional<QPoint> CentreOfColor(const QImage& screen, const QRect& area, uns
     return QPoint(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
 }
 
-class ClipWindowSaveProcess : public testing::Test {
+class ClipWindowSaveProcess : public KestrelSessionTest {
 protected:
-    void SetUp() override
-    {
-        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString() << " is not installed";
-        m_session = std::make_unique<KestrelSession>();
-        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
-        ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));
-    }
     void TearDown() override
     {
         m_fixtures.reset();
-        m_session.reset();
+        KestrelSessionTest::TearDown();
     }
 
     // The desktop: one colour, and a grid of cells in a window of its own,
@@ -134,7 +125,6 @@ protected:
         return corner;
     }
 
-    std::unique_ptr<KestrelSession> m_session;
     std::unique_ptr<FixtureDisplay> m_fixtures;
 };
 

@@ -89,7 +89,7 @@ protected:
             recipe.background = i == 0 ? 0x20A040 : 0xC08020;
             ASSERT_NE(m_others.Create(recipe), nullptr);
         }
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         m_frame->SetForegroundWindow();
         QSet<QWidget*> own;
         for (AppWindow kind :
@@ -100,7 +100,7 @@ protected:
         m_painter = std::make_unique<OwnColourPainter>(own);
         // The colour shows on the screen before the run.
         const QString display = qEnvironmentVariable("DISPLAY");
-        ASSERT_TRUE(PumpUntil([&] { return OwnColourPixels(GrabScreen(display)) > 10000; }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return OwnColourPixels(GrabScreen(display)) > 10000; }));
     }
     void TearDown() override
     {
@@ -143,7 +143,7 @@ protected:
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, [&] {
             CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
-            if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }, 5000))
+            if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
                 return;
             if (stopAt > 0)
                 stop.start(10);

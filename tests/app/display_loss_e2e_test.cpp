@@ -40,7 +40,7 @@ TEST(DisplayLoss, SettingsAreSavedWhenTheXServerGoes)
     kestrel.setWorkingDirectory(QDir::tempPath());
     kestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     kestrel.start(dir.filePath(QStringLiteral("kestrel")), {});
-    ASSERT_TRUE(kestrel.waitForStarted(10000));
+    ASSERT_TRUE(kestrel.waitForStarted(kDeadlineMs));
     const QString pid = QString::number(kestrel.processId());
     // The program's visible windows whose name matches.
     const auto shown = [&](const QString& name) {
@@ -50,16 +50,16 @@ TEST(DisplayLoss, SettingsAreSavedWhenTheXServerGoes)
             .split(u'\n', Qt::SkipEmptyParts)
             .size();
     };
-    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral("^Kestrel Ver")) > 0; }, 20000))
+    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral("^Kestrel Ver")) > 0; }, kProgramDeadlineMs))
         << "no frame appeared";
     // The start-up is over once the frame's other windows (mode bar, panel,
     // stage) are shown too: the settings have been read by then.
-    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral(".*")) >= 4; }, 20000))
+    ASSERT_TRUE(WaitFor([&] { return shown(QStringLiteral(".*")) >= 4; }, kProgramDeadlineMs))
         << "the start-up did not end";
     EXPECT_LT(QFileInfo(cfgPath).size(), 100);
 
     server.reset();  // the X server ends
-    ASSERT_TRUE(kestrel.waitForFinished(15000)) << "the program did not end";
+    ASSERT_TRUE(kestrel.waitForFinished(kProgramDeadlineMs)) << "the program did not end";
     EXPECT_EQ(kestrel.exitStatus(), QProcess::NormalExit) << "the program crashed";
     EXPECT_GT(QFileInfo(cfgPath).size(), 1000) << "the settings were not saved";
     QFile cfg(cfgPath);

@@ -3,15 +3,12 @@
 // screen, the status bar with its indicators lies inside the frame, and no
 // panel or stage covers the status bar.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/private_openbox.h"
-#include "tests/support/private_xvfb.h"
+#include "tests/support/kestrel_session_fixture.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,39 +98,26 @@ QString Faults(const Layout& l)
     return faults.join(u'\n');
 }
 
-TEST(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
-{
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
-    PrivateXvfb server(kScreenWidth, kScreenHeight);
-    ASSERT_TRUE(server.running());
-    // The desktop's font resolution, where Qt reads it.
-    RunTool(server.display(), QStringLiteral("xprop"),
-        {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
-            QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
-            QStringLiteral("Xft.dpi:\t192\n")});
-    PrivateOpenbox wm(server.display());
-    ASSERT_TRUE(wm.running());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString binary = CopyKestrelInto(dir.path());
-    ASSERT_FALSE(binary.isEmpty());
+class FrameHighDpi : public KestrelSessionTest {
+protected:
+    void SetUp() override
     {
-        QFile cfg(dir.filePath(QStringLiteral("Kestrel.cfg")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write("[-Directory-]\n");
+        KestrelDesktop desktop;
+        desktop.screen = QSize(kScreenWidth, kScreenHeight);
+        // The desktop's font resolution, where Qt reads it.
+        desktop.resources = "Xft.dpi:\t192\n";
+        OpenSession(
+            KestrelSession::kLaterStart, desktop, {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"});
     }
+};
 
-    QProcess kestrel;
-    QProcessEnvironment env = DisplayEnvironment(server.display());
+TEST_F(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
+{
+    QProcessEnvironment env;
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kestrel.platform.debug=true"));
-    kestrel.setProcessEnvironment(env);
-    const QString logPath = dir.filePath(QStringLiteral("kestrel.log"));
-    kestrel.setStandardErrorFile(logPath);
-    EndWithThisProcess(kestrel);
-    kestrel.start(binary, {});
-    ASSERT_TRUE(kestrel.waitForStarted(10000));
+    const QString logPath = m_session->FilePath(QStringLiteral("kestrel.log"));
+    m_session->WriteErrorOutputTo(logPath);
+    ASSERT_TRUE(m_session->Start({}, env));
     QString log;
     QString faults = QStringLiteral("no layout read");
     Layout before;
@@ -144,7 +128,7 @@ TEST(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
             QFile logFile(logPath);
             if (logFile.open(QIODevice::ReadOnly))
                 log = QString::fromLocal8Bit(logFile.readAll());
-            const Layout now = ReadLayout(server.display(), kestrel.processId(), log);
+            const Layout now = ReadLayout(m_session->Display(), m_session->Process().processId(), log);
             const bool steady = now.others.size() >= 3 && now.frame == before.frame &&
                 now.others == before.others && now.statusBar == before.statusBar;
             before = now;
@@ -152,9 +136,7 @@ TEST(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
                 faults = Faults(now);
             return steady && faults.isEmpty();
         },
-        30000);
-    kestrel.kill();
-    kestrel.waitForFinished(5000);
+        kProgramDeadlineMs);
     EXPECT_TRUE(settled) << faults.toStdString();
 }
 

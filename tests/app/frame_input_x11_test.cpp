@@ -20,8 +20,7 @@
 #include "res/dialog_278_multi_view_stage.h"
 #include "res/dialog_362_confirm_overwrite.h"
 #include "res/frame_menus.h"
-#include "tests/support/frame_app_fixture.h"
-#include "tests/support/xtest_person.h"
+#include "tests/support/person_frame_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,13 +43,13 @@ bool Activate(CWnd& wnd)
     return PumpUntil([&] { return top->isActiveWindow(); }, kDeadlineMs);
 }
 
-class FrameInputX11 : public FrameAppTest {
+class FrameInputX11 : public PersonFrameTest {
 protected:
     void SetUp() override
     {
-        if (!DesktopIsAvailable() || !m_person.isOpen())
-            GTEST_SKIP() << "needs an X display with XTest";
-        FrameAppTest::SetUp();
+        PersonFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(ShowAndWaitMapped(*m_frame));
     }
     void TearDown() override
@@ -109,8 +108,6 @@ protected:
         PumpUntil([&] { return answer != 0; }, 3 * kDeadlineMs);
         return guarded ? 0 : answer;
     }
-
-    XTestPerson m_person;
 };
 
 TEST_F(FrameInputX11, AMessageBoxTakesItsOwnEnterEscAndSpace)

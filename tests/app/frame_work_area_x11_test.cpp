@@ -40,14 +40,14 @@ protected:
         ASSERT_TRUE(m_app->InitInstance());
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 10000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         PumpQueued();  // the frame's place, as the window manager chose it
         const QString picture = m_dir.filePath(QStringLiteral("tall.png"));
         ASSERT_TRUE(PatternImage(800, 2400).save(picture));
         ASSERT_NE(m_frame->GetViewStage()->RequestOpenImageFile(picture), 0);
         // The picture is taller than the screen: the frame grows to the bottom of the work area.
         const LONG screenBottom = QueryScreenRect().bottom;
-        ASSERT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screenBottom - 1; }, 20000))
+        ASSERT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screenBottom - 1; }))
             << "the frame did not grow to the screen's bottom: " << FrameRect().bottom;
         PumpQueued();
     }
@@ -57,7 +57,7 @@ protected:
             m_fixtures.Destroy(m_dock);
         if (m_frame && m_frame->GetSafeHwnd()) {
             m_frame->SendMessage(WM_CLOSE);
-            PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 3000);
+            PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
         }
         m_app.reset();
         SetProgramFolderForTesting(QString());
@@ -113,9 +113,9 @@ TEST_F(FrameWorkAreaX11, FrameShrinksAboveANewBottomPanelAndGrowsBackWhenItGoes)
 
     AddBottomDock();
     const LONG limit = screen.bottom - kDockHeight;
-    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == limit; }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == limit; }))
         << "the work area did not change: " << QueryAvailableScreenRect().bottom;
-    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom <= limit && StageRect().bottom <= limit; }, 20000))
+    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom <= limit && StageRect().bottom <= limit; }))
         << "frame bottom " << FrameRect().bottom << ", stage bottom " << StageRect().bottom
         << " lie under the panel from " << limit;
     PumpQueued();  // and stay there
@@ -128,8 +128,8 @@ TEST_F(FrameWorkAreaX11, FrameShrinksAboveANewBottomPanelAndGrowsBackWhenItGoes)
 
     m_fixtures.Destroy(m_dock);
     m_dock = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == screen.bottom; }, 20000));
-    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screen.bottom - 1; }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return QueryAvailableScreenRect().bottom == screen.bottom; }));
+    EXPECT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screen.bottom - 1; }))
         << "frame bottom " << FrameRect().bottom << " leaves a gap above " << screen.bottom;
     PumpQueued();
     const RECT after = FrameRect();

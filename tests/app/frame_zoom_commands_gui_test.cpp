@@ -43,7 +43,7 @@ protected:
         const RECT v = Stage().ViewRectangle();
         const CPoint at((v.left + v.right) / 2, (v.top + v.bottom) / 2);
         QTimer::singleShot(0, [] {
-            PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+            PumpUntil([] { return QApplication::activePopupWidget() != nullptr; });
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });

@@ -135,13 +135,13 @@ TEST(Install, EntryValidatesAndTheInstalledProgramOpensAFileUri)
     kestrel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     kestrel.start(
         prefix + QStringLiteral("/kestrel"), {QUrl::fromLocalFile(picturePath).toString(QUrl::FullyEncoded)});
-    ASSERT_TRUE(kestrel.waitForStarted(10000));
+    ASSERT_TRUE(kestrel.waitForStarted(kDeadlineMs));
     const bool shown = WaitFor(
         [&] {
             const QImage shot = GrabScreen(server.display());
             return !shot.isNull() && FindPictureExactly(shot, picture).has_value();
         },
-        30000);
+        kProgramDeadlineMs);
     EXPECT_TRUE(shown) << "the installed program did not show the picture of the URI";
 
     // Every window the program placed lies on the screen.

@@ -194,7 +194,7 @@ TEST_F(MainFrameClipWindowsGui, AFrameClosingWhileTheHistoryRunsEndsItAndSavesWh
     });
     inside.start();
     m_frame->SendMessage(WM_FRAME_OPEN_CLIP_HISTORY);
-    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }));
     EXPECT_EQ(m_frame->m_pClipHistory, nullptr);
     const QByteArray cfg = ReadBytes(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
     EXPECT_TRUE(cfg.contains("\nClipHistoryProtect = 1")) << cfg.constData();

@@ -45,8 +45,7 @@ TEST_F(MainFrameContinuousCapture, ThePanelsRequestRunsTheDialogWhileTheFrameKee
     probe.setSingleShot(true);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         PumpUntil(
-            [&] { return m_frame->m_pContinueCapture && m_frame->m_pContinueCapture->IsWindowVisible(); },
-            2000);
+            [&] { return m_frame->m_pContinueCapture && m_frame->m_pContinueCapture->IsWindowVisible(); });
         seen = m_frame->m_pContinueCapture;
         if (!seen)
             return;
@@ -83,13 +82,13 @@ TEST_F(MainFrameContinuousCapture, TheStageKeepsItsPictureWhenTheDialogIsLeft)
     ASSERT_TRUE(picture.save(path));
     g_szOpenFilePath = path;
     stage->PostMessage(WM_STAGE_OPEN_SHARED_PATH);
-    ASSERT_TRUE(PumpUntil([&] { return stage->HasImage(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return stage->HasImage(); }));
 
     bool heldWhileOpen = false;
     QTimer probe;
     probe.setSingleShot(true);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        PumpUntil([&] { return m_frame->m_pContinueCapture != nullptr; }, 2000);
+        PumpUntil([&] { return m_frame->m_pContinueCapture != nullptr; });
         heldWhileOpen = stage->HasImage();
         if (m_frame->m_pContinueCapture)
             m_frame->m_pContinueCapture->SendMessage(WM_COMMAND, IDCANCEL);

@@ -33,7 +33,7 @@ protected:
         if (!DesktopIsAvailable() || !Desktop().windows.HasWindowManager())
             GTEST_SKIP() << "needs an X display with a window manager";
         FrameAppTest::SetUp();
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
     watch.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [&] {
         CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
-        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }, 20000))
+        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
             return;
         // Time stands still for the run: after the first frame it waits for
         // the stop, however slowly a busy machine gets there.
@@ -89,17 +89,15 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
         }
         stageHidden = !::IsWindowVisible(stage);
         // The compact window in its corner, once the window manager has placed it.
-        PumpUntil(
-            [&] {
-                dialog->GetWindowRect(&compact);
-                return compact.left == 10 && compact.top == 10;
-            },
-            20000);
+        PumpUntil([&] {
+            dialog->GetWindowRect(&compact);
+            return compact.left == 10 && compact.top == 10;
+        });
         // The window manager's minimise button on the compact window.
         Desktop().control.Minimize(DesktopHandleOf(dialog->GetSafeHwnd()));
-        frameMinimized = PumpUntil([&] { return m_frame->IsIconic() == TRUE; }, 20000);
+        frameMinimized = PumpUntil([&] { return m_frame->IsIconic() == TRUE; });
         m_frame->ShowWindow(SW_RESTORE);
-        dialogBack = PumpUntil([&] { return dialog->IsWindowVisible() && !dialog->IsIconic(); }, 20000);
+        dialogBack = PumpUntil([&] { return dialog->IsWindowVisible() && !dialog->IsIconic(); });
         MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));  // stop
     });
     start.start(0);
@@ -114,7 +112,7 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
     EXPECT_EQ(boxes, QStringList{QStringLiteral("ユーザー操作により連続キャプチャを中止しました。")});
     EXPECT_FALSE(QDir(s.Step6_cc_SaveFolder).isEmpty());
     // Everything back where it was.
-    EXPECT_TRUE(PumpUntil([&] { return !m_frame->IsIconic() && ::IsWindowVisible(stage); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame->IsIconic() && ::IsWindowVisible(stage); }));
     RECT frameAfter{};
     m_frame->GetWindowRect(&frameAfter);
     EXPECT_EQ(frameAfter.left, frameBefore.left);
@@ -150,7 +148,7 @@ TEST_F(ContinuousCaptureFrameX11, ARunThatGoesOnToTheMultiViewShowsItsFolderTher
     start.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [&] {
         CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
-        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }, 5000))
+        if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
             return;
         offered = dialog->GetDlgItem(IDC_CC_GOTO_MULTI)->IsWindowEnabled() == TRUE;
         MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
@@ -161,7 +159,7 @@ TEST_F(ContinuousCaptureFrameX11, ARunThatGoesOnToTheMultiViewShowsItsFolderTher
 
     EXPECT_TRUE(offered);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("連続キャプチャ終了しました")});
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->AppMode() == 2; }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->AppMode() == 2; }));
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     ASSERT_NE(panel, nullptr);
     QString requested = panel->RequestedFolder();

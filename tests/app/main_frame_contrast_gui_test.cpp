@@ -48,7 +48,7 @@ protected:
         QWidget* box = d->GetDlgItem(IDC_CONTRAST_VALUE_RED)->GetWidget();
         box->activateWindow();
         box->setFocus();
-        ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 500));
+        ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }));
         d->SetDlgItemText(IDC_CONTRAST_VALUE_RED, text);
         d->GetDlgItem(IDC_CONTRAST_CENTER)->GetWidget()->setFocus();
         PumpQueued();
@@ -87,7 +87,7 @@ TEST_F(MainFrameContrastGui, TheCommandOpensAndClosesTheDialogAndTheAdjustment)
     EXPECT_EQ(m_frame->Window(AppWindow::ColorAdjust), nullptr);
     EXPECT_FALSE(Adjusting());
     EXPECT_EQ(ShownRed(), kGrey + 30);  // the adjusted picture stays
-    EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }));
     PumpQueued();  // the dialog object goes from the event loop
 
     // Open again: the dialog shows what the stage holds.
@@ -121,7 +121,7 @@ TEST_F(MainFrameContrastGui, EscAndTheModeBarsCancelCloseItThroughTheFrame)
         EXPECT_FALSE(Adjusting());
         // Its window is gone; the object goes once its handler has returned
         // (the sanitizer watches that nothing uses it after).
-        EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return widget.isNull(); }));
         PumpQueued();
     }
 }

@@ -5,7 +5,7 @@
 // folder. The server of its own keeps the full-screen frame off the display
 // other tests share.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/kestrel_session.h"
+#include "tests/support/kestrel_session_fixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -93,17 +93,10 @@ bool ShowsADrawing(const QImage& image)
     return false;
 }
 
-class KestrelProcess : public testing::Test {
+class KestrelProcess : public KestrelSessionTest {
 protected:
-    void SetUp() override
-    {
-        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString() << " is not installed";
-        m_session = std::make_unique<KestrelSession>();
-        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
-    }
-    void TearDown() override { m_session.reset(); }
+    // Each test writes the settings it starts with, or none for a first start.
+    void SetUp() override { OpenSession({}); }
 
     // Presses the keys on the frame until the program has ended (a few tries).
     bool CloseWith(const QString& frame, const QString& keys)
@@ -133,8 +126,6 @@ protected:
     }
 
     QString Cfg() const { return m_session->Cfg(); }
-
-    std::unique_ptr<KestrelSession> m_session;
 };
 
 TEST_F(KestrelProcess, FirstStartAsksShowsTheFrameAndLeavesSettingsAtCtrlX)
@@ -184,7 +175,7 @@ TEST_F(KestrelProcess, FirstStartYesHandsTheManualBesideTheProgramToXdgOpen)
     ASSERT_FALSE(box.isEmpty()) << "no first-run question";
     for (int attempt = 0; attempt < 3 && !QFileInfo::exists(noted); ++attempt) {
         m_session->PressKeysOn(box, QStringLiteral("alt+y"));
-        WaitFor([&] { return QFileInfo::exists(noted); }, 7000);
+        WaitFor([&] { return QFileInfo::exists(noted); });
     }
     ASSERT_TRUE(QFileInfo::exists(noted)) << "xdg-open was not started";
     QFile got(noted);

@@ -72,7 +72,7 @@ TEST_F(MainFrameExifSettingsGui, TheCommandsWaitForFilesAndTheClearSettingsLeave
     ASSERT_TRUE(panel && stage);
     EXPECT_FALSE(Enabled(ID_OPTION_EXIF_CLEAR));  // no file listed yet
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetFileCount() == 1; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetFileCount() == 1; }));
     EXPECT_TRUE(Enabled(ID_OPTION_EXIF_VIEW));
     EXPECT_TRUE(Enabled(ID_OPTION_EXIF_CLEAR));
 

@@ -53,7 +53,7 @@ protected:
     static void Close(CKestrelApp& app)
     {
         app.Frame()->SendMessage(WM_CLOSE);
-        PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); }, 2000);
+        PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); });
     }
 
     QTemporaryDir m_dir;
@@ -193,7 +193,7 @@ TEST_F(MainFrameGui, MenusToolbarAndStatusBarOfClipModeAndMultiView)
     EXPECT_EQ(m_opened, QStringList{Folder() + QStringLiteral("Kestrel.pdf")});
     // Exit closes the frame through WM_CLOSE.
     frame.SendMessage(WM_COMMAND, ID_APP_EXIT);
-    EXPECT_TRUE(PumpUntil([&] { return !frame.GetSafeHwnd(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return !frame.GetSafeHwnd(); }));
     EXPECT_TRUE(QFileInfo::exists(CfgPath()));
     // The windows reach no frame once it is gone.
     EXPECT_NE(&GetFrameServices(), static_cast<FrameServices*>(&frame));
@@ -311,7 +311,7 @@ TEST_F(MainFrameGui, WhileDisabledForADropCopyTheFrameCannotBeClosed)
     frame.SendMessage(WM_FRAME_ENABLE, 1);
     EXPECT_TRUE(frame.IsWindowEnabled());
     frame.GetWidget()->close();
-    EXPECT_TRUE(PumpUntil([&] { return !frame.GetSafeHwnd(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return !frame.GetSafeHwnd(); }));
 }
 
 TEST_F(MainFrameGui, CtrlXOnTheFrameEndsTheProgramWithOrWithoutShift)
@@ -324,13 +324,13 @@ TEST_F(MainFrameGui, CtrlXOnTheFrameEndsTheProgramWithOrWithoutShift)
         ASSERT_TRUE(app.InitInstance());
         QWidget* w = app.Frame()->GetWidget();
         w->activateWindow();
-        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == w; }, 2000));
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == w; }));
         // Without Ctrl the key is left to the window.
         KeyClick(w, Qt::Key_X, QStringLiteral("x"));
         PumpQueued();
         ASSERT_TRUE(app.Frame()->GetSafeHwnd());
         KeyClick(w, Qt::Key_X, QString(), mods);
-        EXPECT_TRUE(PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); }));
         EXPECT_TRUE(QFileInfo::exists(CfgPath()));
         QFile::remove(CfgPath());
     }

@@ -54,7 +54,7 @@ protected:
         Press(IDC_MODE_TO_MULTI);
         CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
         EXPECT_TRUE(panel && panel->SwitchToFolder(folder, false, false));
-        EXPECT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 10000));
+        EXPECT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
         Press(IDC_MODE_TO_CLIP);
         return folder;
     }
@@ -113,7 +113,7 @@ TEST_F(MainFrameHandoffsGui, TheFirstSwitchWithoutAFolderTellsTheUserAndOpensThe
     ScriptedMessageBoxes boxes;
     ASSERT_EQ(m_frame->Window(AppWindow::FolderTree), nullptr);
     Press(IDC_MODE_TO_MULTI);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->Window(AppWindow::FolderTree) != nullptr; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Window(AppWindow::FolderTree) != nullptr; }));
     EXPECT_EQ(boxes.Texts(), QStringList{kFirstRunText});
 }
 
@@ -145,7 +145,7 @@ TEST_F(MainFrameHandoffsGui, AnExifClearShowsItsFileInTheExifWindowOpeningIt)
     CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
     stage->SetFocusPosition(0);
     ASSERT_EQ(m_frame->Window(AppWindow::ExifWindow), nullptr);
     {

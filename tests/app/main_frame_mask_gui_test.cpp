@@ -52,7 +52,7 @@ TEST_F(MainFrameMaskGui, ALoadedFolderWithFinishedMaskDataRunsTheDialog)
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return stage->Mask().GetStatus() == CThumbMask::kDone; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return stage->Mask().GetStatus() == CThumbMask::kDone; }));
     ASSERT_EQ(stage->List().GetFileCount(), 2);
     EXPECT_TRUE(m_frame->QueryCommandState(ID_VIEW_THUMB_MASK).enabled);
 
@@ -60,7 +60,7 @@ TEST_F(MainFrameMaskGui, ALoadedFolderWithFinishedMaskDataRunsTheDialog)
     // open makes no second one.
     bool sawDialog = false;
     QTimer::singleShot(0, [&] {
-        PumpUntil([&] { return m_frame->Window(AppWindow::MaskDialog) != nullptr; }, 3000);
+        PumpUntil([&] { return m_frame->Window(AppWindow::MaskDialog) != nullptr; });
         const HWND dialog = m_frame->Window(AppWindow::MaskDialog);
         sawDialog = dialog != nullptr;
         m_frame->SendMessage(WM_COMMAND, ID_VIEW_THUMB_MASK, 0);

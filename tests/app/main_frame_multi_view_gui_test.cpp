@@ -78,7 +78,7 @@ TEST_F(MainFrameMultiViewGui, TheModeBarSwitchesToTheMultiViewAndBackWithItsPane
     EXPECT_EQ(multiPanel.left, clipPanel.left);
     EXPECT_EQ(multiPanel.top, clipPanel.top);
     EXPECT_EQ(stage->ViewMode(), panel->ViewMode());
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu134MultiView; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu134MultiView; }));
 
     // The panel's guide in the status bar.
     panel->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(-50, -50));
@@ -94,7 +94,7 @@ TEST_F(MainFrameMultiViewGui, TheModeBarSwitchesToTheMultiViewAndBackWithItsPane
     EXPECT_FALSE(Shown(AppWindow::MultiViewStage));
     EXPECT_TRUE(Shown(AppWindow::ControlPanel));
     EXPECT_TRUE(Shown(AppWindow::ViewStage));
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu128Main; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu128Main; }));
 
     // Once made, the same pair comes back.
     Press(IDC_MODE_TO_MULTI);
@@ -157,11 +157,11 @@ TEST_F(MainFrameMultiViewGui, AFolderChosenInThePanelLoadsIntoTheStage)
     ASSERT_TRUE(panel && stage);
 
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetFileCount() == 3; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetFileCount() == 3; }));
     EXPECT_EQ(stage->List().GetFolder(), folder);
     EXPECT_EQ(panel->History(0), folder);
     // The loader finishes and says so; the panel watches the folder.
-    EXPECT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
     EXPECT_TRUE(panel->IsWatching());
     // The same folder again changes nothing.
     EXPECT_FALSE(panel->SwitchToFolder(folder, false, false));
@@ -201,7 +201,7 @@ TEST_F(MainFrameMultiViewGui, AHostileFolderLoadsToPlaceholdersAndTheProgramClos
     const QString cfg = m_dir.filePath(QStringLiteral("Kestrel.cfg"));
     QFile::remove(cfg);
     m_frame->SendMessage(WM_CLOSE);
-    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }));
     EXPECT_FALSE(ReadBytes(cfg).isEmpty()) << "the settings were written at the close";
 }
 
@@ -234,7 +234,7 @@ TEST_F(MainFrameMultiViewGui, TheApplicationOffersKeysToTheStageAndFeedsItsRubbe
     panel->SetDisplayState(kMultiDisplayLoading);
     QString folder = dir.path();
     stage->SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&folder), 2);
-    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }));
     RECT grid{};
     stage->GetDlgItem(1334)->GetWindowRect(&grid);
     POINT empty{grid.right - 3, grid.bottom - 3};  // past the three files' cells

@@ -38,8 +38,8 @@ TEST_F(MainFramePrintGui, ThePrintCommandPrintsTheStageImageThroughTheDialog)
     ASSERT_TRUE(picture.save(path));
     g_szOpenFilePath = path;
     Stage()->PostMessage(WM_STAGE_OPEN_SHARED_PATH);
-    ASSERT_TRUE(PumpUntil([&] { return Stage()->HasImage(); }, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->QueryCommandState(ID_FILE_PRINT_IMAGE).enabled; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return Stage()->HasImage(); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->QueryCommandState(ID_FILE_PRINT_IMAGE).enabled; }));
 
     PrintDialogScript script([](CDlgPrintOut& d) {
         d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_START, BN_CLICKED), 0);

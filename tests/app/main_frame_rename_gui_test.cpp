@@ -46,8 +46,8 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
+    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }));
     stage->List().SetSelection(0, 1);
     stage->SetFocusPosition(0);
     const QString first = stage->List().GetFileName(stage->List().GetSortIndex(0));
@@ -56,7 +56,7 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     LRESULT second = -1;
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChangeFileName != nullptr; }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChangeFileName != nullptr; }));
         CDlgChangeFileName& d = *m_frame->m_pChangeFileName;
         seen = m_frame->Window(AppWindow::RenameDialog) == d.GetSafeHwnd();
         second = m_frame->SendMessage(WM_FRAME_RENAME, 1);

@@ -60,7 +60,7 @@ protected:
             return {QStringLiteral("no frame")};
         const qsizetype atStart = boxes.Texts().size();
         app.Frame()->SendMessage(WM_CLOSE);
-        PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); }, 2000);
+        PumpUntil([&] { return !app.Frame()->GetSafeHwnd(); });
         return boxes.Texts().mid(atStart);
     }
 
@@ -106,7 +106,7 @@ TEST_F(FrameSettingsSave, NoMessageWhenTheSessionEnds)
     PutReadOnlyCfg();
     const SessionEndWatch watch([] {});
     ASSERT_EQ(raise(SIGTERM), 0);
-    ASSERT_TRUE(PumpUntil([] { return SessionIsEnding(); }, 2000));
+    ASSERT_TRUE(PumpUntil([] { return SessionIsEnding(); }));
 
     EXPECT_TRUE(StartAndClose().isEmpty());
     EXPECT_EQ(CfgBytes(), QByteArray(kOldCfg));

@@ -49,7 +49,7 @@ TEST_F(MainFrameSkyGui, ZoomingOpensTheOverviewAndTheWholeViewClosesIt)
     ASSERT_NE(sky, nullptr);
     EXPECT_TRUE(::IsWindowVisible(sky));
     // Its first paint brings the stage's image with the view framed.
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->GetSkyWindow()->FrameRect().right > 0; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->GetSkyWindow()->FrameRect().right > 0; }));
     // Left of the stage, below the control panel.
     RECT s{};
     RECT o{};
@@ -128,7 +128,7 @@ TEST_F(MainFrameSkyGui, TheFramesEndClosesAnOpenOverview)
     OpenAndZoomIn();
     ASSERT_TRUE(m_frame->IsSkyWindowOpen());
     m_frame->SendMessage(WM_CLOSE);
-    PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 2000);
+    PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
     EXPECT_EQ(m_frame->m_pSkyWindow, nullptr);
 }
 

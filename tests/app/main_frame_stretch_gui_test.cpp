@@ -48,8 +48,8 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
     CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
+    ASSERT_TRUE(PumpUntil([&] { return stage->List().GetValidBits() == 7; }));
     for (int p = 0; p < 3; ++p)
         stage->List().SetSelection(p, 1);
     stage->SetFocusPosition(0);
@@ -59,7 +59,7 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
     bool seen = false;
     int fileCount = 0;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pStretchImage != nullptr; }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pStretchImage != nullptr; }));
         CDlgStretchImage& d = *m_frame->m_pStretchImage;
         seen = m_frame->Window(AppWindow::StretchDialog) == d.GetSafeHwnd();
         fileCount = StretchSizeSummary.fileCount;
@@ -83,7 +83,7 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
                 return true;
         return false;
     };
-    EXPECT_TRUE(PumpUntil([&] { return listed("small-b.jpg"); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return listed("small-b.jpg"); }));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(MainFrameTreesGui, TheFolderTreeKeepsASizeChangedBeforeTheFrameEnds)
     const SIZE tree = m_frame->m_pTreeFolderWindow->TreeSize();
     // The frame ends without the window's cancel; the size is stored all the same.
     m_frame->SendMessage(WM_CLOSE);
-    PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 2000);
+    PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
     EXPECT_EQ(AppSettings.rctTreeFolder2_rect, (RECT{0, 0, tree.cx, tree.cy}));
 }
 

@@ -32,7 +32,7 @@ protected:
         if (QStandardPaths::findExecutable("xdotool").isEmpty())
             GTEST_SKIP() << "needs xdotool";
         FrameAppTest::SetUp();
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         m_folder = m_dir.filePath(QStringLiteral("pics"));
         ASSERT_TRUE(QDir().mkpath(m_folder));
         ASSERT_TRUE(PatternImage(60, 40).save(m_folder + QStringLiteral("/shot.png"), "PNG"));
@@ -66,13 +66,11 @@ TEST_F(FileTreeDragX11, AFileDroppedOnTheStageOpensThere)
     ::GetWindowRect(m_frame->Window(AppWindow::ViewStage), &stage);
     // The window stands beside the stage, clear of it.
     window->SetWindowPos(nullptr, stage.right + 10, stage.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            RECT placed{};
-            window->GetWindowRect(&placed);
-            return placed.left == stage.right + 10 && placed.top == stage.top;
-        },
-        20000));
+    ASSERT_TRUE(PumpUntil([&] {
+        RECT placed{};
+        window->GetWindowRect(&placed);
+        return placed.left == stage.right + 10 && placed.top == stage.top;
+    }));
     PumpQueued();
     RECT item{};
     ASSERT_TRUE(files.GetItemRect(file, &item, TRUE));
@@ -86,11 +84,11 @@ TEST_F(FileTreeDragX11, AFileDroppedOnTheStageOpensThere)
             "mousemove", At(from.x() + 15), At(from.y()), "sleep", "0.4", "mousemove", At(to.x() - 10),
             At(to.y()), "sleep", "0.4", "mousemove", At(to.x()), At(to.y()), "sleep", "0.4", "mouseup", "1"});
     ASSERT_TRUE(pointer.waitForStarted());
-    const bool dragged = PumpUntil([&] { return window->IsDraggingFile(); }, 5000);
+    const bool dragged = PumpUntil([&] { return window->IsDraggingFile(); });
     EXPECT_TRUE(dragged);
     EXPECT_TRUE(IsDragPictureShownForTesting());
-    const bool opened = PumpUntil([&] { return m_frame->HasStageImage() != FALSE; }, 10000);
-    PumpUntil([&] { return pointer.state() == QProcess::NotRunning; }, 5000);
+    const bool opened = PumpUntil([&] { return m_frame->HasStageImage() != FALSE; });
+    PumpUntil([&] { return pointer.state() == QProcess::NotRunning; });
     EXPECT_TRUE(opened);
     EXPECT_FALSE(window->IsDraggingFile());
     EXPECT_FALSE(IsDragPictureShownForTesting());

@@ -86,7 +86,7 @@ TEST_F(MainFrameWorkFolderGui, AFrameClosingWhileItRunsEndsItAndSavesItsChanges)
         m_frame->SendMessage(WM_CLOSE);
     });
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }));
     EXPECT_EQ(m_frame->m_pWorkFolder, nullptr);
     const QByteArray cfg = ReadBytes(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
     EXPECT_TRUE(cfg.contains("\nFolderHistory = 0")) << cfg.constData();

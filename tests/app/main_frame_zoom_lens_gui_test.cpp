@@ -74,7 +74,7 @@ protected:
         SendMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, p);
         SendMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::NoModifier,
             p + QPoint(apart, 0));
-        PumpUntil([&] { return Lens() == nullptr; }, 1000);
+        PumpUntil([&] { return Lens() == nullptr; });
         return pixel;
     }
 

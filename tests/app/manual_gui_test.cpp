@@ -80,7 +80,7 @@ TEST_F(ManualCommand, TheHelpCommandHandsTheManualToXdgOpen)
     QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
 
     m_frame->SendMessage(WM_COMMAND, ID_HELP_MANUAL);
-    ASSERT_TRUE(PumpUntil([&] { return QFileInfo::exists(noted); }, 30000)) << "xdg-open was not started";
+    ASSERT_TRUE(PumpUntil([&] { return QFileInfo::exists(noted); })) << "xdg-open was not started";
     QFile got(noted);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     EXPECT_EQ(QFileInfo(QString::fromUtf8(got.readAll())).canonicalFilePath(),

@@ -166,7 +166,7 @@ TEST_F(ModeBarGui, BackToClipModeTheStageAndPanelReturnInPlaceWithTheFramesClipM
     EXPECT_TRUE(stage->IsWindowVisible());
     ExpectPlacedFor(RectOf(m_frame));
     // The frame swaps its menu once the posted messages arrive.
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu128Main; }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pMenu == &kMenu128Main; }));
 }
 
 TEST_F(ModeBarGui, ShowsEachModesPicturesAtBothIconScales)
@@ -225,13 +225,11 @@ TEST_F(ModeBarGui, FollowsTheFrameWhenItMoves)
     PumpQueued();
     RECT frame = RectOf(m_frame);
     m_frame->MoveWindow(frame.left + 40, frame.top + 30, frame.right - frame.left, frame.bottom - frame.top);
-    ASSERT_TRUE(PumpUntil([&] { return RectOf(m_frame).left == frame.left + 40; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return RectOf(m_frame).left == frame.left + 40; }));
     frame = RectOf(m_frame);
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            return SameRect(RectOf(&Bar()), ModeBarPlacement(frame, g_ScreenMetrics, SizeOf(RectOf(&Bar()))));
-        },
-        2000));
+    EXPECT_TRUE(PumpUntil([&] {
+        return SameRect(RectOf(&Bar()), ModeBarPlacement(frame, g_ScreenMetrics, SizeOf(RectOf(&Bar()))));
+    }));
     ExpectPlacedFor(frame);
 
     // Told directly, it takes its place again.

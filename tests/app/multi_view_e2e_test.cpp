@@ -5,7 +5,7 @@
 // stage's grid in the folder's listing order (by name, case aside), cells
 // numbered column by column. A screenshot is kept under the build folder.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/kestrel_session.h"
+#include "tests/support/kestrel_session_fixture.h"
 #include "tests/support/screen_grab.h"
 
 #include <QDir>
@@ -56,27 +56,14 @@ std::optional<QPoint> CentreOf(const QImage& screen, QRgb colour)
     return QPoint(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
 }
 
-class MultiViewProcess : public testing::Test {
+class MultiViewProcess : public KestrelSessionTest {
 protected:
-    void SetUp() override
-    {
-        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString() << " is not installed";
-        m_session = std::make_unique<KestrelSession>();
-        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
-        ASSERT_TRUE(m_session->WriteSettings(KestrelSession::kLaterStart));
-    }
-    void TearDown() override { m_session.reset(); }
-
     // A key pressed as a person does, in the window that comes to the front.
     void KeyInto(const QString& window, const QString& key) const
     {
         m_session->Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
         m_session->Xdotool({QStringLiteral("key"), key});
     }
-
-    std::unique_ptr<KestrelSession> m_session;
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(OwnedWindow, ClosedFromItsOwnHandlerIsDeletedAfterItReturns)
     EXPECT_EQ(w->SendMessage(WM_USER + 1), 42);
     EXPECT_EQ(g_member, nullptr);
     EXPECT_TRUE(w->aliveAfterClose);
-    EXPECT_TRUE(PumpUntil([] { return g_deleted; }, 2000));
+    EXPECT_TRUE(PumpUntil([] { return g_deleted; }));
 }
 
 TEST(OwnedWindow, SendCloseTellsTheWindowThenDeletesIt)
@@ -57,7 +57,7 @@ TEST(OwnedWindow, SendCloseTellsTheWindowThenDeletesIt)
     SendCloseToOwnedWindow(member);
     EXPECT_EQ(member, nullptr);
     EXPECT_EQ(w->closes, 1);
-    EXPECT_TRUE(PumpUntil([] { return g_deleted; }, 2000));
+    EXPECT_TRUE(PumpUntil([] { return g_deleted; }));
     SendCloseToOwnedWindow(member);  // a closed window: nothing happens
 }
 
@@ -91,7 +91,7 @@ TEST(OwnedWindow, AtTheEndItGoesAtOnceUnlessOneOfItsHandlersRuns)
     ASSERT_TRUE(busy->CreateEx(0, QStringLiteral("busy"), WS_POPUP, RECT{0, 0, 50, 50}, nullptr, 0));
     busy->SendMessage(WM_USER + 2);
     EXPECT_TRUE(busy->aliveAfterClose);
-    EXPECT_TRUE(PumpUntil([] { return g_deleted; }, 2000));
+    EXPECT_TRUE(PumpUntil([] { return g_deleted; }));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ public:
     }
     void Sleep(DWORD milliseconds) override
     {
-        PumpUntil([] { return !AnyOwnWindowOnScreen(); }, 30000);
+        PumpUntil([] { return !AnyOwnWindowOnScreen(); });
         m_now += milliseconds;
     }
     QStringList titles;
@@ -111,7 +111,7 @@ protected:
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
         ASSERT_NE(m_frame->GetViewStage(), nullptr);
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 10000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         PumpQueued();  // the frame as the window manager placed it
         m_clock = std::make_unique<SteppedCaptureClock>(*m_frame);
         SetStageCaptureClockForTesting(m_clock.get());
@@ -121,7 +121,7 @@ protected:
         SetStageCaptureClockForTesting(nullptr);
         if (m_frame && m_frame->GetSafeHwnd()) {
             m_frame->SendMessage(WM_CLOSE);
-            PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 3000);
+            PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
         }
         m_app.reset();
         if (m_fixtures.isOpen())
@@ -189,7 +189,7 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     };
     expectDesktopWithoutKestrel("without countdown");
     EXPECT_EQ(m_frame->GetWindowText(), title);
-    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 20000));
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
 
     // With one: the countdown shows seconds and tenths, and the title comes back.
     m_clock->titles.clear();
@@ -204,7 +204,7 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     })) << titles.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(m_frame->GetWindowText(), title);
     expectDesktopWithoutKestrel("after the countdown");
-    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 20000));
+    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
 
     // The grab went through the clipboard, which holds again what it held
     // before (nothing): no picture is left for other programs.
@@ -212,7 +212,7 @@ TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheCl
     xclip.start(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
             QStringLiteral("image/png"), QStringLiteral("-o")});
-    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }));
     EXPECT_TRUE(QImage::fromData(xclip.readAllStandardOutput(), "PNG").isNull());
     m_fixtures.Destroy(target);
 }
@@ -222,7 +222,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     AppSettings.WaitForCapture = 0;
     Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
-    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     // Clip windows cut from the view, each opening over the stage.
     g_nRangeSelectMethod = 2;
     for (int i = 0; i < 5; ++i) {
@@ -245,7 +245,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
                 return std::vector<HWND>{};
         return order;
     };
-    ASSERT_TRUE(PumpUntil([&] { return stacking().size() >= 8; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return stacking().size() >= 8; }));
     PumpQueued();
     const std::vector<HWND> before = stacking();
     for (int i = 0; i < 5; ++i)
@@ -255,7 +255,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     for (int cycle = 0; cycle < 4; ++cycle) {
         Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
         ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
-        EXPECT_TRUE(PumpUntil([&] { return stacking() == before; }, 5000)) << "cycle " << cycle;
+        EXPECT_TRUE(PumpUntil([&] { return stacking() == before; })) << "cycle " << cycle;
         // And it holds once what the window manager sent has been handled.
         PumpQueued();
         EXPECT_EQ(stacking(), before) << "cycle " << cycle;
@@ -278,7 +278,7 @@ TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
     ASSERT_NE(panel, nullptr);
     // What the chooser posts to the panel when a row is clicked.
     panel->PostMessage(WM_CLIPCTL_CAPTURE, 3, reinterpret_cast<LPARAM>(target));
-    ASSERT_TRUE(PumpUntil([&] { return Stage().HasImage(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return Stage().HasImage(); }));
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(target, rect));
     EXPECT_EQ(Stage().Image().infoHeader.biWidth, rect.right - rect.left);
@@ -311,7 +311,7 @@ TEST_F(ScreenCaptureFrameX11, AWindowClickedInTheDroppedDownChooserIsCapturedInt
     button->GetWindowRect(&b);
     SetCursorPos(Centre(b).x(), Centre(b).y());
     m_frame->SendMessage(WM_FRAME_HOVER_CAPTURE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChooser != nullptr; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChooser != nullptr; }));
     CMyListCtrl& list = m_frame->m_pChooser->List();
     int row = -1;
     for (int i = 0; i < list.GetItemCount(); ++i)
@@ -323,7 +323,7 @@ TEST_F(ScreenCaptureFrameX11, AWindowClickedInTheDroppedDownChooserIsCapturedInt
     list.GetItemSpacing(TRUE, nullptr, &h);
     auto* viewport = static_cast<QAbstractScrollArea*>(list.GetWidget())->viewport();
     MouseClick(viewport, QPoint(6, row * h + h / 2));
-    ASSERT_TRUE(PumpUntil([&] { return Stage().HasImage(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return Stage().HasImage(); }));
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(target, rect));
     const POINT origin = m_fixtures.ClientOrigin(target);
@@ -352,8 +352,8 @@ TEST_F(ScreenCaptureFrameX11, PictureAnotherProgramPutOnTheClipboardComesIntoThe
     xclip.start(QStringLiteral("xclip"),
         {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
             QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), file});
-    ASSERT_TRUE(xclip.waitForStarted(5000));
-    ASSERT_TRUE(PumpUntil([] { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }, 5000));
+    ASSERT_TRUE(xclip.waitForStarted(kDeadlineMs));
+    ASSERT_TRUE(PumpUntil([] { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }));
 
     ASSERT_TRUE(OpenClipboard(nullptr));
     auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));

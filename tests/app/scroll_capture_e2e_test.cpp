@@ -9,7 +9,7 @@
 // how busy the machine is when a screen is grabbed.
 // Screenshots are kept under the build folder.
 #include "tests/support/kestrel_process.h"
-#include "tests/support/kestrel_session.h"
+#include "tests/support/kestrel_session_fixture.h"
 #include "tests/support/screen_grab.h"
 
 #include <QFile>
@@ -70,22 +70,19 @@ QByteArray PageHtml()
     return html + "</body></html>\n";
 }
 
-class ScrollCaptureProcess : public testing::Test {
+class ScrollCaptureProcess : public KestrelSessionTest {
 protected:
     void SetUp() override
     {
-        const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool"});
-        if (!missing.isEmpty())
-            GTEST_SKIP() << missing.toStdString() << " is not installed";
         m_browserPath = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         if (m_browserPath.isEmpty())
             GTEST_SKIP() << "chromium is not installed (scripts/test installs it)";
-        m_session = std::make_unique<KestrelSession>();
-        ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
         // A later start (no first-run question); the whole page opens in a clip
         // window; 100 ms after each notch, for a machine busy with other tests.
-        ASSERT_TRUE(m_session->WriteSettings(QByteArray(KestrelSession::kLaterStart) +
-            "[-OptionScCap-]\nAfterScrollBehave = 3\nScrollWait = 100\n"));
+        OpenSession(QByteArray(KestrelSession::kLaterStart) +
+            "[-OptionScCap-]\nAfterScrollBehave = 3\nScrollWait = 100\n");
+        if (IsSkipped() || HasFatalFailure())
+            return;
         QFile page(m_session->FilePath(QStringLiteral("rows.html")));
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
         page.write(PageHtml());
@@ -96,7 +93,7 @@ protected:
             m_browser.kill();
             m_browser.waitForFinished(30000);
         }
-        m_session.reset();
+        KestrelSessionTest::TearDown();
     }
 
     QStringList Windows(const QStringList& query) const
@@ -151,7 +148,6 @@ protected:
         return settled ? window : QString();
     }
 
-    std::unique_ptr<KestrelSession> m_session;
     QString m_browserPath;
     QProcess m_browser;
 };

@@ -13,8 +13,7 @@
 #include "res/dialog_134_control_panel.h"
 #include "res/dialog_199_clip_history.h"
 #include "res/frame_command_ids.h"
-#include "tests/support/frame_app_fixture.h"
-#include "tests/support/xtest_person.h"
+#include "tests/support/person_frame_fixture.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,22 +22,17 @@
 
 namespace {
 
-class StageFocusX11 : public FrameAppTest {
+class StageFocusX11 : public PersonFrameTest {
 protected:
     void SetUp() override
     {
-        if (!DesktopIsAvailable() || !m_person.isOpen())
-            GTEST_SKIP() << "needs an X display with XTest";
-        FrameAppTest::SetUp();
-        const QString path = m_dir.filePath(QStringLiteral("p.png"));
-        ASSERT_TRUE(PatternImage(240, 180).save(path));
-        ASSERT_EQ(Stage().RequestOpenImageFile(path), 1);
-        ASSERT_TRUE(ShowAndWaitMapped(Stage()));
+        PersonFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ShowOnStage(PatternImage(240, 180));
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(ShowAndWaitMapped(Panel()));
     }
-
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
-    CWnd& Panel() { return *m_frame->GetControlWindow(); }
 
     // The middle of a control on the screen.
     static QPoint Middle(CWnd& dialog, int id)
@@ -68,8 +62,6 @@ protected:
         m_person.Key("Escape");
         EXPECT_TRUE(PumpUntil([] { return !IsClipSelecting(); }, kDeadlineMs)) << "Esc left the range on";
     }
-
-    XTestPerson m_person;
 };
 
 TEST_F(StageFocusX11, EscEndsTheTwoClickRangeRightAfterItsButton)

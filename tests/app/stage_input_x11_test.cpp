@@ -15,31 +15,26 @@
 #include "res/dialog_343_measure.h"
 #include "res/dialog_392_zoom_lens.h"
 #include "res/frame_command_ids.h"
-#include "tests/support/frame_app_fixture.h"
-#include "tests/support/xtest_person.h"
+#include "tests/support/person_frame_fixture.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
-class StageInputX11 : public FrameAppTest {
+class StageInputX11 : public PersonFrameTest {
 protected:
     void SetUp() override
     {
-        if (!DesktopIsAvailable() || !m_person.isOpen())
-            GTEST_SKIP() << "needs an X display with XTest";
-        FrameAppTest::SetUp();
-        const QString path = m_dir.filePath(QStringLiteral("p.png"));
-        ASSERT_TRUE(m_picture.save(path));
-        ASSERT_EQ(Stage().RequestOpenImageFile(path), 1);
-        ASSERT_TRUE(ShowAndWaitMapped(Stage()));
+        PersonFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ShowOnStage(m_picture);
+        ASSERT_FALSE(HasFatalFailure());
         // The stage is made the active window by a click, as a person would.
         ASSERT_TRUE(ClickToActivate(m_person, Stage(), ViewPoint(5, 5)));
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
-    CWnd& Panel() { return *m_frame->GetControlWindow(); }
     QPoint ViewPoint(int x, int y)
     {
         const RECT v = Stage().ViewRectangle();
@@ -59,7 +54,6 @@ protected:
         ASSERT_TRUE(IsClickClipActive());
     }
 
-    XTestPerson m_person;
     const QImage m_picture = PatternImage(200, 160);
 };
 

@@ -22,7 +22,7 @@ TEST(StartWithoutDisplay, SaysItNeedsAnX11DisplayAndFails)
         process.setProcessEnvironment(env);
         EndWithThisProcess(process);
         process.start(program, {});
-        ASSERT_TRUE(process.waitForFinished(20000));
+        ASSERT_TRUE(process.waitForFinished(kProgramDeadlineMs));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 2);
         EXPECT_TRUE(process.readAllStandardError().contains("Kestrel needs an X11 display"));

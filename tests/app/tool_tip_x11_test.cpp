@@ -7,8 +7,7 @@
 #include "clip/view_stage.h"
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
-#include "tests/support/frame_app_fixture.h"
-#include "tests/support/xtest_person.h"
+#include "tests/support/person_frame_fixture.h"
 
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -17,18 +16,16 @@
 
 namespace {
 
-class ToolTipX11 : public FrameAppTest {
+class ToolTipX11 : public PersonFrameTest {
 protected:
     void SetUp() override
     {
-        if (!DesktopIsAvailable() || !m_person.isOpen())
-            GTEST_SKIP() << "needs an X display with XTest";
-        FrameAppTest::SetUp();
+        PersonFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(ShowAndWaitMapped(Panel()));
-        ASSERT_TRUE(ShowAndWaitMapped(*m_frame->GetViewStage()));
+        ASSERT_TRUE(ShowAndWaitMapped(Stage()));
     }
-
-    CWnd& Panel() { return *m_frame->GetControlWindow(); }
     QPoint CentreOf(int id)
     {
         RECT r{};
@@ -36,8 +33,6 @@ protected:
         return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     QString TipOf(int id) { return Panel().GetDlgItem(id)->GetWidget()->toolTip(); }
-
-    XTestPerson m_person;
 };
 
 TEST_F(ToolTipX11, ATipGoesWhenThePointerLeavesItsButton)

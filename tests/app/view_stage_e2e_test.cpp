@@ -5,7 +5,7 @@
 #include "tests/support/image_codec_fixtures.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/kestrel_process.h"
-#include "tests/support/kestrel_session.h"
+#include "tests/support/kestrel_session_fixture.h"
 #include "tests/support/screen_grab.h"
 
 #include <QDir>
@@ -17,14 +17,11 @@
 
 namespace {
 
-TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
+using ViewStageProcess = KestrelSessionTest;
+
+TEST_F(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
 {
-    const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox"});
-    if (!missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString() << " is not installed";
-    KestrelSession session;
-    ASSERT_TRUE(session.Fault().isEmpty()) << session.Fault().toStdString();
-    ASSERT_TRUE(session.WriteSettings(KestrelSession::kLaterStart));
+    KestrelSession& session = *m_session;
 
     // Small enough to be shown at 1.0, with colours that differ from pixel to pixel.
     PngRecipe recipe;
@@ -54,7 +51,7 @@ TEST(ViewStageProcess, AnImageOnTheCommandLineIsShownPixelForPixel)
     // stage above the frame that owns it, and the layout where it was: the
     // window manager's answers to the frame's own moves are not taken for the
     // user's resize (once they were, and the frame grew without end).
-    if (at && KestrelSession::MissingTool({"xdotool"}).isEmpty()) {
+    if (at) {
         const QString frame = session.WaitForFrame();
         ASSERT_FALSE(frame.isEmpty());
         session.Click(QPoint(640, 52));

@@ -63,7 +63,7 @@ TEST_F(WaitBoxFrame, OpenedAndClosedByTheFramesMessages)
     EXPECT_EQ(m_frame.SendMessage(WM_FRAME_CLOSE_WAITMSG), 0);
     EXPECT_EQ(m_frame.Window(AppWindow::WaitBox), nullptr);
     EXPECT_EQ(m_frame.m_pWaitOperateMsg, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }));
     // Closing again does nothing.
     EXPECT_EQ(m_frame.SendMessage(WM_FRAME_CLOSE_WAITMSG), 0);
 }
@@ -74,11 +74,11 @@ TEST_F(WaitBoxFrame, ASecondOpenReplacesTheBoxAndTheFramesCloseEndsIt)
     const HWND second = Open(QStringLiteral("二"), 20);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(m_frame.Window(AppWindow::WaitBox), second);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(first); }));
 
     m_frame.DestroyAllWindows();
     EXPECT_EQ(m_frame.Window(AppWindow::WaitBox), nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(second); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(second); }));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(Chooser, AnEmptyDesktopClosesItAtOnce)
 {
     Open();
     EXPECT_FALSE(m_chooser->IsGuarded());
-    EXPECT_TRUE(PumpUntil([&] { return m_frame.Count(WM_FRAME_CLOSE_CAPTURELIST) == 1; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame.Count(WM_FRAME_CLOSE_CAPTURELIST) == 1; }));
 }
 
 }  // namespace

@@ -167,12 +167,12 @@ protected:
     {
         QLineEdit* box = Box(d, row, field);
         box->setFocus();
-        PumpUntil([&] { return box->hasFocus(); }, 500);
+        PumpUntil([&] { return box->hasFocus(); });
         box->selectAll();
         KeyClick(box, Qt::Key_Delete);
         TypeText(box, text);
         d.GetDlgItem(IDC_CLIP_HISTORY_POLICY_NEVER)->GetWidget()->setFocus();
-        PumpUntil([&] { return !box->hasFocus(); }, 500);
+        PumpUntil([&] { return !box->hasFocus(); });
     }
     // Esc on the focused control, as a user's key arrives.
     static void PressEscape(CDlgClipHistory& d)
@@ -473,7 +473,7 @@ TEST_F(ClipHistoryDialog, AValueTypedJustBeforeLeavingCounts)
             Click(d, ClipHistorySelectId(2));
             QLineEdit* box = Box(d, 2, kFieldRight);
             box->setFocus();
-            PumpUntil([&] { return box->hasFocus(); }, 500);
+            PumpUntil([&] { return box->hasFocus(); });
             box->selectAll();
             TypeText(box, QStringLiteral("150"));
             if (way.leave == IDOK)
@@ -501,12 +501,11 @@ TEST_F(ClipHistoryDialog, AMoveAfterShowingRepeatsThePreviewOrRedrawsTheStage)
     bool repeated = false, rendered = false;
     Run([&](CDlgClipHistory& d) {
         ::PostMessage(d.GetSafeHwnd(), WM_MOVE, 0, 0);
-        rendered = PumpUntil([&] { return !Of("stage", WM_STAGE_RENDER).isEmpty(); }, 1000);
+        rendered = PumpUntil([&] { return !Of("stage", WM_STAGE_RENDER).isEmpty(); });
         Click(d, ClipHistorySelectId(6));
         previewsBefore = static_cast<int>(Of("stage", WM_STAGE_VIEW_FIX_AREA).size());
         ::PostMessage(d.GetSafeHwnd(), WM_MOVE, 0, 0);
-        repeated =
-            PumpUntil([&] { return Of("stage", WM_STAGE_VIEW_FIX_AREA).size() > previewsBefore; }, 1000);
+        repeated = PumpUntil([&] { return Of("stage", WM_STAGE_VIEW_FIX_AREA).size() > previewsBefore; });
         Click(d, IDOK);
     });
     EXPECT_TRUE(rendered);

@@ -134,13 +134,13 @@ void FillSlot(CClipImageSlot* slot, int w, int h, int bpp)
 void AnswerSaveSize(int w, int h, bool ok)
 {
     QTimer::singleShot(0, [=] {
-        PumpUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+        PumpUntil([] { return QApplication::activeModalWidget() != nullptr; });
         QWidget* dialog = QApplication::activeModalWidget();
         if (!dialog)
             return;
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
-        PumpUntil([&] { return dialog->isActiveWindow(); }, 1000);
+        PumpUntil([&] { return dialog->isActiveWindow(); });
         QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
         std::sort(boxes.begin(), boxes.end(), [](QLineEdit* a, QLineEdit* b) { return a->y() < b->y(); });
         if (ok && w > 0 && boxes.size() == 2) {
@@ -148,7 +148,7 @@ void AnswerSaveSize(int w, int h, bool ok)
             const int values[] = {h, w};
             for (int i = 0; i < 2; ++i) {
                 boxes[i]->setFocus();
-                PumpUntil([&] { return boxes[i]->hasFocus(); }, 500);
+                PumpUntil([&] { return boxes[i]->hasFocus(); });
                 boxes[i]->setText(QString::number(values[i]));
                 boxes[1 - i]->setFocus();
                 PumpQueued();
@@ -729,7 +729,7 @@ TEST_F(ClipWindowGui, TheSecondWindowCascadesAndPlacesAreRemembered)
     // Remembered: a moved window comes back where it was moved to.
     AppSettings.IsClipWindowPos = 1;
     first.MoveWindow(300, 250, a.right - a.left, a.bottom - a.top);
-    PumpUntil([&] { return first.WindowRectangle().left == 300; }, 1000);
+    PumpUntil([&] { return first.WindowRectangle().left == 300; });
     EXPECT_EQ(AppSettings.ClipWindowPos0X, 300);
     EXPECT_EQ(AppSettings.ClipWindowPos0Y, 250);
     clips[0]->DestroyWindow();
@@ -792,7 +792,7 @@ TEST_F(ClipWindowGui, AClipThatCannotBePreparedIsToldAndClosesItself)
     clips[5] = std::make_unique<CDlgClipWindow>(BYTE{5}, slots[5].get(), transparency, RECT{});
     ASSERT_TRUE(clips[5]->Create(&frame));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("メモリ不足によりClipWindowを開けませんでした。")});
-    EXPECT_TRUE(PumpUntil([&] { return Closed(5); }, 2000));
+    EXPECT_TRUE(PumpUntil([&] { return Closed(5); }));
 }
 
 TEST_F(ClipWindowGui, ThePrintButtonPrintsTheClipThroughTheDialog)

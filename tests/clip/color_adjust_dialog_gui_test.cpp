@@ -84,7 +84,7 @@ protected:
         QWidget* box = Control(id);
         box->activateWindow();
         box->setFocus();
-        ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }, 500));
+        ASSERT_TRUE(PumpUntil([&] { return box->hasFocus(); }));
         dialog->SetDlgItemText(id, text);
         Control(IDC_CONTRAST_CENTER)->setFocus();
         PumpQueued();

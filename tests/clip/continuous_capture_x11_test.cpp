@@ -83,7 +83,7 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
     fixtures.AddChild(window, 0, 0, 60, 40, kChild);  // the top-left quarter
     fixtures.Sync();
     const POINT origin = fixtures.ClientOrigin(window);
-    ASSERT_TRUE(WaitUntil([&] { return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kChild); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kChild); }));
     const RECT rect{origin.x, origin.y, origin.x + 120, origin.y + 80};
 
     for (int format : {kCcFormatBmp, kCcFormatPng}) {
@@ -106,12 +106,10 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
                 fixtures.Unmap(window);
                 fixtures.Sync();
                 // Gone from the screen once the window manager has taken its frame away.
-                EXPECT_TRUE(WaitUntil(
-                    [&] {
-                        return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kRoot) &&
-                            ScreenShows(POINT{origin.x + 100, origin.y + 70}, kRoot);
-                    },
-                    30000));
+                EXPECT_TRUE(WaitUntil([&] {
+                    return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kRoot) &&
+                        ScreenShows(POINT{origin.x + 100, origin.y + 70}, kRoot);
+                }));
             }
         };
         ASSERT_EQ(session.PrepareRing(120, 80, 32), 1);

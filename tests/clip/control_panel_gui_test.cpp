@@ -185,7 +185,7 @@ TEST_F(ControlPanelGui, CaptureButtonsPostTheStageTheirRequest)
     Click(IDC_PANEL_CAPTURE_ACTIVE_WINDOW);
     const HWND target = frame.GetSafeHwnd();
     panel.PostMessage(WM_CLIPCTL_CAPTURE, 3, reinterpret_cast<LPARAM>(target));
-    ASSERT_TRUE(PumpUntil([&] { return stage.Of(WM_STAGE_OPEN_IMAGE).size() == 3; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return stage.Of(WM_STAGE_OPEN_IMAGE).size() == 3; }));
 
     const QList<Recorder::Message> requests = stage.Of(WM_STAGE_OPEN_IMAGE);
     EXPECT_EQ(requests[0].wParam, 2u);

@@ -45,7 +45,7 @@ protected:
     {
         const int other = id == IDC_SAVE_SIZE_HEIGHT ? IDC_SAVE_SIZE_WIDTH : IDC_SAVE_SIZE_HEIGHT;
         Box(d, id)->setFocus();
-        PumpUntil([&] { return Box(d, id)->hasFocus(); }, 500);
+        PumpUntil([&] { return Box(d, id)->hasFocus(); });
         Box(d, id)->setText(text);
         Box(d, other)->setFocus();
         PumpQueued();

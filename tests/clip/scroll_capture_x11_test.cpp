@@ -120,7 +120,7 @@ public:
     {
         Desktop().control.Activate(window);
         Desktop().control.Raise(window);
-        return PumpUntil([&] { return Desktop().control.ForegroundWindow() == window; }, 5000) ? 1 : 0;
+        return PumpUntil([&] { return Desktop().control.ForegroundWindow() == window; }) ? 1 : 0;
     }
     bool OnScreen() override { return false; }
 };
@@ -142,8 +142,7 @@ TEST(ScrollCaptureX11, AScrollableWindowMarkedAsABrowserIsCapturedWhole)
     window.show();
     SetBrowserClass(window.winId());
     const HWND target = HwndFromX11Window(window.winId());
-    ASSERT_TRUE(
-        PumpUntil([&] { return Desktop().windows.WindowExists(target) && window.isVisible(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return Desktop().windows.WindowExists(target) && window.isVisible(); }));
     PumpQueued();  // placed and painted
     ASSERT_EQ(DetectBrowserWindow(target), kBrowserChrome);
 
@@ -191,7 +190,7 @@ TEST(ScrollCaptureX11, AScrollableWindowMarkedAsABrowserIsCapturedWhole)
     EXPECT_EQ(HolderPixel(holder, x, firstRow - 1), RGB(0x30, 0x60, 0xa0));
     EXPECT_EQ(HolderPixel(holder, x, firstRow + kPageRows), RGB(0xd0, 0xd0, 0xd0));
     // The Home key took the page back to its top.
-    EXPECT_TRUE(PumpUntil([&] { return window.scroll->verticalScrollBar()->value() == 0; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return window.scroll->verticalScrollBar()->value() == 0; }));
 }
 
 }  // namespace

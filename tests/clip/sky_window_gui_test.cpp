@@ -154,7 +154,7 @@ TEST_F(SkyWindowMessages, EnterAndEscLeaveTheWindowOpenAndAHolderWithoutImageIsR
 
 TEST_F(SkyWindowMessages, EachWindowsFirstPaintAsksForTheImageAndRepaintsWithinASecondDoNot)
 {
-    ASSERT_TRUE(PumpUntil([&] { return stage.Count(WM_STAGE_SKY_REFRESH) == 1; }, 1000));
+    ASSERT_TRUE(PumpUntil([&] { return stage.Count(WM_STAGE_SKY_REFRESH) == 1; }));
     for (int i = 0; i < 3; ++i) {
         sky.Invalidate();
         sky.UpdateWindow();
@@ -168,14 +168,14 @@ TEST_F(SkyWindowMessages, EachWindowsFirstPaintAsksForTheImageAndRepaintsWithinA
     ASSERT_TRUE(again.Create(nullptr));
     windows.overview = again.GetSafeHwnd();
     again.ShowWindow(SW_SHOWNOACTIVATE);
-    EXPECT_TRUE(PumpUntil([&] { return stage.Count(WM_STAGE_SKY_REFRESH) == 2; }, 500));
+    EXPECT_TRUE(PumpUntil([&] { return stage.Count(WM_STAGE_SKY_REFRESH) == 2; }));
     again.DestroyWindow();
 }
 
 TEST_F(SkyWindowMessages, CloseDestroysTheWindow)
 {
     sky.SendMessage(WM_CLOSE);
-    PumpUntil([&] { return !sky.GetSafeHwnd(); }, 500);
+    PumpUntil([&] { return !sky.GetSafeHwnd(); });
     EXPECT_FALSE(sky.GetSafeHwnd());
 }
 

@@ -21,7 +21,7 @@ QStringList ReadPopupAndClose(CDlgViewStage& stage, CPoint at)
 {
     QStringList texts;
     QTimer::singleShot(0, [&texts] {
-        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; });
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;

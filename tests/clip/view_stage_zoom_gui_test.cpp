@@ -78,7 +78,7 @@ protected:
     void RightClick(CPoint p)
     {
         QTimer::singleShot(0, [] {
-            PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+            PumpUntil([] { return QApplication::activePopupWidget() != nullptr; });
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });

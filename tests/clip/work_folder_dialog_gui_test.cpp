@@ -73,7 +73,7 @@ protected:
     static void Type(CDlgWorkFolder& d, int slot, const QString& text)
     {
         Box(d, slot)->setFocus();
-        PumpUntil([&] { return Box(d, slot)->hasFocus(); }, 500);
+        PumpUntil([&] { return Box(d, slot)->hasFocus(); });
         Box(d, slot)->setText(text);
     }
     // Types into the box, then moves the focus to the next one.
@@ -105,7 +105,7 @@ TEST_F(WorkFolderDialog, OpensWithTheStoredFoldersAndStoresThemBackAtClose)
         chosen = Chosen(d);
         history = d.IsDlgButtonChecked(IDC_WORK_FOLDER_HISTORY) == 1;
         // The chosen folder's box has the focus, the caret after its text.
-        caretAtEnd = PumpUntil([&] { return Box(d, 2)->hasFocus(); }, 500) &&
+        caretAtEnd = PumpUntil([&] { return Box(d, 2)->hasFocus(); }) &&
             Box(d, 2)->cursorPosition() == Shown(d, 2).size() && !Box(d, 2)->hasSelectedText();
         Click(d, IDC_WORK_FOLDER_HISTORY);
         Click(d, IDOK);
@@ -171,7 +171,7 @@ TEST_F(WorkFolderDialog, TheFirstShowingMovesTheFocusWithoutWarnings)
     ScriptedMessageBoxes boxes;
     bool chosenFocused = false;
     Run([&](CDlgWorkFolder& d) {
-        chosenFocused = PumpUntil([&] { return Box(d, 2)->hasFocus(); }, 500);
+        chosenFocused = PumpUntil([&] { return Box(d, 2)->hasFocus(); });
         Click(d, IDOK);
     });
     EXPECT_TRUE(chosenFocused);

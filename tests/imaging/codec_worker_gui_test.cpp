@@ -33,7 +33,7 @@ TEST(CodecWorkers, SizeMessageOfAWorkerIsShownWhileOthersDecode)
         });
     }
     // The worker that raised the box waits until this thread has answered it.
-    EXPECT_TRUE(PumpUntil([&] { return done.load() == 4; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return done.load() == 4; }));
     for (std::thread& t : workers)
         t.join();
     EXPECT_EQ(codes[0].load(), kJpegTooLarge);
@@ -61,11 +61,11 @@ TEST(CodecWorkers, WorkerUsesTheSettingsSnapshotItWasStartedWith)
         CLoadBitmap_for_Dlg holder;
         code = LoadJpegFile(&holder, reinterpret_cast<const BYTE*>(big.constData()), big.size());
     });
-    EXPECT_TRUE(PumpUntil([&] { return snapshotTaken.load(); }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return snapshotTaken.load(); }));
     {
         ImageSettingsScope wider{64, 64};  // an option dialog raises the limits
         settingsRewritten = true;
-        EXPECT_TRUE(PumpUntil([&] { return code.load() != 0; }, 10000));
+        EXPECT_TRUE(PumpUntil([&] { return code.load() != 0; }));
     }
     worker.join();
     EXPECT_EQ(code.load(), kJpegTooLarge);
@@ -85,7 +85,7 @@ TEST(CodecWorkers, AMutedWorkerRaisesNoBox)
         CLoadBitmap_for_Dlg holder;
         code = LoadJpegFile(&holder, reinterpret_cast<const BYTE*>(big.constData()), big.size());
     });
-    EXPECT_TRUE(PumpUntil([&] { return code.load() != 0; }, 10000));
+    EXPECT_TRUE(PumpUntil([&] { return code.load() != 0; }));
     worker.join();
     EXPECT_EQ(code.load(), kJpegTooLarge);
     EXPECT_TRUE(boxes.Texts().isEmpty());

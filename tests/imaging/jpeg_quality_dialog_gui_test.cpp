@@ -47,7 +47,7 @@ protected:
     static void TypeAndLeave(CDlgJpegQuality& d, const QString& text)
     {
         Edit(d)->setFocus();
-        PumpUntil([&] { return Edit(d)->hasFocus(); }, 500);
+        PumpUntil([&] { return Edit(d)->hasFocus(); });
         Edit(d)->setText(text);
         Slider(d)->setFocus();  // a refused text takes the focus back to the edit
         PumpQueued();
@@ -129,7 +129,7 @@ TEST_F(JpegQualityDialog, EnterStoresTheValueHeldBeforeTheTyping)
 {
     const INT_PTR result = Run([&](CDlgJpegQuality& d) {
         Edit(d)->setFocus();
-        PumpUntil([&] { return Edit(d)->hasFocus(); }, 500);
+        PumpUntil([&] { return Edit(d)->hasFocus(); });
         Edit(d)->setText(QStringLiteral("30"));
         KeyClick(Edit(d), Qt::Key_Return, QStringLiteral("\r"));
     });

@@ -27,22 +27,22 @@ TEST(JpegSaveQuality, TheQualityChosenInTheDialogIsUsed)
     AppSettings.ShowQualityDlg = 1;
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {
-        PumpUntil([] { return QApplication::activeModalWidget() != nullptr; }, 3000);
+        PumpUntil([] { return QApplication::activeModalWidget() != nullptr; });
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr)
             return;
         dialogSeen = true;
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
-        PumpUntil([&] { return dialog->isActiveWindow(); }, 1000);
+        PumpUntil([&] { return dialog->isActiveWindow(); });
         // The user types 20 and leaves the edit, then presses OK.
         auto* edit = dialog->findChild<QLineEdit*>();
         auto* slider = dialog->findChild<QSlider*>();
         edit->setFocus();
-        PumpUntil([&] { return edit->hasFocus(); }, 500);
+        PumpUntil([&] { return edit->hasFocus(); });
         edit->setText("20");
         slider->setFocus();
-        PumpUntil([&] { return slider->hasFocus(); }, 500);
+        PumpUntil([&] { return slider->hasFocus(); });
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->text() == "OK")
                 MouseClick(button, QPoint(5, 5));

@@ -39,11 +39,16 @@ public:
     // Calls begun, and calls waiting at the closed gate.
     int Calls() const { return m_calls.load(); }
     int Waiting() const { return m_waiting.load(); }
+    // Counts the calls that begin while the flag is set (the loaders are held).
+    void WatchHold(const std::atomic<bool>& held) { m_held = &held; }
+    int CallsWhileHeld() const { return m_callsWhileHeld.load(); }
 
 private:
     ThumbnailSource Decode()
     {
         ++m_calls;
+        if (m_held != nullptr && m_held->load())
+            ++m_callsWhileHeld;
         {
             std::unique_lock lock(m_mutex);
             ++m_waiting;
@@ -66,6 +71,8 @@ private:
     std::atomic<int> m_delayMs{0};
     std::atomic<int> m_calls{0};
     std::atomic<int> m_waiting{0};
+    const std::atomic<bool>* m_held = nullptr;
+    std::atomic<int> m_callsWhileHeld{0};
     std::mutex m_mutex;
     std::condition_variable m_opened;
     bool m_open = true;

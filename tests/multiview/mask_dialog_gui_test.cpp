@@ -142,8 +142,8 @@ protected:
         m_folder = MakePictureFolder(m_dir, QStringLiteral("a"), 6);
         m_panel.displayState = kMultiDisplayLoading;
         m_stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_folder), kSortBitDate);
-        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }, 10000));
-        ASSERT_TRUE(PumpUntil([&] { return m_stage.Mask().GetStatus() == CThumbMask::kDone; }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }));
+        ASSERT_TRUE(PumpUntil([&] { return m_stage.Mask().GetStatus() == CThumbMask::kDone; }));
         ASSERT_EQ(m_stage.Mask().GetDays().size(), 1u);
         m_day = m_stage.Mask().GetDays()[0];
     }

@@ -232,7 +232,7 @@ TEST_F(MultiControlGui, LoadStopFlipsBetweenLoadingAndStoppedAndAFinishedLoadWai
     QFile f(a + QStringLiteral("/new.png"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    ASSERT_TRUE(PumpUntil([&] { return panel.ChangedFlag() == 1; }, 2500));
+    ASSERT_TRUE(PumpUntil([&] { return panel.ChangedFlag() == 1; }));
     EXPECT_TRUE(Enabled(IDC_MULTICTL_LOAD_STOP));
     EXPECT_TRUE(stage.received.isEmpty());
 
@@ -450,7 +450,7 @@ TEST_F(MultiControlGui, ButtonsFollowTheFocusAndSelectionAndOperationsNeedThem)
 {
     panel.ShowWindow(SW_SHOW);
     panel.KillTimer(IDT_MULTICTL_FIRST_RUN);  // no first-run message here
-    ASSERT_TRUE(PumpUntil([&] { return !Enabled(IDC_MULTICTL_COPY_PICTURE); }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return !Enabled(IDC_MULTICTL_COPY_PICTURE); }));
     EXPECT_FALSE(Enabled(IDC_MULTICTL_DELETE));
     {
         ScriptedMessageBoxes boxes;
@@ -463,7 +463,7 @@ TEST_F(MultiControlGui, ButtonsFollowTheFocusAndSelectionAndOperationsNeedThem)
     panel.focus = 2;
     panel.fileCount = 5;
     panel.selected = 1;
-    ASSERT_TRUE(PumpUntil([&] { return Enabled(IDC_MULTICTL_DELETE); }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return Enabled(IDC_MULTICTL_DELETE); }));
     EXPECT_TRUE(Enabled(IDC_MULTICTL_COPY_PICTURE));
     EXPECT_TRUE(Enabled(IDC_MULTICTL_CLEAR_VIEW));
 

@@ -40,7 +40,7 @@ TEST(MultiViewClipboardX11, TheSelectedFilesAreReadByAnotherProgramAsFileUrls)
     ASSERT_TRUE(stage.Create(nullptr));
     QString request = folder;
     stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&request), kSortBitDate);
-    ASSERT_TRUE(PumpUntil([&] { return !stage.Loaders().AnyAlive(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return !stage.Loaders().AnyAlive(); }));
     CThumbnailList& list = stage.List();
     for (const char* name : {"p0001.png", "p0003.png"})
         list.SetSelection(list.GetDisplayIndex(list.FindFile(QString::fromLatin1(name))), 1);

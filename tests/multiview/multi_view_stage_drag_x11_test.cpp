@@ -72,13 +72,13 @@ TEST(MultiViewStageDragX11, TheSelectionDroppedOnAnotherWindowArrivesAsItsPaths)
     QString folder = MakePictureFolder(dir, QStringLiteral("a"), 6);
     stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&folder), kSortBitDate);
     ASSERT_TRUE(PumpUntil(
-        [&] { return !stage.Loaders().AnyAlive() && stage.List().GetValidBits() == kSortBitsAll; }, 10000));
+        [&] { return !stage.Loaders().AnyAlive() && stage.List().GetValidBits() == kSortBitsAll; }));
 
     DropTarget target;
     ASSERT_TRUE(target.CreateEx(
         0, QStringLiteral("drop"), WS_POPUP | WS_VISIBLE, RECT{700, 100, 900, 300}, nullptr, 0));
     target.DragAcceptFiles(TRUE);
-    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(target.GetSafeHwnd()); }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(target.GetSafeHwnd()); }));
     PumpQueued();
 
     stage.List().SetSelection(0, 1);
@@ -96,8 +96,8 @@ TEST(MultiViewStageDragX11, TheSelectionDroppedOnAnotherWindowArrivesAsItsPaths)
             "mousemove", At(from.x() + 12), At(from.y()), "sleep", "0.5", "mousemove", At(to.x() - 10),
             At(to.y()), "sleep", "0.4", "mousemove", At(to.x()), At(to.y()), "sleep", "0.4", "mouseup", "1"});
     ASSERT_TRUE(pointer.waitForStarted());
-    const bool dropped = PumpUntil([&] { return !target.dropped.isEmpty(); }, 10000);
-    PumpUntil([&] { return pointer.state() == QProcess::NotRunning; }, 5000);
+    const bool dropped = PumpUntil([&] { return !target.dropped.isEmpty(); });
+    PumpUntil([&] { return pointer.state() == QProcess::NotRunning; });
     EXPECT_TRUE(dropped);
     const CThumbnailList& list = stage.List();
     EXPECT_EQ(target.dropped,

@@ -59,7 +59,7 @@ protected:
         m_request = folder;
         m_stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_request), kSortBitDate);
         ASSERT_EQ(m_stage.List().GetFolder(), folder);
-        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }));
     }
     QStringList ListNames() const
     {
@@ -286,12 +286,10 @@ TEST_F(MultiViewStageFilesTest, DroppedFilesAreCopiedByTheWorkerAndJoinTheList)
     HDROP drop = MakeDropRecord({source, m_dir.path() + "/src/gone.png"}, POINT{5, 5});
     ScriptedMessageBoxes boxes;
     m_stage.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            return !m_stage.IsCopyingFiles() && g_bFileOperationBusy.load() == 0 &&
-                QFile::exists(m_a + "/dropped.png") && m_stage.List().GetFileCount() == 7;
-        },
-        10000));
+    ASSERT_TRUE(PumpUntil([&] {
+        return !m_stage.IsCopyingFiles() && g_bFileOperationBusy.load() == 0 &&
+            QFile::exists(m_a + "/dropped.png") && m_stage.List().GetFileCount() == 7;
+    }));
     PumpQueued();
     EXPECT_EQ(m_stage.List().FindFile("dropped.png"), 6);
     // The second path no longer exists: told once at the end.
@@ -330,7 +328,7 @@ TEST_F(MultiViewStageFilesTest, ClosingDuringADropAnswersTheOpenQuestionWithStop
     });
     closer.start(10);
     m_stage.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
-    ASSERT_TRUE(PumpUntil([&] { return questionSeen && !m_stage.IsCopyingFiles(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return questionSeen && !m_stage.IsCopyingFiles(); }));
     m_stage.StopFileOperations();  // outside the question: waits for the copier to end
     EXPECT_EQ(g_bFileOperationBusy.load(), 0);
     QFile f(m_a + "/p0000.png");

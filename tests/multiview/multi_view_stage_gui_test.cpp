@@ -109,7 +109,7 @@ TEST_F(MultiViewStageTest, AFolderChosenWhileAnotherLoadsStartsAfreshAtPositionZ
     EXPECT_EQ(m_stage.List().GetFileCount(), 12);
     EXPECT_EQ(GetThumbLoadControl().rangeFirst, 0);
     EXPECT_EQ(GetThumbLoadControl().rangeLast, 11);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 11); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 11); }));
     EXPECT_EQ(m_stage.List().GetLoadState(), kThumbLoadFinished);
     EXPECT_EQ(m_stage.List().GetValidBits(), kSortBitsAll);  // the builder of b ran to its end
     EXPECT_GE(m_panel.Count(WM_MULTICTL_TOTALS), 2);
@@ -136,24 +136,24 @@ TEST_F(MultiViewStageTest, NoFolderIsLoadedOrClearedWhileALoaderOutlivesItsLimit
     EXPECT_EQ(m_stage.List().GetFileCount(), 20);
 
     m_decoder.OpenGate();
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     EXPECT_EQ(LoadFolder(b), 1);
     EXPECT_EQ(m_stage.List().GetFileCount(), 5);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 4); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 4); }));
 }
 
 TEST_F(MultiViewStageTest, ASortCancelLeftSetDoesNotCancelTheNextBuilder)
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 30);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     ASSERT_EQ(m_stage.List().GetValidBits(), kSortBitsAll);
 
     // A builder that ended just after the flag was set leaves it set.
     m_stage.List().SetValidBits(0);
     m_stage.List().RequestSortCancel();
     m_stage.SendMessage(WM_MULTI_BUILD_SORT_INDEX, kSortBitName, 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     EXPECT_EQ(m_stage.List().GetValidBits(), kSortBitsAll);
     EXPECT_FALSE(m_stage.List().IsSortCancelRequested());
 
@@ -169,7 +169,7 @@ TEST_F(MultiViewStageTest, ChangingTheSortKeyKeepsTheFocusOnItsFile)
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 30);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     CThumbnailList& list = m_stage.List();
     struct Step {
         int key;
@@ -195,7 +195,7 @@ TEST_F(MultiViewStageTest, PagingWithASmallCapacityReleasesWhatLeftTheLoadedWind
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 100);
     ASSERT_EQ(LoadFolder(a), 1);
     ASSERT_EQ(m_stage.List().GetCapacity(), 30);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 29); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 29); }));
     EXPECT_EQ(LoadedCount(), 30);
     m_panel.displayState = kMultiDisplayFinished;  // as the range loader reported
 
@@ -206,14 +206,14 @@ TEST_F(MultiViewStageTest, PagingWithASmallCapacityReleasesWhatLeftTheLoadedWind
     EXPECT_EQ(m_stage.Scroll().LoadedLast(), 56);
     EXPECT_FALSE(Loaded(0, 0));
     EXPECT_FALSE(Loaded(26, 26));
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(27, 56); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(27, 56); }));
     EXPECT_EQ(LoadedCount(), 30);  // never more than the capacity
     EXPECT_EQ(GetThumbLoadControl().rangeFirst, 27);
 
     // Another order puts other files into the window: their thumbnails are made anew.
     m_panel.displayState = kMultiDisplayLoading;
     m_stage.SendMessage(WM_MULTI_SORT_MODE_CHANGED, kSortBySize, kSortNone);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     const int first = m_stage.Scroll().LoadedFirst();
     EXPECT_TRUE(Loaded(first, m_stage.Scroll().LoadedLast()));
     EXPECT_EQ(LoadedCount(), 30);
@@ -238,10 +238,10 @@ TEST_F(MultiViewStageTest, WithFullCapacityTheVisiblePageLoadsFirstThenTheRangeG
 
     Access::PageChange(m_stage, 80);
     ASSERT_EQ(m_stage.Scroll().First(), 80);
-    ASSERT_TRUE(PumpUntil([&] { return Loaded(80, 159); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return Loaded(80, 159); }));
     // The range loader stood aside: the files after the page wait for it.
     EXPECT_FALSE(Loaded(239, 239));
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 239); }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 239); }));
     // Its progress bar was not ended by the interruption, only at the end.
     ASSERT_TRUE(PumpUntil([&] { return m_panel.Count(WM_MULTICTL_PROGRESS_STOP) >= 1; }));
     PumpQueued();
@@ -271,7 +271,7 @@ TEST_F(MultiViewStageTest, AResumeLoadsFromTheTopOrAsksThePanelToReload)
     m_decoder.SetDelayMs(0);
     m_stage.SendMessage(WM_MULTI_PAUSE_LOAD, kMultiLoadResume, 0);
     EXPECT_EQ(m_stage.Scroll().First(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 29); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 29); }));
     EXPECT_EQ(m_panel.Count(WM_MULTICTL_RELOAD), 1);
 }
 
@@ -306,7 +306,7 @@ TEST_F(MultiViewStageTest, AMoveKeepsThePageAndTheSizeStaysAtLeastTheSmallest)
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 50);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     Access::PageChange(m_stage, 9);
     ASSERT_EQ(m_stage.Scroll().First(), 9);
 
@@ -328,9 +328,9 @@ TEST_F(MultiViewStageTest, ThePageShowsOutlinedCellsWithTheirThumbnailsAndTheFra
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 5);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 4); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 4); }));
     m_stage.SendMessage(WM_MULTI_RENDER);
-    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }));
 
     const CThumbGridLayout& grid = m_stage.Grid();
     const QRgb cellPen = qRgb(220, 172, 220) & 0xFFFFFF;
@@ -368,7 +368,7 @@ TEST_F(MultiViewStageTest, ThePageShowsOutlinedCellsWithTheirThumbnailsAndTheFra
 
     // A larger stage lays out anew and paints the page again.
     m_stage.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800, 600));
-    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }));
     PumpQueued();
     const RECT big = grid.GetCellRect(0);
     EXPECT_EQ(grid.Columns(), 5);
@@ -389,7 +389,7 @@ TEST_F(MultiViewStageTest, APageMostlyWithoutThumbnailsIsDrawnStraightToTheGrid)
     ASSERT_EQ(LoadFolder(a), 1);
     EXPECT_FALSE(Access::UsesBackBuffer(m_stage));
     m_decoder.OpenGate();
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle(); }));
     m_stage.List().SetLoadState(kThumbLoadRunning);  // all there while still loading
     m_stage.SendMessage(WM_MULTI_RENDER);
     EXPECT_TRUE(Access::UsesBackBuffer(m_stage));
@@ -400,11 +400,11 @@ TEST_F(MultiViewStageTest, PreviewShowsTheStripUnderThePictureOfTheFocus)
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 6);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 5); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 5); }));
     m_stage.SendMessage(WM_MULTI_VIEW_MODE_CHANGED, kMultiViewPreview);
     EXPECT_EQ(m_stage.ViewMode(), kMultiViewPreview);
     m_stage.SendMessage(WM_MULTI_SET_PREVIEW_ITEM, 1);
-    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }));
     EXPECT_EQ(m_stage.Scroll().Focus(), 1);
 
     const RECT picture = m_stage.Grid().PictureRect();
@@ -421,8 +421,8 @@ TEST_F(MultiViewStageTest, MaskedFilesKeepTheirCellsDrawnAsThePlaceholder)
 {
     const QString a = MakePictureFolder(m_dir, QStringLiteral("a"), 3);
     ASSERT_EQ(LoadFolder(a), 1);
-    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 2); }, 10000));
-    ASSERT_TRUE(PumpUntil([&] { return m_stage.Mask().GetStatus() == CThumbMask::kDone; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 2); }));
+    ASSERT_TRUE(PumpUntil([&] { return m_stage.Mask().GetStatus() == CThumbMask::kDone; }));
     std::vector<MaskDateEntry> days = m_stage.Mask().GetDays();
     ASSERT_EQ(days.size(), 1u);  // the files share the day they were written
     days[0].masked = 1;
@@ -430,7 +430,7 @@ TEST_F(MultiViewStageTest, MaskedFilesKeepTheirCellsDrawnAsThePlaceholder)
     m_stage.Mask().UpdateSingleDate();
     m_stage.SendMessage(WM_MULTI_APPLY_MASKS);
     m_stage.SendMessage(WM_MULTI_RENDER);
-    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !Access::Painting(m_stage); }));
 
     // Every cell still stands, and shows the grey placeholder with its dark
     // marks where the red thumbnail was.

@@ -62,12 +62,10 @@ protected:
         m_stage.ShowWindow(SW_SHOW);
         m_folder = MakePictureFolder(m_dir, QStringLiteral("a"), 20);
         m_stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_folder), kSortBitDate);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                return !m_stage.Loaders().AnyAlive() && m_stage.List().GetValidBits() == kSortBitsAll &&
-                    !CMultiViewStageTestAccess::Painting(m_stage);
-            },
-            10000));
+        ASSERT_TRUE(PumpUntil([&] {
+            return !m_stage.Loaders().AnyAlive() && m_stage.List().GetValidBits() == kSortBitsAll &&
+                !CMultiViewStageTestAccess::Painting(m_stage);
+        }));
         ASSERT_EQ(m_stage.Grid().Columns(), 3);
         ASSERT_EQ(m_stage.Grid().Rows(), 3);
         m_panel.received.clear();
@@ -126,7 +124,7 @@ protected:
     }
     void WaitPainted()
     {
-        ASSERT_TRUE(PumpUntil([&] { return !CMultiViewStageTestAccess::Painting(m_stage); }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return !CMultiViewStageTestAccess::Painting(m_stage); }));
     }
 
     AppSettingsRecord m_saved;
@@ -235,10 +233,10 @@ TEST_F(StageInputTest, PageAndArrowKeysMoveThePageAndTheFocus)
     WaitPainted();
     // PageDown acts as one wheel notch towards the end.
     Key(Qt::Key_PageDown);
-    ASSERT_TRUE(PumpUntil([&] { return m_stage.Scroll().First() == 9; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return m_stage.Scroll().First() == 9; }));
     WaitPainted();
     Key(Qt::Key_PageUp);
-    ASSERT_TRUE(PumpUntil([&] { return m_stage.Scroll().First() == 0; }, 2000));
+    ASSERT_TRUE(PumpUntil([&] { return m_stage.Scroll().First() == 0; }));
     WaitPainted();
 
     m_stage.SetFocusPosition(0);
@@ -306,7 +304,7 @@ TEST_F(StageInputTest, TheRightClickMenuGreysWhatCannotRunAndItsCopyFilesReaches
     QStringList enabled;
     QStringList all;
     QTimer::singleShot(0, [&] {
-        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; });
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;

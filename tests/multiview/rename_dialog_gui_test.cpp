@@ -46,7 +46,7 @@ protected:
         m_folder = MakePictureFolder(m_dir, QStringLiteral("a"), 6);
         m_panel.displayState = kMultiDisplayLoading;
         m_stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_folder), kSortBitName);
-        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }));
     }
     void TearDown() override
     {
@@ -123,7 +123,7 @@ TEST_F(RenameDialogTest, SingleModeStaysOnAClashTakesBackAFolderPartAndRenamesTh
             box->ReleaseDC(dc);
             return colour;
         };
-        EXPECT_TRUE(PumpUntil([&] { return pixel(49, 49) == RGB(200, 0, 0); }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return pixel(49, 49) == RGB(200, 0, 0); }));
         EXPECT_EQ(pixel(49, 5), RGB(255, 255, 255));
 
         d.SetDlgItemText(IDC_RENAME_EDIT, "p0000.png");

@@ -59,7 +59,7 @@ protected:
         m_folder = MakePictureFolder(m_dir, QStringLiteral("a"), 6);
         m_panel.displayState = kMultiDisplayLoading;
         m_stage.SendMessage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_folder), kSortBitName);
-        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }, 10000));
+        ASSERT_TRUE(PumpUntil([&] { return !m_stage.Loaders().AnyAlive(); }));
         for (int p : {1, 2, 4})
             m_stage.List().SetSelection(p, 1);
         Summary(1, {{160, 120}}, {3});
@@ -278,7 +278,7 @@ TEST_F(StretchDialogTest, AStopEndsAfterTheCurrentFileAndFinishesOnce)
         [&](CDlgStretchImage& d) {
             running = &d;
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-            ASSERT_TRUE(PumpUntil([&] { return firstStarted.load(); }, 30000));
+            ASSERT_TRUE(PumpUntil([&] { return firstStarted.load(); }));
             // The stop waits, handling messages, until the worker has ended:
             // the worker's own OK comes inside that wait and is dropped.
             d.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

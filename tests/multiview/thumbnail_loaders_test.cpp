@@ -10,6 +10,7 @@
 #include "multiview/thumb_load_control.h"
 #include "multiview/thumb_mask.h"
 #include "tests/multiview/fake_thumbnail_decoder.h"
+#include "tests/support/pump_until.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 namespace {
 
 // Waits for a condition that the workers bring about (no GUI loop here).
-template <class Condition> bool WaitUntil(Condition condition, int timeoutMs = 10000)
+template <class Condition> bool WaitUntil(Condition condition, int timeoutMs = kDeadlineMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -131,16 +132,20 @@ TEST_F(ThumbnailLoadersTest, ALoaderStuckPastItsLimitIsKeptWithItsCancelSet)
 
 TEST_F(ThumbnailLoadersTest, SuspendedLoadersWaitBeforeTheirNextFile)
 {
+    m_decoder.WatchHold(m_control.suspended);
     m_loaders.SuspendLoaders();
     m_list.SetLoadState(kThumbLoadRunning);
+    // The range loader writes the position it stands at just before it
+    // looks at the hold; once it is written, its first file is next.
+    m_control.cursor.store(WORD{kFiles});
     ASSERT_TRUE(m_loaders.StartRangeLoader(0, kFiles - 1));
     ASSERT_TRUE(m_loaders.StartPageLoader(0, 8));
-    QThread::msleep(30);
-    EXPECT_EQ(m_decoder.Calls(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return m_control.cursor.load() == 0; }));
 
     m_loaders.ResumeLoaders();
     ASSERT_TRUE(WaitUntil([&] { return !m_loaders.AnyAlive(); }));
     EXPECT_TRUE(AllLoaded());
+    EXPECT_EQ(m_decoder.CallsWhileHeld(), 0);
 
     // A suspended loader still stops when asked.
     m_loaders.SuspendLoaders();

@@ -385,11 +385,9 @@ TEST_F(OptionSheets, TabsPagesAndTheFirstFocus)
             shown = d.ShownTab();
             caption = d.GetWindowText();
             if (c.focusId)
-                focused = PumpUntil(
-                    [&] {
-                        return QApplication::focusWidget() == Control(d, c.shown, c.focusId)->GetWidget();
-                    },
-                    1000);
+                focused = PumpUntil([&] {
+                    return QApplication::focusWidget() == Control(d, c.shown, c.focusId)->GetWidget();
+                });
             ClickButton(d, IDCANCEL);
         });
         EXPECT_EQ(texts,
@@ -429,7 +427,7 @@ TEST_F(OptionSheets, EnterAndEscStayInsideEveryPage)
         const INT_PTR result = Run<CDlgOpOptionContainer>([&](CDlgOpOptionContainer& d) {
             QWidget* control = Control(d, tab, firstControls[tab])->GetWidget();
             control->setFocus();
-            PumpUntil([&] { return control->hasFocus(); }, 500);
+            PumpUntil([&] { return control->hasFocus(); });
             KeyClick(control, Qt::Key_Return, QStringLiteral("\r"));
             KeyClick(control, Qt::Key_Escape, QStringLiteral("\x1b"));
             PumpQueued();
@@ -466,7 +464,7 @@ TEST_F(OptionSheets, TheOneShotZoomStaysWithinTheLargest)
     QStringList texts;
     Run<CDlgOpOptionContainer>([&](CDlgOpOptionContainer& d) {
         Slide(d, 0, IDC_OPTBASIC_HIT_ZOOM, 4);
-        PumpUntil([&] { return !boxes.Texts().isEmpty(); }, 1000);
+        PumpUntil([&] { return !boxes.Texts().isEmpty(); });
         hitPosition = SliderPosition(d, 0, IDC_OPTBASIC_HIT_ZOOM);
         ClickButton(d, IDOK);
     });

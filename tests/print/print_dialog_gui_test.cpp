@@ -220,7 +220,7 @@ TEST_F(PrintDialogTest, PagesTurnByButtonKeyAndWheelWithinTheirCount)
         key.message = WM_KEYDOWN;
         key.wParam = VK_DOWN;
         EXPECT_TRUE(d.PreTranslateMessage(&key));
-        EXPECT_TRUE(PumpUntil([&] { return d.CurrentPage() == 3; }, 1000));
+        EXPECT_TRUE(PumpUntil([&] { return d.CurrentPage() == 3; }));
 
         // The wheel over the page box turns back; outside it, nothing.
         const RECT box = d.PageBoxInClient();
@@ -351,7 +351,7 @@ TEST_F(PrintDialogTest, WithoutAnyPrinterTheDialogSaysSoAndCloses)
         if (dialog.GetSafeHwnd())
             dialog.EndDialog(-2);
     });
-    guard.start(5000);
+    guard.start(kDeadlineMs);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(m_printer.reinitialised, 1);  // tried once more from the default printer
     EXPECT_EQ(boxes.Texts(),

@@ -110,7 +110,7 @@ TEST_F(PrintDialogPdfTest, WithNoPrinterAtAllTheDialogSaysSoAndCloses)
         if (dialog.GetSafeHwnd())
             dialog.EndDialog(-2);
     });
-    guard.start(5000);
+    guard.start(kDeadlineMs);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(boxes.Texts(),
         QStringList{QStringLiteral("プリンタの取得に失敗しました。\n\nKestrelを再起動して下さい。")});

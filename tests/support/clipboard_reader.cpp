@@ -11,7 +11,7 @@ QByteArray ReadClipboardWithXclip(const QString& target)
     xclip.start(QStringLiteral("xclip"),
         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), target,
             QStringLiteral("-o")});
-    if (!PumpUntil([&] { return xclip.state() == QProcess::NotRunning; }, 10000)) {
+    if (!PumpUntil([&] { return xclip.state() == QProcess::NotRunning; })) {
         xclip.kill();
         xclip.waitForFinished(3000);
         ADD_FAILURE() << "xclip did not end reading " << target.toStdString();

@@ -32,7 +32,7 @@ protected:
     {
         if (m_frame && m_frame->GetSafeHwnd()) {
             m_frame->SendMessage(WM_CLOSE);
-            PumpUntil([&] { return !m_frame->GetSafeHwnd(); }, 2000);
+            PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
         }
         // Windows closed just before are deleted by posted calls.
         QCoreApplication::sendPostedEvents();

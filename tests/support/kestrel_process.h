@@ -4,6 +4,8 @@
 // test process even when that is killed.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,8 +13,12 @@
 
 #include <functional>
 
+// How long a wait for the started program's windows may take: its start
+// under the sanitizers on a loaded machine is the slowest thing tests wait for.
+inline constexpr int kProgramDeadlineMs = 2 * kDeadlineMs;
+
 // Polls `condition` every 100 ms; false when it did not hold within timeoutMs.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kDeadlineMs);
 
 // This process's environment for a program on `display` (Qt on X11); a
 // sanitizer build also gets the project's leak suppressions when none are set.

@@ -17,15 +17,21 @@ QString KestrelSession::MissingTool(std::initializer_list<const char*> tools)
     return {};
 }
 
-KestrelSession::KestrelSession(QSize screen)
+KestrelSession::KestrelSession(const KestrelDesktop& desktop)
 {
-    m_server = std::make_unique<PrivateXvfb>(screen.width(), screen.height());
+    m_server = std::make_unique<PrivateXvfb>(desktop.screen.width(), desktop.screen.height());
     if (!m_server->running()) {
         m_fault = QStringLiteral("Xvfb did not start");
         return;
     }
-    m_wm = std::make_unique<PrivateOpenbox>(m_server->display());
-    if (!m_wm->running())
+    if (!desktop.resources.isEmpty())
+        RunTool(Display(), QStringLiteral("xprop"),
+            {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+                QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                QString::fromUtf8(desktop.resources)});
+    if (desktop.windowManager)
+        m_wm = std::make_unique<PrivateOpenbox>(m_server->display());
+    if (m_wm && !m_wm->running())
         m_fault = QStringLiteral("openbox did not start");
     else if (!m_dir.isValid())
         m_fault = QStringLiteral("no temporary folder");
@@ -61,7 +67,10 @@ bool KestrelSession::Start(const QStringList& args, const QProcessEnvironment& e
     m_process.setProcessEnvironment(environment);
     EndWithThisProcess(m_process);
     m_process.setWorkingDirectory(QDir::tempPath());
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (m_errorFile.isEmpty())
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        m_process.setStandardErrorFile(m_errorFile);
     m_process.start(m_binary, args);
     return m_process.waitForStarted(30000);
 }

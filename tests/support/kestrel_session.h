@@ -5,6 +5,7 @@
 // wait is for a condition, with a deadline that only ends a hung test.
 #pragma once
 
+#include "tests/support/kestrel_process.h"
 #include "tests/support/private_openbox.h"
 #include "tests/support/private_xvfb.h"
 
@@ -21,17 +22,25 @@
 #include <initializer_list>
 #include <memory>
 
+// The desktop a session starts: its screen, its window manager and the X
+// resources programs read at their start (Xft.dpi and the like).
+struct KestrelDesktop {
+    QSize screen{1280, 1024};
+    bool windowManager = true;
+    QByteArray resources;
+};
+
 class KestrelSession {
 public:
     // The settings of a program run before: no first-run question.
     static constexpr const char* kLaterStart = "[-Directory-]\n";
-    static constexpr int kWindowDeadlineMs = 60000;
+    static constexpr int kWindowDeadlineMs = kProgramDeadlineMs;
 
     // The first of the tools that is not installed, or empty.
     static QString MissingTool(std::initializer_list<const char*> tools);
 
-    // Starts the server (1280 x 1024 unless told) and openbox, and copies the program.
-    explicit KestrelSession(QSize screen = QSize(1280, 1024));
+    // Starts the server, sets its resources, starts openbox, and copies the program.
+    explicit KestrelSession(const KestrelDesktop& desktop = {});
     // Stops the program, then openbox and the server.
     ~KestrelSession();
     KestrelSession(const KestrelSession&) = delete;
@@ -48,6 +57,8 @@ public:
     // Starts the program with the arguments, and with these variables over
     // the session's environment; false when it did not start.
     bool Start(const QStringList& args = {}, const QProcessEnvironment& extra = {});
+    // The program's error output goes to this file instead of the test's (call before Start).
+    void WriteErrorOutputTo(const QString& path) { m_errorFile = path; }
     // The frame of the started program: the first-run question, when it
     // comes, is answered "No"; empty when no frame appears.
     QString WaitForFrame();
@@ -84,5 +95,6 @@ private:
     std::unique_ptr<PrivateOpenbox> m_wm;
     QTemporaryDir m_dir;
     QString m_binary;
+    QString m_errorFile;
     QProcess m_process;
 };

@@ -1,7 +1,7 @@
 // Runs a dialog modally with a script that runs inside its loop and must end
 // it. The dialog is made the active window first (its keys and focus changes
-// then behave as a user's would); a guard ends it with -2 when the script
-// has not after a minute: only a hung script meets it, not a busy machine.
+// then behave as a user's would); a guard ends it with -2 after five seconds
+// when the script does not.
 #pragma once
 
 #include "tests/support/pump_until.h"
@@ -20,7 +20,7 @@ template <class Dialog> INT_PTR RunModalScript(Dialog& dialog, const std::functi
         QWidget* w = dialog.GetWidget();
         w->activateWindow();
         QApplication::setActiveWindow(w);
-        PumpUntil([&] { return w->isActiveWindow(); }, 1000);
+        PumpUntil([&] { return w->isActiveWindow(); });
         script(dialog);
     });
     QTimer guard;
@@ -30,6 +30,6 @@ template <class Dialog> INT_PTR RunModalScript(Dialog& dialog, const std::functi
             dialog.EndDialog(-2);
     });
     start.start(0);
-    guard.start(60000);
+    guard.start(2 * kDeadlineMs);  // the script's own waits end first
     return dialog.DoModal();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "print/print_dialog.h"
+#include "tests/support/pump_until.h"
 
 #include <QTimer>
 #include <functional>
@@ -19,7 +20,7 @@ public:
                 return;
             m_ran = true;
             m_poll.stop();
-            m_guard.start(5000);
+            m_guard.start(2 * kDeadlineMs);  // the script's own waits end first
             m_script(*dialog);
         });
         QObject::connect(&m_guard, &QTimer::timeout, [] {

@@ -2,6 +2,8 @@
 // never for a fixed time. A deadline only ends a hung test.
 #pragma once
 
+#include "tests/support/deadline.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,7 +11,7 @@
 #include <QThread>
 
 // Runs the event loop until a condition holds; false when the deadline passed first.
-template <class Condition> bool PumpUntil(Condition condition, int timeoutMs = 3000)
+template <class Condition> bool PumpUntil(Condition condition, int timeoutMs = kDeadlineMs)
 {
     QElapsedTimer clock;
     clock.start();

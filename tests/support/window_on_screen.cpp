@@ -42,7 +42,7 @@ void PressKeysOnWindow(const QString& display, const QString& window, const QStr
     const QString xdotool = QStringLiteral("xdotool");
     RunTool(display, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     // The keys go where the input focus is: wait until the window has it.
-    WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; }, 30000);
+    WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; });
     RunTool(display, xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/types/hwnd.h"
 #include "platform/types/types.h"
+#include "tests/support/deadline.h"
 
 #include <QString>
 
@@ -66,4 +67,4 @@ private:
 
 // Polls `done` (processing Qt events when an application runs) until it holds
 // or the time is up.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kDeadlineMs);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/types/types.h"
+#include "tests/support/pump_until.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -51,9 +52,6 @@ private:
     void KeyTransition(const char* keysym, bool down);
     _XDisplay* m_display = nullptr;
 };
-
-// How long the waits of the input tests may take: only a hung test reaches it.
-inline constexpr int kDeadlineMs = 10000;
 
 // A point of a window's client area on the screen.
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client);

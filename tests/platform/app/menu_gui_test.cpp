@@ -14,7 +14,7 @@ namespace {
 void ChooseWhenShown(const QString& text)
 {
     QTimer::singleShot(0, [text] {
-        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; }, 1000);
+        PumpUntil([] { return QApplication::activePopupWidget() != nullptr; });
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;

@@ -1,4 +1,5 @@
 #include "platform/app/message_pump.h"
+#include "tests/support/pump_until.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ TEST(MessagePump, QuitTakenDuringAWaitStillEndsTheLoop)
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    watchdog.start(5000);
+    watchdog.start(kDeadlineMs);
     QCoreApplication::exec();
     EXPECT_TRUE(continuedAfterWait);
     EXPECT_FALSE(timedOut);
@@ -77,13 +78,16 @@ TEST(MessagePump, FlushPassesTheRangeToThePostedMessageHandler)
 TEST(MessagePump, TickCountIsMonotonicMilliseconds)
 {
     // Waits until Qt's monotonic clock has seen 20 ms go by, however the
-    // scheduler treats the test.
+    // scheduler treats the test; the outer clock spans both readings.
+    QElapsedTimer outer;
+    outer.start();
     const ULONGLONG a = GetTickCount64();
     QElapsedTimer reference;
     reference.start();
     while (!reference.hasExpired(19))
         QThread::yieldCurrentThread();
     const ULONGLONG b = GetTickCount64();
+    const qint64 span = outer.elapsed();
     EXPECT_GE(b - a, 19u);
-    EXPECT_LT(b - a, 2000u);
+    EXPECT_LE(b - a, static_cast<ULONGLONG>(span) + 2);  // milliseconds, not a finer unit
 }

@@ -55,7 +55,7 @@ QImage ImageThroughXclip()
 {
     QProcess xclip;
     xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "image/png"});
-    WaitUntil([&] { return xclip.state() == QProcess::NotRunning; }, 20000);
+    WaitUntil([&] { return xclip.state() == QProcess::NotRunning; });
     return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
 }
 
@@ -112,10 +112,10 @@ TEST_F(PrintScreenKeyX11, TheClipboardOfAnotherClientComesBackOnceThePictureIsRe
     // A second client owns the clipboard with the user's text.
     QProcess owner;
     owner.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i", "-quiet"});
-    ASSERT_TRUE(owner.waitForStarted(10000));
+    ASSERT_TRUE(owner.waitForStarted(kDeadlineMs));
     owner.write("user text 切り取り");
     owner.closeWriteChannel();
-    ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }, 10000));
+    ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }));
 
     PressPrintScreen(false);
     EXPECT_FALSE(ClipboardBitmap().isNull());  // the capture reads its picture
@@ -159,17 +159,15 @@ TEST_F(PrintScreenKeyX11, WithAltTheActiveWindow)
         GTEST_SKIP() << "needs a window manager";
     QImage picture;
     DesktopWindowInfo info;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            Desktop().control.Activate(m_window);
-            if (!WaitUntil([&] { return Desktop().control.ForegroundWindow() == m_window; }, 500))
-                return false;
-            PressPrintScreen(true);
-            picture = ClipboardBitmap();
-            return Desktop().windows.QueryWindow(m_window, kQueryGeometry, info) &&
-                picture.size() == QSize(info.rect.right - info.rect.left, info.rect.bottom - info.rect.top);
-        },
-        10000));
+    ASSERT_TRUE(WaitUntil([&] {
+        Desktop().control.Activate(m_window);
+        if (!WaitUntil([&] { return Desktop().control.ForegroundWindow() == m_window; }, 500))
+            return false;
+        PressPrintScreen(true);
+        picture = ClipboardBitmap();
+        return Desktop().windows.QueryWindow(m_window, kQueryGeometry, info) &&
+            picture.size() == QSize(info.rect.right - info.rect.left, info.rect.bottom - info.rect.top);
+    }));
     // The client area within the frame.
     EXPECT_EQ(picture.pixel(m_origin.x - info.rect.left + 60, m_origin.y - info.rect.top + 35) & 0xFFFFFF,
         0x3060F0u);

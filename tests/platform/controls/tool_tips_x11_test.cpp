@@ -1,13 +1,13 @@
-// Tool tips on a real display: a tool's tip shows once the pointer rests on
-// it for the tip control's own initial delay, for its own auto-pop time,
-// and leaves with the pointer.
+// Tool tips on a real display: the pointer resting on a tool starts the tip
+// control's own initial delay (the test ends it itself rather than waiting),
+// the tip shows when it ends and leaves with the pointer.
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/window/pointer_position.h"
 #include "platform/x11/desktop_services.h"
 #include "tests/support/pump_until.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -31,25 +31,27 @@ TEST(ToolTipsX11, TheTipShowsAfterTheControlsOwnDelayAndLeavesWithThePointer)
     CToolTipCtrl tips;
     tips.Create(&dialog);
     tips.AddTool(tool, QStringLiteral("道具の説明"));
-    // Longer than the desktop's own delay (700 ms), which would show it earlier.
-    tips.SetDelayTime(TTDT_INITIAL, 1500);
-    tips.SetDelayTime(TTDT_AUTOPOP, 3000);
+    // Far longer than the desktop's own delay (700 ms): the test ends it itself.
+    tips.SetDelayTime(TTDT_INITIAL, 20000);
+    tips.SetDelayTime(TTDT_AUTOPOP, 60000);
     SetCursorPos(0, 0);
     PumpQueued();
 
     RECT r{};
     tool->GetWindowRect(&r);
-    QElapsedTimer resting;
-    resting.start();
+    QTimer* delay = tips.DelayTimerForTesting();
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }, 30000));
-    // Not before the control's own delay (a busy machine only makes it later;
-    // a coarse timer may fire a little early).
-    EXPECT_GE(resting.elapsed(), 1400);
+    // The pointer's arrival starts the control's own delay, and no tip comes before it ends.
+    ASSERT_TRUE(PumpUntil([&] { return delay->isActive(); }));
+    EXPECT_EQ(delay->interval(), 20000);
+    PumpQueued();
+    EXPECT_FALSE(QToolTip::isVisible());
+    delay->start(0);
+    ASSERT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("道具の説明"));
 
     SetCursorPos(0, 0);
-    EXPECT_TRUE(PumpUntil([] { return !QToolTip::isVisible(); }, 3000));
+    EXPECT_TRUE(PumpUntil([] { return !QToolTip::isVisible(); }));
     dialog.DestroyWindow();
 }
 

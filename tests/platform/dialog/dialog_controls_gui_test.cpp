@@ -265,9 +265,9 @@ TEST(DialogControls, NextDialogControlFocusesTheNamedWindow)
     PumpUntil([&] { return d.GetWidget()->isVisible(); });
     QApplication::setActiveWindow(d.GetWidget());
     W(d, kList)->setFocus();
-    PumpUntil([&] { return W(d, kList)->hasFocus(); }, 500);
+    PumpUntil([&] { return W(d, kList)->hasFocus(); });
     d.SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(d.GetDlgItem(kEdit)->GetSafeHwnd()), 1);
-    EXPECT_TRUE(PumpUntil([&] { return W(d, kEdit)->hasFocus(); }, 500));
+    EXPECT_TRUE(PumpUntil([&] { return W(d, kEdit)->hasFocus(); }));
 }
 
 TEST(DialogControls, EnterSendsTheDefaultIdAndEscCancels)
@@ -278,7 +278,7 @@ TEST(DialogControls, EnterSendsTheDefaultIdAndEscCancels)
     PumpUntil([&] { return d.GetWidget()->isVisible(); });
     QApplication::setActiveWindow(d.GetWidget());
     W(d, kEdit)->setFocus();
-    PumpUntil([&] { return W(d, kEdit)->hasFocus(); }, 500);
+    PumpUntil([&] { return W(d, kEdit)->hasFocus(); });
     static_cast<QLineEdit*>(W(d, kEdit))->setText(QStringLiteral("x7"));
     KeyClick(W(d, kEdit), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(d.oks, 1);
@@ -303,7 +303,7 @@ TEST(DialogControls, EnterSendsTheDefaultIdAndEscCancels)
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr);
     KeyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
-    EXPECT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+    EXPECT_TRUE(PumpUntil([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_EQ(e.cancels, 1);
 
     e.SendMessage(WM_CLOSE);  // the close box

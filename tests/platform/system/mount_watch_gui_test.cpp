@@ -23,13 +23,13 @@ TEST(MountWatch, ABurstIsOneReportAndOnlyWhenTheVolumesChanged)
     volumes.push_back({"/media/u/USB", "vfat", "/dev/sdb1", "", VolumeKind::Removable});
     for (int i = 0; i < 3; ++i)
         watch.NoteTableChanged();
-    EXPECT_TRUE(PumpUntil([&] { return reports >= 1; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return reports >= 1; }));
     PumpQueued();
     EXPECT_EQ(reports, 1);
 
     volumes.pop_back();
     watch.NoteTableChanged();
-    EXPECT_TRUE(PumpUntil([&] { return reports >= 2; }, 30000));
+    EXPECT_TRUE(PumpUntil([&] { return reports >= 2; }));
     EXPECT_EQ(reports, 2);
 }
 

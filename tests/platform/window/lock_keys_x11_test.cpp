@@ -39,11 +39,11 @@ TEST(LockKeysX11, CapsLockShowsInTheKeyStateAndTheFramesPane)
     EXPECT_EQ(caps->isEnabled(), wasOn);
 
     ASSERT_TRUE(Desktop().input.SendKey(VK_CAPITAL));
-    EXPECT_TRUE(PumpUntil([&] { return CapsLockOn() != wasOn; }, 3000));
-    EXPECT_TRUE(PumpUntil([&] { return caps->isEnabled() != wasOn; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return CapsLockOn() != wasOn; }));
+    EXPECT_TRUE(PumpUntil([&] { return caps->isEnabled() != wasOn; }));
 
     ASSERT_TRUE(Desktop().input.SendKey(VK_CAPITAL));  // as it was
-    EXPECT_TRUE(PumpUntil([&] { return CapsLockOn() == wasOn; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return CapsLockOn() == wasOn; }));
     frame.DestroyWindow();
 }
 

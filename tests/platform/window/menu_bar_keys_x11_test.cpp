@@ -39,12 +39,12 @@ TEST(MenuBarKeysX11, TypedAltAndF10SelectTheBarOnceAndAltAsAModifierDoesNot)
     ASSERT_TRUE(frame.CreateFrame(QStringLiteral("menu keys"), RECT{60, 60, 460, 360}));
     frame.ShowWindow(SW_SHOW);
     frame.GetWidget()->activateWindow();
-    ASSERT_TRUE(PumpUntil([&] { return frame.GetWidget()->isActiveWindow(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return frame.GetWidget()->isActiveWindow(); }));
     QMenuBar* bar = frame.GetWidget()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     const auto active = [&] { return bar->activeAction() ? bar->activeAction()->text() : QString(); };
     const auto settle = [&](const QString& expected) {
-        PumpUntil([&] { return active() == expected; }, 1000);
+        PumpUntil([&] { return active() == expected; });
         PumpQueued();  // and stays so
         return active();
     };

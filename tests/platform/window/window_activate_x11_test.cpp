@@ -27,7 +27,7 @@ TEST(WindowActivateX11, ClickActivationNamesTheWindowThatLostIt)
     ASSERT_TRUE(
         b.CreateEx(0, "b", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, RECT{400, 50, 600, 200}, nullptr, 0));
     a.SetForegroundWindow();
-    ASSERT_TRUE(PumpUntil([&] { return a.IsActive(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return a.IsActive(); }));
     PumpQueued();
     a.log.clear();
     b.log.clear();
@@ -35,7 +35,7 @@ TEST(WindowActivateX11, ClickActivationNamesTheWindowThatLostIt)
     const QPoint inside = b.GetWidget()->mapToGlobal(QPoint(100, 70));
     QProcess::execute(
         "xdotool", {"mousemove", QString::number(inside.x()), QString::number(inside.y()), "click", "1"});
-    ASSERT_TRUE(PumpUntil([&] { return b.IsActive() && b.activationsBeforePress >= 0; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return b.IsActive() && b.activationsBeforePress >= 0; }));
     PumpQueued();
     ASSERT_EQ(b.log.size(), 1u);
     EXPECT_EQ(b.log[0].state, UINT(WA_CLICKACTIVE));

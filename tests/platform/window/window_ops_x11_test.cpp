@@ -22,15 +22,15 @@ TEST(WindowOpsX11, OwnedWindowsLeaveAndComeBackWithTheirOwner)
     CWnd tool;
     ASSERT_TRUE(tool.CreateEx(
         WS_EX_TOOLWINDOW, QStringLiteral("tool"), WS_POPUP | WS_VISIBLE, RECT{400, 60, 480, 140}, &frame, 0));
-    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     PumpQueued();
 
     frame.ShowWindow(SW_MINIMIZE);
     EXPECT_FALSE(tool.IsWindowVisible());
-    EXPECT_TRUE(PumpUntil([] { return !AnyOwnWindowOnScreen(); }, 5000));
+    EXPECT_TRUE(PumpUntil([] { return !AnyOwnWindowOnScreen(); }));
     frame.ShowWindow(SW_RESTORE);
-    EXPECT_TRUE(PumpUntil([&] { return !frame.IsIconic() && tool.IsWindowVisible(); }, 5000));
-    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return !frame.IsIconic() && tool.IsWindowVisible(); }));
+    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
 }
 
 class MinimizeListener : public CWnd {
@@ -57,13 +57,13 @@ TEST(WindowOpsX11, TheWindowManagersIconifyIsHeardAndMayBeRefused)
         w.refuse = refuse;
         ASSERT_TRUE(w.CreateEx(0, QStringLiteral("listener"),
             WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, RECT{80, 80, 280, 220}, nullptr, 0));
-        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }, 5000));
+        ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         PumpQueued();
         // As the manager's minimise button: the manager iconifies, the program hears later.
         ASSERT_TRUE(Desktop().control.Minimize(DesktopHandleOf(w.GetSafeHwnd())));
-        EXPECT_TRUE(PumpUntil([&] { return w.commands == 1; }, 5000)) << refuse;
+        EXPECT_TRUE(PumpUntil([&] { return w.commands == 1; })) << refuse;
         if (refuse) {
-            EXPECT_TRUE(PumpUntil([&] { return !w.IsIconic() && AnyOwnWindowOnScreen(); }, 5000));
+            EXPECT_TRUE(PumpUntil([&] { return !w.IsIconic() && AnyOwnWindowOnScreen(); }));
         } else {
             PumpQueued();
             EXPECT_TRUE(w.IsIconic());

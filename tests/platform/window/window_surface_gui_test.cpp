@@ -86,9 +86,9 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     w.SetTimer(9, 0);  // at least 10 ms, never a busy loop
     // Until the 10 ms timer has fired five times and more often than the
     // 60 ms one, which has fired too, however long that takes.
-    ASSERT_TRUE(PumpUntil(
-        [&] { return w.ticks.value(7) >= 5 && w.ticks.value(8) >= 1 && w.ticks.value(8) < w.ticks.value(7); },
-        30000));
+    ASSERT_TRUE(PumpUntil([&] {
+        return w.ticks.value(7) >= 5 && w.ticks.value(8) >= 1 && w.ticks.value(8) < w.ticks.value(7);
+    }));
     EXPECT_GE(w.ticks.value(7), 5);
     EXPECT_GE(w.ticks.value(8), 1);
     EXPECT_LT(w.ticks.value(8), w.ticks.value(7));
@@ -99,7 +99,7 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     const int stopped = w.ticks.value(7);
     // While the 60 ms timer goes on, the killed 10 ms one stays still.
     const int eights = w.ticks.value(8);
-    ASSERT_TRUE(PumpUntil([&] { return w.ticks.value(8) >= eights + 2; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return w.ticks.value(8) >= eights + 2; }));
     EXPECT_EQ(w.ticks.value(7), stopped);
     EXPECT_GT(w.ticks.value(8), 1);
 
@@ -114,7 +114,7 @@ TEST(WindowSurface, TimersFireByIdAndStop)
     Recorder other;
     ASSERT_TRUE(other.Make());
     other.SetTimer(8, 60);
-    ASSERT_TRUE(PumpUntil([&] { return other.ticks.value(8) >= 2; }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return other.ticks.value(8) >= 2; }));
     EXPECT_EQ(w.ticks.value(8), last);
 }
 

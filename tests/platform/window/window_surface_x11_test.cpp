@@ -30,7 +30,7 @@ TEST(WindowSurfaceX11, PaintedSurfaceReachesTheScreen)
         WS_EX_TOPMOST, QStringLiteral("surface"), WS_POPUP | WS_VISIBLE, RECT{60, 70, 180, 150}, nullptr, 0));
     ASSERT_TRUE(PumpUntil([&] { return w.paints > 0 && w.GetWidget()->isVisible(); }));
     // The server has mapped the window and its drawing has reached the screen.
-    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(w.GetSafeHwnd()); }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return OwnWindowOnScreen(w.GetSafeHwnd()); }));
     PumpQueued();
 
     RECT r;

@@ -202,14 +202,12 @@ TEST_F(DesktopX11, MinimiseRestoreAndActivate)
     EXPECT_TRUE(WaitUntil([&] { return state(false); }));
     // Other tests on the display may take the focus at any time: activate until it holds.
     auto activate = [&](HWND target) {
-        return WaitUntil(
-            [&] {
-                EXPECT_TRUE(Desktop().control.Activate(target))
-                    << "alive " << Desktop().windows.WindowExists(target) << ", manager "
-                    << Desktop().windows.HasWindowManager();
-                return WaitUntil([&] { return Desktop().control.ForegroundWindow() == target; }, 500);
-            },
-            10000);
+        return WaitUntil([&] {
+            EXPECT_TRUE(Desktop().control.Activate(target))
+                << "alive " << Desktop().windows.WindowExists(target) << ", manager "
+                << Desktop().windows.HasWindowManager();
+            return WaitUntil([&] { return Desktop().control.ForegroundWindow() == target; }, 500);
+        });
     };
     EXPECT_TRUE(activate(other));
     EXPECT_TRUE(activate(w));
@@ -242,24 +240,20 @@ TEST_F(DesktopX11, WheelAndPageDownReachAQtWindow)
         return WaitUntil([&] { return widget.isActiveWindow(); }, 500);
     };
     const QPoint centre = widget.mapToGlobal(widget.rect().center());
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            activate();
-            Desktop().input.MovePointer(POINT{centre.x(), centre.y()});
-            EXPECT_TRUE(Desktop().input.SendWheelNotches(-1));
-            return WaitUntil([&] { return !widget.wheel.empty(); }, 500);
-        },
-        10000));
+    EXPECT_TRUE(WaitUntil([&] {
+        activate();
+        Desktop().input.MovePointer(POINT{centre.x(), centre.y()});
+        EXPECT_TRUE(Desktop().input.SendWheelNotches(-1));
+        return WaitUntil([&] { return !widget.wheel.empty(); }, 500);
+    }));
     // One notch towards the user each (a retry may have sent a second one).
     for (int turn : widget.wheel)
         EXPECT_EQ(turn, -120);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            activate();
-            EXPECT_TRUE(Desktop().input.SendKey(0x22));  // Page Down
-            return WaitUntil([&] { return widget.pageDownPressed && widget.pageDownReleased; }, 500);
-        },
-        10000));
+    EXPECT_TRUE(WaitUntil([&] {
+        activate();
+        EXPECT_TRUE(Desktop().input.SendKey(0x22));  // Page Down
+        return WaitUntil([&] { return widget.pageDownPressed && widget.pageDownReleased; }, 500);
+    }));
 }
 
 TEST(DesktopX11WithoutManager, FallbackListControlAndGrab)

@@ -87,7 +87,7 @@ TEST(FrameExtentsX11, OpenboxTellsItsThemeFrameAndTheAnswerIsKept)
     FrameExtents e;
     // Openbox drops requests that come while it is still starting; one that
     // went unanswered is asked again on the next call.
-    ASSERT_TRUE(WaitUntil([&] { return frames.NormalWindowExtents(e); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return frames.NormalWindowExtents(e); }));
     // A title bar on top, thin borders elsewhere.
     EXPECT_GT(e.top, e.left);
     EXPECT_GT(e.top, e.bottom);
