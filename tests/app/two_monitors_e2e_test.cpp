@@ -51,7 +51,7 @@ protected:
         const QString missing = KestrelSession::MissingTool({"Xvfb", "openbox", "xdotool", "xrandr"});
         if (!missing.isEmpty())
             GTEST_SKIP() << missing.toStdString() << " is not installed";
-        m_session = std::make_unique<KestrelSession>(KestrelDesktop{QSize(3840, 1080)});
+        m_session = std::make_unique<KestrelSession>(KestrelDesktop{QSize(3840, 1080), true, {}});
         ASSERT_TRUE(m_session->Fault().isEmpty()) << m_session->Fault().toStdString();
         // Set once the window manager is connected: a server without clients would drop them.
         SetMonitor(QStringLiteral("LEFT"), kLeft, QStringLiteral("screen"), !GetParam().rightPrimary);

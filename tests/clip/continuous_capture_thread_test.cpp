@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -55,7 +56,19 @@ public:
     std::function<void()> onMessage;
 };
 
-// Frame k is all of colour k; the copy of frame `slowFrame` takes slowMs.
+// The system's clock, which a test may put forward: a copy "takes" time
+// without the test depending on how fast the machine runs it.
+class SkewedClock : public ContinuousCaptureClock {
+public:
+    ULONGLONG NowMs() override { return m_steady->NowMs() + skewMs.load(); }
+    std::atomic<ULONGLONG> skewMs{0};
+
+private:
+    std::unique_ptr<ContinuousCaptureClock> m_steady = MakeSteadyCaptureClock();
+};
+
+// Frame k is all of colour k; the copy of frame `slowFrame` takes slowMs on
+// the rig's clock.
 class ThreadScreen : public ContinuousCaptureScreen {
 public:
     bool Open() override { return true; }
@@ -66,7 +79,7 @@ public:
         if (std::this_thread::get_id() == ui)
             onUiThread = true;
         if (k == slowFrame)
-            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+            clock->skewMs += slowMs;
         QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_RGB32);
         image.fill(qRgb(k, 0, 0));
         picture.SetImage(std::move(image));
@@ -77,6 +90,7 @@ public:
     const std::thread::id ui = std::this_thread::get_id();
     std::atomic<int> copies{0};
     std::atomic<bool> onUiThread{false};
+    SkewedClock* clock = nullptr;
     int slowFrame = 0;
     int slowMs = 0;
 };
@@ -87,6 +101,9 @@ struct ThreadRig {
         auto owned = std::make_unique<ThreadScreen>();
         screen = owned.get();
         session.SetScreen(std::move(owned));
+        auto ownedClock = std::make_unique<SkewedClock>();
+        screen->clock = ownedClock.get();
+        session.SetClock(std::move(ownedClock));
         ContinuousCaptureSystem system = DefaultContinuousCaptureSystem();
         system.availableMemoryMB = [] { return DWORD{4000}; };
         session.SetSystem(system);
@@ -134,10 +151,11 @@ TEST(ContinuousCaptureThread, FramesAreTakenOffTheUiThreadAndTheCounterReachesIt
 
 TEST(ContinuousCaptureThread, ALateFrameEndsTheRunBeforeTheUiThreadShowsItsMessage)
 {
-    // Frame 2's copy takes 300 ms: frame 3 was due 200 ms after the start.
-    ThreadRig rig(5, 1, 0);
+    // Frame 2's copy takes 3 s: frame 3 was due 2 s after the start. The
+    // second between frames leaves a busy machine room for frame 1.
+    ThreadRig rig(5, 10, 0);
     rig.screen->slowFrame = 2;
-    rig.screen->slowMs = 300;
+    rig.screen->slowMs = 3000;
     bool stopFoundARun = true;
     rig.host.onMessage = [&] {
         // The stop button clicked while the message stands.
@@ -145,7 +163,7 @@ TEST(ContinuousCaptureThread, ALateFrameEndsTheRunBeforeTheUiThreadShowsItsMessa
         stopFoundARun = rig.session.ContinueCaptureStatus.compare_exchange_strong(running, kCcUserStop);
     };
     EXPECT_EQ(rig.Run(), 0);
-    EXPECT_EQ(rig.host.messages, QStringList{IntervalMissedMessage(1)});
+    EXPECT_EQ(rig.host.messages, QStringList{IntervalMissedMessage(10)});
     EXPECT_FALSE(stopFoundARun);
     EXPECT_EQ(rig.session.Status(), kCcIntervalMissed);
     EXPECT_EQ(rig.session.IntervalKept(), 0);
