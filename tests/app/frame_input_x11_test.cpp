@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,12 +36,20 @@
 namespace {
 
 // Brings one of the program's windows to the front and waits for the focus.
+// The window manager may turn a request down (another window had input more
+// recently): it is asked again until the deadline, as a program would.
 bool Activate(CWnd& wnd)
 {
     QWidget* top = wnd.GetWidget()->window();
-    top->raise();
-    top->activateWindow();
-    return PumpUntil([&] { return top->isActiveWindow(); }, kDeadlineMs);
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(kDeadlineMs)) {
+        top->raise();
+        top->activateWindow();
+        if (PumpUntil([&] { return top->isActiveWindow(); }, 1000))
+            return true;
+    }
+    return false;
 }
 
 class FrameInputX11 : public PersonFrameTest {
