@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// The clones are chosen by a resolver the dynamic loader runs before any
+// sanitizer runtime is ready: ThreadSanitizer's instrumented resolver crashes.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
 #define KESTREL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define KESTREL_VECTOR_CLONES
