@@ -18,7 +18,6 @@
 #include "tests/support/synthetic_input.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -60,12 +59,12 @@ public:
         // frames between them, as the session's own tests follow it.
         Session().SetCaptureOnOwnThread(false);
     }
+    // The run's clock moves on by exactly the wait the run asked for, so no
+    // interval is missed or stretched however long the machine takes.
     void WaitMessages(DWORD maxMs) override
     {
-        QElapsedTimer waited;
-        waited.start();
         CDlgContinueCapture::WaitMessages(maxMs);
-        m_runClock.now += static_cast<ULONGLONG>(waited.elapsed());
+        m_runClock.now += maxMs;
     }
     // How many frames the run has copied from the screen.
     int Copies() const { return static_cast<int>(m_screen->origins.size()); }

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -27,14 +26,12 @@ public:
     void StopProgressTimer() override { }
     void SetProgressPos(int) override { }
     void ShowMessage(const QString& text, UINT) override { messages << text; }
-    // The loop's clock moves on only while the loop waits: no interval is missed
-    // however slowly a busy machine grabs the screen.
+    // The loop's clock moves on only by the waits the loop asks for: no
+    // interval is missed however slowly a busy machine grabs the screen.
     void WaitMessages(DWORD maxMs) override
     {
-        QElapsedTimer waited;
-        waited.start();
         WaitMessagesPumping(maxMs);
-        now += static_cast<ULONGLONG>(waited.elapsed());
+        now += maxMs;
     }
     HWND FrameWindow() override { return nullptr; }
 
