@@ -44,6 +44,14 @@ void SetCardinals(Display* d, Window w, const char* property, Atom type, const s
         reinterpret_cast<const unsigned char*>(items.data()), static_cast<int>(items.size()));
 }
 
+// Whether the window manager keeps the property up to date (_NET_SUPPORTED):
+// sway's X11 part, for one, lists its windows but sets no frame extents.
+bool ManagerSupports(Display* d, Window root, const char* property)
+{
+    const auto supported = Cardinals(d, root, "_NET_SUPPORTED", XA_ATOM);
+    return std::find(supported.begin(), supported.end(), AtomOf(d, property)) != supported.end();
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -123,17 +131,21 @@ HWND FixtureDisplay::Create(const FixtureWindowRecipe& s)
         SetCardinals(d, w, "_NET_WM_ICON", XA_CARDINAL, s.icon);
     XMapWindow(d, w);
     XSync(d, False);
+    // Mapped, and taken in by the window manager as far as it tells.
     const bool managed = HasWindowManager();
+    const bool listed = managed && ManagerSupports(d, root, "_NET_CLIENT_LIST_STACKING");
+    const bool framed = managed && ManagerSupports(d, root, "_NET_FRAME_EXTENTS");
     WaitUntil([&] {
         XWindowAttributes a{};
         XGetWindowAttributes(d, w, &a);
         if (a.map_state != IsViewable)
             return false;
-        if (!managed)
-            return true;
-        const auto list = Cardinals(d, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
-        return std::find(list.begin(), list.end(), w) != list.end() &&
-            !Cardinals(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
+        if (listed) {
+            const auto list = Cardinals(d, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
+            if (std::find(list.begin(), list.end(), w) == list.end())
+                return false;
+        }
+        return !framed || !Cardinals(d, w, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty();
     });
     return HwndFromX11Window(w);
 }
