@@ -4,7 +4,7 @@
 
 #include "platform/dialog/msgbox.h"
 
-namespace {
+namespace dialog_100_about {
 
 const DialogControl kControls[] = {
     {ControlKind::Text, IDC_ABOUT_NAME, u"Kestrel", SS_LEFT, 64, 18, 260, 18},
@@ -18,7 +18,7 @@ const DialogControl kControls[] = {
     {ControlKind::DefPushButton, IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 150, 198, 80, 26},
 };
 
-}  // namespace
+}  // namespace dialog_100_about
 
 const DialogTemplate kDialog100About{
     IDD_ABOUT,
@@ -27,5 +27,5 @@ const DialogTemplate kDialog100About{
     0,
     380,
     238,
-    kControls,
+    dialog_100_about::kControls,
 };

@@ -5,7 +5,7 @@
 // image (without a caption there is no frame for a user to drag).
 #include "res/dialog_130_view_stage.h"
 
-namespace {
+namespace dialog_130_view_stage {
 
 constexpr DWORD kField = ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
 
@@ -21,7 +21,7 @@ const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_STAGE_SURFACE, nullptr, SS_BLACKFRAME, 3, 28, 646, 440},
 };
 
-}  // namespace
+}  // namespace dialog_130_view_stage
 
 const DialogTemplate kDialog130ViewStage{
     IDD_VIEW_STAGE,
@@ -30,5 +30,5 @@ const DialogTemplate kDialog130ViewStage{
     WS_EX_TOOLWINDOW,
     653,
     483,
-    kControls,
+    dialog_130_view_stage::kControls,
 };

@@ -2,13 +2,13 @@
 // the window sizes and places itself for every image.
 #include "res/dialog_132_sky_window.h"
 
-namespace {
+namespace dialog_132_sky_window {
 
 const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_SKY_PICTURE, nullptr, 0, 1, 1, 130, 130},
 };
 
-}  // namespace
+}  // namespace dialog_132_sky_window
 
 const DialogTemplate kDialog132SkyWindow{
     IDD_SKY_WINDOW,
@@ -17,5 +17,5 @@ const DialogTemplate kDialog132SkyWindow{
     WS_EX_TOOLWINDOW,
     142,
     142,
-    kControls,
+    dialog_132_sky_window::kControls,
 };

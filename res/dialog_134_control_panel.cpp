@@ -6,7 +6,7 @@
 // 1099, 1083 with its spin 1086, 1118 and 1120.
 #include "res/dialog_134_control_panel.h"
 
-namespace {
+namespace dialog_134_control_panel {
 
 constexpr DWORD kImageButton = BS_PUSHBUTTON | BS_BITMAP;
 constexpr DWORD kNumber = ES_RIGHT | ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP;
@@ -56,7 +56,7 @@ const DialogControl kControls[] = {
     {ControlKind::BitmapButton, IDC_PANEL_CONTINUE_CAPTURE, u"連続キャプチャ", kImageButton, 8, 394, 152, 28},
 };
 
-}  // namespace
+}  // namespace dialog_134_control_panel
 
 const DialogTemplate kDialog134ControlPanel{
     IDD_CONTROL_WINDOW,
@@ -65,5 +65,5 @@ const DialogTemplate kDialog134ControlPanel{
     WS_EX_TOOLWINDOW,
     168,
     423,
-    kControls,
+    dialog_134_control_panel::kControls,
 };

@@ -2,7 +2,7 @@
 // opens, and it has no close box.
 #include "res/dialog_146_wait_operate.h"
 
-namespace {
+namespace dialog_146_wait_operate {
 
 const DialogControl kControls[] = {
     {ControlKind::Text, IDC_WAIT_OPERATE_LINE1, u"処理中です", SS_LEFT, 20, 16, 320, 18},
@@ -10,7 +10,7 @@ const DialogControl kControls[] = {
     {ControlKind::Progress, IDC_WAIT_OPERATE_PROGRESS, nullptr, PBS_SMOOTH, 20, 70, 320, 18},
 };
 
-}  // namespace
+}  // namespace dialog_146_wait_operate
 
 const DialogTemplate kDialog146WaitOperate{
     IDD_WAIT_OPERATE,
@@ -19,5 +19,5 @@ const DialogTemplate kDialog146WaitOperate{
     WS_EX_TOPMOST,
     360,
     104,
-    kControls,
+    dialog_146_wait_operate::kControls,
 };

@@ -2,7 +2,7 @@
 // (templates 155, 156, 271, 295, 342) are placed below the tabs at run time.
 #include "res/dialog_147_option_sheets.h"
 
-namespace {
+namespace dialog_147_option_sheets {
 
 const DialogControl kControls[] = {
     {ControlKind::Tab, IDC_OPTION_TABS, nullptr, WS_TABSTOP, 10, 8, 470, 26},
@@ -12,24 +12,24 @@ const DialogControl kControls[] = {
 
 constexpr DWORD kSheetStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
 
-}  // namespace
+}  // namespace dialog_147_option_sheets
 
 const DialogTemplate kDialog147OptionSheet{
     IDD_OPTION_SHEET,
     u"オプション",
-    kSheetStyle,
+    dialog_147_option_sheets::kSheetStyle,
     0,
     490,
     464,
-    kControls,
+    dialog_147_option_sheets::kControls,
 };
 
 const DialogTemplate kDialog296OptionSheetMulti{
     IDD_OPTION_SHEET_MULTI,
     u"オプション",
-    kSheetStyle,
+    dialog_147_option_sheets::kSheetStyle,
     0,
     490,
     464,
-    kControls,
+    dialog_147_option_sheets::kControls,
 };

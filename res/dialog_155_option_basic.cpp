@@ -1,7 +1,7 @@
 // Template 155: the general page: the zoom settings above, the clip windows' below.
 #include "res/dialog_155_option_basic.h"
 
-namespace {
+namespace dialog_155_option_basic {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kSlider = TBS_HORZ | TBS_AUTOTICKS | WS_TABSTOP;
@@ -35,7 +35,7 @@ const DialogControl kControls[] = {
         20},
 };
 
-}  // namespace
+}  // namespace dialog_155_option_basic
 
 const DialogTemplate kDialog155OptionBasic{
     IDD_OPTION_BASIC,
@@ -44,5 +44,5 @@ const DialogTemplate kDialog155OptionBasic{
     0,
     460,
     380,
-    kControls,
+    dialog_155_option_basic::kControls,
 };

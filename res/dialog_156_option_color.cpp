@@ -3,7 +3,7 @@
 // with blanks to leave them room).
 #include "res/dialog_156_option_color.h"
 
-namespace {
+namespace dialog_156_option_color {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kRadioFirst = BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP;
@@ -53,7 +53,7 @@ const DialogControl kControls[] = {
     {ControlKind::RadioButton, IDC_OPTCOLOR_WHEEL_BRIGHTEN, u"周辺を明るく", kRadio, 332, 314, 112, 20},
 };
 
-}  // namespace
+}  // namespace dialog_156_option_color
 
 const DialogTemplate kDialog156OptionColor{
     IDD_OPTION_COLOR,
@@ -62,5 +62,5 @@ const DialogTemplate kDialog156OptionColor{
     0,
     460,
     380,
-    kControls,
+    dialog_156_option_color::kControls,
 };

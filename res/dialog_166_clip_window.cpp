@@ -3,7 +3,7 @@
 // the window sizes to the picture. Static 1093 is hidden and spans the row.
 #include "res/dialog_166_clip_window.h"
 
-namespace {
+namespace dialog_166_clip_window {
 
 constexpr DWORD kImageButton = BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP;
 
@@ -21,7 +21,7 @@ const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_CLIP_PICTURE, nullptr, SS_BLACKFRAME, 4, 44, 102, 82},
 };
 
-}  // namespace
+}  // namespace dialog_166_clip_window
 
 const DialogTemplate kDialog166ClipWindow{
     IDD_CLIP_WINDOW,
@@ -30,5 +30,5 @@ const DialogTemplate kDialog166ClipWindow{
     0,
     405,
     130,
-    kControls,
+    dialog_166_clip_window::kControls,
 };

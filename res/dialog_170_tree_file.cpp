@@ -3,7 +3,7 @@
 // stored sizes.
 #include "res/dialog_170_tree_file.h"
 
-namespace {
+namespace dialog_170_tree_file {
 
 constexpr DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP;
 
@@ -15,7 +15,7 @@ const DialogControl kControls[] = {
     {ControlKind::BitmapButton, IDC_TREE_FILE_EXPLORE, nullptr, BS_BITMAP, 218, 442, 26, 21},
 };
 
-}  // namespace
+}  // namespace dialog_170_tree_file
 
 const DialogTemplate kDialog170TreeFile{
     IDD_TREE_FILE,
@@ -24,5 +24,5 @@ const DialogTemplate kDialog170TreeFile{
     WS_EX_TOOLWINDOW,
     248,
     467,
-    kControls,
+    dialog_170_tree_file::kControls,
 };

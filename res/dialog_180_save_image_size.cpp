@@ -1,7 +1,7 @@
 // Template 180: the save size, height over width, with the keep-ratio box.
 #include "res/dialog_180_save_image_size.h"
 
-namespace {
+namespace dialog_180_save_image_size {
 
 const DialogControl kControls[] = {
     {ControlKind::Text, IDC_STATIC, u"縦", SS_RIGHT, 16, 22, 30, 18},
@@ -16,7 +16,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", BS_PUSHBUTTON | WS_TABSTOP, 164, 52, 80, 26},
 };
 
-}  // namespace
+}  // namespace dialog_180_save_image_size
 
 const DialogTemplate kDialog180SaveImageSize{
     IDD_SAVE_IMAGE_SIZE,
@@ -25,5 +25,5 @@ const DialogTemplate kDialog180SaveImageSize{
     0,
     260,
     122,
-    kControls,
+    dialog_180_save_image_size::kControls,
 };

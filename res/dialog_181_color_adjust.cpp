@@ -2,7 +2,7 @@
 // number box with its spin control, link box), "Center" below the sliders.
 #include "res/dialog_181_color_adjust.h"
 
-namespace {
+namespace dialog_181_color_adjust {
 
 constexpr DWORD kSlider = TBS_HORZ | TBS_NOTICKS | WS_TABSTOP;
 constexpr DWORD kValue = ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP;
@@ -34,7 +34,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDC_CONTRAST_CENTER, u"Center", BS_PUSHBUTTON | WS_TABSTOP, 106, 134, 80, 26},
 };
 
-}  // namespace
+}  // namespace dialog_181_color_adjust
 
 const DialogTemplate kDialog181ColorAdjust{
     IDD_COLOR_ADJUST,
@@ -43,5 +43,5 @@ const DialogTemplate kDialog181ColorAdjust{
     WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
     364,
     170,
-    kControls,
+    dialog_181_color_adjust::kControls,
 };

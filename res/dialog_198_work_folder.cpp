@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace {
+namespace dialog_198_work_folder {
 
 constexpr int kMargin = 12;
 constexpr int kHeaderY = 12;
@@ -57,14 +57,14 @@ constexpr std::array<DialogControl, kControlCount> MakeControls()
 
 constexpr std::array<DialogControl, kControlCount> kControls = MakeControls();
 
-}  // namespace
+}  // namespace dialog_198_work_folder
 
 const DialogTemplate kDialog198WorkFolder{
     IDD_WORK_FOLDER,
     u"作業フォルダ選択ダイアログ",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
     0,
-    kRight + kMargin,
-    kCloseY + kCloseHeight + kMargin,
-    kControls,
+    dialog_198_work_folder::kRight + dialog_198_work_folder::kMargin,
+    dialog_198_work_folder::kCloseY + dialog_198_work_folder::kCloseHeight + dialog_198_work_folder::kMargin,
+    dialog_198_work_folder::kControls,
 };

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace {
+namespace dialog_199_clip_history {
 
 constexpr int kMargin = 12;
 constexpr int kHeaderY = 12;
@@ -75,14 +75,15 @@ constexpr std::array<DialogControl, kControlCount> MakeControls()
 
 constexpr std::array<DialogControl, kControlCount> kControls = MakeControls();
 
-}  // namespace
+}  // namespace dialog_199_clip_history
 
 const DialogTemplate kDialog199ClipHistory{
     IDD_CLIP_HISTORY,
     u"クリップ範囲の履歴 & 選択ダイアログ",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
     0,
-    kGridRight + kMargin,
-    kButtonsY + kFixedButtonHeight + kMargin,
-    kControls,
+    dialog_199_clip_history::kGridRight + dialog_199_clip_history::kMargin,
+    dialog_199_clip_history::kButtonsY + dialog_199_clip_history::kFixedButtonHeight +
+        dialog_199_clip_history::kMargin,
+    dialog_199_clip_history::kControls,
 };

@@ -2,14 +2,14 @@
 // frame on every side; the chooser sizes both to its rows when it opens.
 #include "res/dialog_200_choiced_capture_window.h"
 
-namespace {
+namespace dialog_200_choiced_capture_window {
 
 const DialogControl kControls[] = {
     {ControlKind::ListView, IDC_CHOOSER_WINDOW_LIST, nullptr,
         LVS_SMALLICON | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 330, 100},
 };
 
-}  // namespace
+}  // namespace dialog_200_choiced_capture_window
 
 const DialogTemplate kDialog200ChoicedCaptureWindow{
     IDD_CHOICED_CAPTURE_WINDOW,
@@ -18,5 +18,5 @@ const DialogTemplate kDialog200ChoicedCaptureWindow{
     WS_EX_TOOLWINDOW,
     340,
     110,
-    kControls,
+    dialog_200_choiced_capture_window::kControls,
 };

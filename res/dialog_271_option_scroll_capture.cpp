@@ -2,7 +2,7 @@
 // its wait, its page-boundary tolerance and the browsers it knows.
 #include "res/dialog_271_option_scroll_capture.h"
 
-namespace {
+namespace dialog_271_option_scroll_capture {
 
 constexpr DWORD kRadioFirst = BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kRadio = BS_RADIOBUTTON;
@@ -47,7 +47,7 @@ const DialogControl kControls[] = {
     {ControlKind::Text, IDC_STATIC, u"値を増やす", SS_LEFT, 352, 348, 96, 18},
 };
 
-}  // namespace
+}  // namespace dialog_271_option_scroll_capture
 
 const DialogTemplate kDialog271OptionScrollCapture{
     IDD_OPTION_SCROLL_CAPTURE,
@@ -56,5 +56,5 @@ const DialogTemplate kDialog271OptionScrollCapture{
     0,
     460,
     380,
-    kControls,
+    dialog_271_option_scroll_capture::kControls,
 };

@@ -2,7 +2,7 @@
 // along the bottom.
 #include "res/dialog_273_print_out.h"
 
-namespace {
+namespace dialog_273_print_out {
 
 constexpr DWORD kInfo = ES_LEFT | ES_AUTOHSCROLL | ES_READONLY;
 constexpr DWORD kMargin = ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP;
@@ -57,7 +57,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", kButton, 530, 452, 94, 30},
 };
 
-}  // namespace
+}  // namespace dialog_273_print_out
 
 const DialogTemplate kDialog273PrintOut{
     IDD_PRINT_OUT,
@@ -66,5 +66,5 @@ const DialogTemplate kDialog273PrintOut{
     0,
     636,
     494,
-    kControls,
+    dialog_273_print_out::kControls,
 };

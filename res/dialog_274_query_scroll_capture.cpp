@@ -3,7 +3,7 @@
 // normal capture. Always on top, without a close box.
 #include "res/dialog_274_query_scroll_capture.h"
 
-namespace {
+namespace dialog_274_query_scroll_capture {
 
 const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_QUERY_SCROLL_ICON, nullptr, SS_LEFT, 20, 18, 32, 32},
@@ -21,7 +21,7 @@ const DialogControl kControls[] = {
     {ControlKind::Text, IDC_STATIC, u"から指定できます。", SS_LEFT, 34, 210, 338, 18},
 };
 
-}  // namespace
+}  // namespace dialog_274_query_scroll_capture
 
 const DialogTemplate kDialog274QueryScrollCapture{
     IDD_QUERY_SCROLL_CAPTURE,
@@ -30,5 +30,5 @@ const DialogTemplate kDialog274QueryScrollCapture{
     WS_EX_TOPMOST,
     392,
     240,
-    kControls,
+    dialog_274_query_scroll_capture::kControls,
 };

@@ -4,7 +4,7 @@
 // size, 600 x 550.
 #include "res/dialog_278_multi_view_stage.h"
 
-namespace {
+namespace dialog_278_multi_view_stage {
 
 const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_MULTI_HEADER, nullptr, 0, 0, 0, 594, 18},
@@ -14,7 +14,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDC_MULTI_COPY_ABORT, u"中止", BS_PUSHBUTTON | CS_HIDDEN, 554, 17, 40, 21},
 };
 
-}  // namespace
+}  // namespace dialog_278_multi_view_stage
 
 const DialogTemplate kDialog278MultiViewStage{
     IDD_MULTI_VIEW_STAGE,
@@ -23,5 +23,5 @@ const DialogTemplate kDialog278MultiViewStage{
     WS_EX_TOOLWINDOW,
     600,
     550,
-    kControls,
+    dialog_278_multi_view_stage::kControls,
 };

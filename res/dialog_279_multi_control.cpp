@@ -6,7 +6,7 @@
 // 1346 (the totals) and 1117.
 #include "res/dialog_279_multi_control.h"
 
-namespace {
+namespace dialog_279_multi_control {
 
 constexpr DWORD kImageButton = BS_PUSHBUTTON | BS_BITMAP | WS_TABSTOP;
 constexpr DWORD kReadout = ES_LEFT | ES_READONLY | ES_AUTOHSCROLL;
@@ -65,7 +65,7 @@ const DialogControl kControls[] = {
         30},
 };
 
-}  // namespace
+}  // namespace dialog_279_multi_control
 
 const DialogTemplate kDialog279MultiControl{
     IDD_MULTI_CONTROL_WINDOW,
@@ -74,5 +74,5 @@ const DialogTemplate kDialog279MultiControl{
     WS_EX_TOOLWINDOW,
     168,
     532,
-    kControls,
+    dialog_279_multi_control::kControls,
 };

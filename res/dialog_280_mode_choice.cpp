@@ -3,7 +3,7 @@
 // its 72 x 22 picture.
 #include "res/dialog_280_mode_choice.h"
 
-namespace {
+namespace dialog_280_mode_choice {
 
 constexpr DWORD kImageButton = BS_PUSHBUTTON | BS_BITMAP;
 
@@ -12,7 +12,7 @@ const DialogControl kControls[] = {
     {ControlKind::BitmapButton, IDC_MODE_TO_MULTI, u"MultiMode", kImageButton, 84, 2, 82, 30},
 };
 
-}  // namespace
+}  // namespace dialog_280_mode_choice
 
 const DialogTemplate kDialog280ModeChoice{
     IDD_MODE_CHOICE,
@@ -21,5 +21,5 @@ const DialogTemplate kDialog280ModeChoice{
     WS_EX_TOOLWINDOW,
     168,
     34,
-    kControls,
+    dialog_280_mode_choice::kControls,
 };

@@ -2,7 +2,7 @@
 // and the ways into clip mode.
 #include "res/dialog_295_option_multi.h"
 
-namespace {
+namespace dialog_295_option_multi {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kRadioFirst = BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP;
@@ -26,7 +26,7 @@ const DialogControl kControls[] = {
         420, 20},
 };
 
-}  // namespace
+}  // namespace dialog_295_option_multi
 
 const DialogTemplate kDialog295OptionMulti{
     IDD_OPTION_MULTI,
@@ -35,5 +35,5 @@ const DialogTemplate kDialog295OptionMulti{
     0,
     460,
     380,
-    kControls,
+    dialog_295_option_multi::kControls,
 };

@@ -2,7 +2,7 @@
 // the tree starts 4 pixels below the area (the window lays it out again).
 #include "res/dialog_303_tree_folder.h"
 
-namespace {
+namespace dialog_303_tree_folder {
 
 constexpr int kWidth = 248;
 constexpr int kTopRowY = 2, kTopRowHeight = 18;
@@ -43,14 +43,14 @@ constexpr std::array<DialogControl, kControlCount> MakeControls()
 
 constexpr std::array<DialogControl, kControlCount> kControls = MakeControls();
 
-}  // namespace
+}  // namespace dialog_303_tree_folder
 
 const DialogTemplate kDialog303TreeFolder{
     IDD_TREE_FOLDER,
     u"フォルダの選択",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
     WS_EX_TOOLWINDOW,
-    kWidth,
-    kTreeY + kTreeHeight + 4,
-    kControls,
+    dialog_303_tree_folder::kWidth,
+    dialog_303_tree_folder::kTreeY + dialog_303_tree_folder::kTreeHeight + 4,
+    dialog_303_tree_folder::kControls,
 };

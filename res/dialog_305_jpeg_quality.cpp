@@ -1,7 +1,7 @@
 // Template 305: the JPEG quality. A caption without a close box; OK only.
 #include "res/dialog_305_jpeg_quality.h"
 
-namespace {
+namespace dialog_305_jpeg_quality {
 
 constexpr int kLabelY = 24;
 constexpr int kLabelW = 24;
@@ -36,7 +36,7 @@ const DialogControl kControls[] = {
     {ControlKind::DefPushButton, IDOK, u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 140, 162, 80, 26},
 };
 
-}  // namespace
+}  // namespace dialog_305_jpeg_quality
 
 const DialogTemplate kDialog305JpegQuality{
     IDD_JPEG_QUALITY,
@@ -45,5 +45,5 @@ const DialogTemplate kDialog305JpegQuality{
     0,
     360,
     200,
-    kControls,
+    dialog_305_jpeg_quality::kControls,
 };

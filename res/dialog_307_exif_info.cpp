@@ -2,14 +2,14 @@
 // bar appears only when the list is cut at the screen's bottom.
 #include "res/dialog_307_exif_info.h"
 
-namespace {
+namespace dialog_307_exif_info {
 
 const DialogControl kControls[] = {
     {ControlKind::Edit, IDC_EXIF_INFO_TEXT, nullptr, ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VSCROLL, 6,
         6, 268, 188},
 };
 
-}  // namespace
+}  // namespace dialog_307_exif_info
 
 const DialogTemplate kDialog307ExifInfo{
     IDD_EXIF_INFO,
@@ -18,5 +18,5 @@ const DialogTemplate kDialog307ExifInfo{
     WS_EX_TOOLWINDOW,
     280,
     200,
-    kControls,
+    dialog_307_exif_info::kControls,
 };

@@ -2,7 +2,7 @@
 // check boxes in three groups.
 #include "res/dialog_310_exif_display_settings.h"
 
-namespace {
+namespace dialog_310_exif_display_settings {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kFlag = BS_CHECKBOX | WS_TABSTOP;  // the handler sets its state
@@ -98,7 +98,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", kPush, 768, 604, 96, 28},
 };
 
-}  // namespace
+}  // namespace dialog_310_exif_display_settings
 
 const DialogTemplate kDialog310ExifDisplaySettings{
     IDD_EXIF_DISPLAY_SETTINGS,
@@ -107,5 +107,5 @@ const DialogTemplate kDialog310ExifDisplaySettings{
     0,
     880,
     644,
-    kControls,
+    dialog_310_exif_display_settings::kControls,
 };

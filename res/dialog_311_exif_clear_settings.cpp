@@ -2,7 +2,7 @@
 // first; the tag check boxes in three groups.
 #include "res/dialog_311_exif_clear_settings.h"
 
-namespace {
+namespace dialog_311_exif_clear_settings {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kFlag = BS_CHECKBOX | WS_TABSTOP;  // the handler sets its state
@@ -88,7 +88,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", kPush, 768, 562, 96, 28},
 };
 
-}  // namespace
+}  // namespace dialog_311_exif_clear_settings
 
 const DialogTemplate kDialog311ExifClearSettings{
     IDD_EXIF_CLEAR_SETTINGS,
@@ -97,5 +97,5 @@ const DialogTemplate kDialog311ExifClearSettings{
     0,
     880,
     602,
-    kControls,
+    dialog_311_exif_clear_settings::kControls,
 };

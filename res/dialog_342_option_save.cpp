@@ -1,7 +1,7 @@
 // Template 342: the save page.
 #include "res/dialog_342_option_save.h"
 
-namespace {
+namespace dialog_342_option_save {
 
 constexpr DWORD kCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 constexpr DWORD kRadioFirst = BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP;
@@ -44,7 +44,7 @@ const DialogControl kControls[] = {
     {ControlKind::Text, IDC_OPTSAVE_EXAMPLE, u"", SS_LEFT, 62, 358, 380, 18},
 };
 
-}  // namespace
+}  // namespace dialog_342_option_save
 
 const DialogTemplate kDialog342OptionSave{
     IDD_OPTION_SAVE,
@@ -53,5 +53,5 @@ const DialogTemplate kDialog342OptionSave{
     0,
     460,
     380,
-    kControls,
+    dialog_342_option_save::kControls,
 };

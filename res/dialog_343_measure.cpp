@@ -4,7 +4,7 @@
 // coordinates and the close button.
 #include "res/dialog_343_measure.h"
 
-namespace {
+namespace dialog_343_measure {
 
 constexpr DWORD kNumber = ES_RIGHT | ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP;
 constexpr DWORD kLineButton = BS_AUTOCHECKBOX | BS_PUSHLIKE | WS_TABSTOP;
@@ -72,7 +72,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDC_MEASURE_CLOSE, u"終了", BS_PUSHBUTTON | WS_TABSTOP, 44, 430, 80, 26},
 };
 
-}  // namespace
+}  // namespace dialog_343_measure
 
 const DialogTemplate kDialog343Measure{
     IDD_MEASURE,
@@ -81,5 +81,5 @@ const DialogTemplate kDialog343Measure{
     WS_EX_TOOLWINDOW,
     168,
     464,
-    kControls,
+    dialog_343_measure::kControls,
 };

@@ -3,7 +3,7 @@
 // rules below them, and the buttons at the bottom.
 #include "res/dialog_356_change_file_name.h"
 
-namespace {
+namespace dialog_356_change_file_name {
 
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_TABSTOP;
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
@@ -54,7 +54,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"閉じる", BS_PUSHBUTTON | WS_TABSTOP, 372, 462, 120, 30},
 };
 
-}  // namespace
+}  // namespace dialog_356_change_file_name
 
 const DialogTemplate kDialog356ChangeFileName{
     IDD_CHANGE_FILE_NAME,
@@ -63,5 +63,5 @@ const DialogTemplate kDialog356ChangeFileName{
     0,
     504,
     506,
-    kControls,
+    dialog_356_change_file_name::kControls,
 };

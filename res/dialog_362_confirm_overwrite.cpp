@@ -3,7 +3,7 @@
 // The close box stops the copy after a question.
 #include "res/dialog_362_confirm_overwrite.h"
 
-namespace {
+namespace dialog_362_confirm_overwrite {
 
 const DialogControl kControls[] = {
     {ControlKind::Text, IDC_OVERWRITE_HEADER, u"このフォルダ内には既に", SS_LEFT, 20, 16, 400, 18},
@@ -25,7 +25,7 @@ const DialogControl kControls[] = {
         BS_AUTOCHECKBOX | WS_TABSTOP, 28, 284, 384, 20},
 };
 
-}  // namespace
+}  // namespace dialog_362_confirm_overwrite
 
 const DialogTemplate kDialog362ConfirmOverwrite{
     IDD_CONFIRM_OVERWRITE,
@@ -34,5 +34,5 @@ const DialogTemplate kDialog362ConfirmOverwrite{
     0,
     440,
     330,
-    kControls,
+    dialog_362_confirm_overwrite::kControls,
 };

@@ -3,7 +3,7 @@
 // other in the table so that each pair forms its own group.
 #include "res/dialog_365_stretch_image.h"
 
-namespace {
+namespace dialog_365_stretch_image {
 
 constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
@@ -88,14 +88,14 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", kPush, kW - 132, 688, 120, 30},
 };
 
-}  // namespace
+}  // namespace dialog_365_stretch_image
 
 const DialogTemplate kDialog365StretchImage{
     IDD_STRETCH_IMAGE,
     u"画像の縮小",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     0,
-    kW,
+    dialog_365_stretch_image::kW,
     730,
-    kControls,
+    dialog_365_stretch_image::kControls,
 };

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+namespace dialog_374_mask_thumbnail {
 
 constexpr int kCellX = 24;
 constexpr int kCellY = 134;
@@ -102,7 +102,7 @@ constexpr std::array<DialogControl, kCount> Build()
 
 constexpr std::array<DialogControl, kCount> kControls = Build();
 
-}  // namespace
+}  // namespace dialog_374_mask_thumbnail
 
 const DialogTemplate kDialog374MaskThumbnail{
     IDD_MASK_THUMBNAIL,
@@ -111,5 +111,5 @@ const DialogTemplate kDialog374MaskThumbnail{
     0,
     722,
     476,
-    kControls,
+    dialog_374_mask_thumbnail::kControls,
 };

@@ -5,7 +5,7 @@
 // The preview lies 5 pixels inside the four edits.
 #include "res/dialog_385_continuous_capture.h"
 
-namespace {
+namespace dialog_385_continuous_capture {
 
 constexpr DWORD kRadioFirst = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 constexpr DWORD kRadio = BS_AUTORADIOBUTTON;
@@ -118,7 +118,7 @@ const DialogControl kControls[] = {
     {ControlKind::PushButton, IDCANCEL, u"キャンセル", kPush, 644, 502, 120, 26},
 };
 
-}  // namespace
+}  // namespace dialog_385_continuous_capture
 
 const DialogTemplate kDialog385ContinueCapture{
     IDD_CONTINUE_CAPTURE,
@@ -127,5 +127,5 @@ const DialogTemplate kDialog385ContinueCapture{
     0,
     780,
     544,
-    kControls,
+    dialog_385_continuous_capture::kControls,
 };

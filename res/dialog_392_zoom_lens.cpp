@@ -2,13 +2,13 @@
 // the lens sizes both to its side (300 or 360 pixels) when it opens.
 #include "res/dialog_392_zoom_lens.h"
 
-namespace {
+namespace dialog_392_zoom_lens {
 
 const DialogControl kControls[] = {
     {ControlKind::Picture, IDC_ZOOM_LENS_PICTURE, nullptr, SS_LEFT, 5, 5, 300, 300},
 };
 
-}  // namespace
+}  // namespace dialog_392_zoom_lens
 
 const DialogTemplate kDialog392ZoomLens{
     IDD_ZOOM_LENS,
@@ -17,5 +17,5 @@ const DialogTemplate kDialog392ZoomLens{
     WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
     310,
     310,
-    kControls,
+    dialog_392_zoom_lens::kControls,
 };

@@ -2,7 +2,7 @@
 
 #include "res/frame_command_ids.h"
 
-namespace {
+namespace frame_menus {
 
 constexpr FrameMenuItem kSeparator{0, nullptr, 0};
 
@@ -110,15 +110,15 @@ const FrameMenuItem* FindIn(std::span<const FrameMenuItem> items, UINT id)
     return nullptr;
 }
 
-}  // namespace
+}  // namespace frame_menus
 
-const FrameMenu kMenu128Main{128, kMainPopups};
-const FrameMenu kMenu134MultiView{134, kMultiPopups};
+const FrameMenu kMenu128Main{128, frame_menus::kMainPopups};
+const FrameMenu kMenu134MultiView{134, frame_menus::kMultiPopups};
 
 const FrameMenuItem* FindFrameMenuItem(const FrameMenu& menu, UINT id)
 {
     for (const FrameMenuPopup& popup : menu.popups)
-        if (const FrameMenuItem* found = FindIn(popup.items, id))
+        if (const FrameMenuItem* found = frame_menus::FindIn(popup.items, id))
             return found;
     return nullptr;
 }

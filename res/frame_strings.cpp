@@ -2,7 +2,7 @@
 
 #include "res/frame_command_ids.h"
 
-namespace {
+namespace frame_strings {
 
 struct Entry {
     UINT id;
@@ -39,7 +39,7 @@ const Entry kEntries[] = {
     {ID_APP_EXIT, u"ｱﾌﾟﾘｹｰｼｮﾝの終了", u"終了"},
 };
 
-}  // namespace
+}  // namespace frame_strings
 
 CommandPrompt CommandPromptOf(UINT id)
 {
@@ -52,7 +52,7 @@ CommandPrompt CommandPromptOf(UINT id)
         return {
             QStringLiteral("ClipWindow No.%1%2").arg(n, tail), QStringLiteral("ClipWindow%1の表示").arg(n)};
     }
-    for (const Entry& e : kEntries)
+    for (const frame_strings::Entry& e : frame_strings::kEntries)
         if (e.id == id)
             return {QString::fromUtf16(e.prompt), e.tip ? QString::fromUtf16(e.tip) : QString()};
     return {};

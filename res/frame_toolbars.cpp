@@ -2,7 +2,7 @@
 
 #include "res/frame_command_ids.h"
 
-namespace {
+namespace frame_toolbars {
 
 constexpr FrameToolbarButton kSep{-1, 0, false};
 
@@ -59,7 +59,7 @@ const FrameToolbarButton kMulti[] = {
     {6, ID_APP_ABOUT, false},
 };
 
-}  // namespace
+}  // namespace frame_toolbars
 
-const FrameToolbar kToolbar128Main{128, 30, kMain};
-const FrameToolbar kToolbar134MultiView{134, 7, kMulti};
+const FrameToolbar kToolbar128Main{128, 30, frame_toolbars::kMain};
+const FrameToolbar kToolbar134MultiView{134, 7, frame_toolbars::kMulti};

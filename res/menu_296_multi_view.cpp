@@ -1,6 +1,6 @@
 #include "res/menu_296_multi_view.h"
 
-namespace {
+namespace menu_296_multi_view {
 
 const FrameMenuItem kItems[] = {
     {ID_MULTI_OPEN_IN_CLIP, u"編集モードで表示", 0},
@@ -17,6 +17,6 @@ const FrameMenuPopup kPopups[] = {
     {u"マルチメニュー", kItems},
 };
 
-}  // namespace
+}  // namespace menu_296_multi_view
 
-const FrameMenu kMenu296MultiView{296, kPopups};
+const FrameMenu kMenu296MultiView{296, menu_296_multi_view::kPopups};

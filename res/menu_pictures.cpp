@@ -15,7 +15,7 @@ static void InitMenuPictureResources()
     (void)once;
 }
 
-namespace {
+namespace menu_pictures {
 
 // The resource's picture in the format the menu and toolbar painters blend;
 // null when the resource is missing (QImage would only warn).
@@ -33,17 +33,19 @@ QString ScaleSuffix(int iconScale)
     return iconScale == 2 ? QStringLiteral("_x2") : QString();
 }
 
-}  // namespace
+}  // namespace menu_pictures
 
 QImage MenuItemPicture(int bitmapId, int iconScale)
 {
-    return LoadPicture(QStringLiteral(":/menu/bitmap_%1%2.png").arg(bitmapId).arg(ScaleSuffix(iconScale)));
+    return menu_pictures::LoadPicture(
+        QStringLiteral(":/menu/bitmap_%1%2.png").arg(bitmapId).arg(menu_pictures::ScaleSuffix(iconScale)));
 }
 
 QImage ToolbarStrip(int toolbarId, int iconScale)
 {
-    return LoadPicture(
-        QStringLiteral(":/toolbar/toolbar_%1%2.png").arg(toolbarId).arg(ScaleSuffix(iconScale)));
+    return menu_pictures::LoadPicture(QStringLiteral(":/toolbar/toolbar_%1%2.png")
+                                          .arg(toolbarId)
+                                          .arg(menu_pictures::ScaleSuffix(iconScale)));
 }
 
 int MenuPictureSide(int iconScale)
