@@ -229,10 +229,11 @@ TEST_F(ThumbnailListThumbnails, TheRangeLoaderDecodesAheadSideBySideAndMakesEach
             mostInFlight = std::max(mostInFlight, ++inFlight);
             changed.notify_all();
             // The first files the loader starts wait for one another: they
-            // meet only when they run side by side.
+            // meet only when they run side by side. Once they have met, a
+            // first file that starts late has no one left to wait for.
             const int number = QFileInfo(path).baseName().mid(1).toInt();
             if (number < width)
-                changed.wait_for(lock, std::chrono::seconds(60), [&] { return inFlight >= width; });
+                changed.wait_for(lock, std::chrono::seconds(60), [&] { return mostInFlight >= width; });
             lock.unlock();
             ThumbnailSource source = DecodeThumbnailSource(path, edge);
             lock.lock();
