@@ -4,12 +4,17 @@
 // copy to the window, waited for with a round trip to the server. Against
 // the bare XShm grab of the same screen, the two in turn; "ratio" is how many
 // times longer the capture takes. The countdown and the frame's minimise are
-// not timed (there is no frame here, and the clock skips every wait).
+// not timed (there is no frame here, and the clock skips every wait): the
+// waits the settings ask for (the print-screen key held for KeyPushWait, the
+// pause after the copy) are printed beside as "skipped_waits_ms". Beside it
+// too, "smooth_scale_ms": a bare smooth scaling of the grabbed screen to the
+// fitted view's size, which the stage must draw, in the same run.
 // Needs an X display (DISPLAY); scripts/bench starts one.
 #include "app/frame_globals.h"
 #include "clip/screen_capture.h"
 #include "clip/stage_capture_clock.h"
 #include "clip/stage_messages.h"
+#include "clip/stage_zoom.h"
 #include "clip/view_stage.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
@@ -28,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,10 +57,13 @@ class SkippingClock : public CaptureClock {
 public:
     DWORD Now() override { return m_now += 1000; }
     void Pump() override { PumpMessages(); }
-    void Sleep(DWORD) override { }
+    void Sleep(DWORD milliseconds) override { m_skipped += milliseconds; }
+    // The milliseconds of sleep skipped since the last call.
+    DWORD TakeSkipped() { return std::exchange(m_skipped, 0); }
 
 private:
     DWORD m_now = 0;
+    DWORD m_skipped = 0;
 };
 
 double Median(std::vector<double> v)
@@ -97,7 +106,7 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
     QCoreApplication::processEvents();
     RoundTrip();
 
-    std::vector<double> shown, grabbed;  // seconds of each run, for the medians
+    std::vector<double> shown, grabbed, scaled, skipped;  // of each run, for the medians
     auto capture = [&] {
         auto once = [&] {
             stage.NameRequestedImage(QStringLiteral("full_screen.bmp"));
@@ -109,6 +118,7 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
         };
         const double seconds = Timed(once);
         shown.push_back(seconds);
+        skipped.push_back(clock.TakeSkipped() / 1000.0);
         return seconds >= 0;
     };
     auto grab = [&] {
@@ -117,6 +127,19 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
             return true;
         };
         grabbed.push_back(Timed(once));
+        // The fitted view's smooth pass alone, on the picture just grabbed
+        // (timed apart from the grab).
+        const XImage& x = bare.image();
+        const QImage screen(reinterpret_cast<const uchar*>(x.data), x.width, x.height, x.bytes_per_line,
+            QImage::Format_RGB32);
+        const CStageZoom& zoom = stage.Zoom();
+        auto scale = [&] {
+            const QImage view = screen.scaled(
+                zoom.clientWidth, zoom.clientHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            benchmark::DoNotOptimize(view.constBits());
+            return !view.isNull();
+        };
+        scaled.push_back(Timed(scale));
         return true;
     };
     const InTurnSeconds total = TimeInTurn(state, capture, grab, "the capture failed", "the grab failed");
@@ -131,6 +154,8 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
     state.counters["shown_ms"] = shownMedian * 1000;
     state.counters["bare_ms"] = bareMedian * 1000;
     state.counters["ratio"] = bareMedian > 0 ? shownMedian / bareMedian : 0;
+    state.counters["smooth_scale_ms"] = Median(scaled) * 1000;
+    state.counters["skipped_waits_ms"] = Median(skipped) * 1000;
 }
 BENCHMARK(BM_CaptureToShownAgainstBareGrab)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

@@ -169,15 +169,15 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
     if (!open)
         return kCaptureFailed;
     auto* screen = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
-    DIBSECTION section;
-    if (!screen || GetDibSection(screen, &section) == 0) {
+    // The bitmap is only read: its pixels are not copied for that.
+    CImage whole;
+    whole.AttachForReading(screen);
+    if (whole.IsNull()) {
+        whole.Detach();
         CloseClipboard();
         return kCaptureFailed;
     }
     const int depth = ScreenCopyDepth(CurrentScreenDepth());
-    // The bitmap is only read.
-    CImage whole;
-    whole.Attach(screen);
     int result = kCaptureFailed;
     if (!prepared.cursor && CopyScreenPartIsWhole(whole.Image(), prepared.rect)) {
         // The whole clipboard picture without a cursor: it goes straight into the holder.

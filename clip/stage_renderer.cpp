@@ -8,6 +8,7 @@
 #include "core/app_state_queries.h"
 #include "core/settings/app_settings.h"
 #include "imaging/load_bitmap_for_dlg.h"
+#include "platform/gdi/pixels_version.h"
 
 #include <algorithm>
 
@@ -76,6 +77,7 @@ int CStageRenderer::CreateBackBuffer(CDC* dc, SIZE surface)
     if (!HasBackBuffer() || surface.cx != m_surface.cx || surface.cy != m_surface.cy)
         FreeBackBuffer();
     m_surface = surface;
+    m_lastSurfaceRender.reset();
     const RECT area{0, 0, surface.cx, surface.cy};
     if (!m_backBuffer.Create(dc, area))
         return 0;
@@ -84,6 +86,7 @@ int CStageRenderer::CreateBackBuffer(CDC* dc, SIZE surface)
 
 void CStageRenderer::FreeBackBuffer()
 {
+    m_lastSurfaceRender.reset();
     m_backBuffer.Free();
 }
 
@@ -127,9 +130,16 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
     const bool loaded = image && image->IsLoaded();
     if (surface && loaded && !overlay.selecting && m_zoom->VisibleWidth() > 0 &&
         m_zoom->VisibleHeight() > 0) {
+        std::optional<SurfaceRenderStamp> stamp = StampOf(image, measure, flags, surface);
+        if (stamp && stamp == m_lastSurfaceRender)
+            return 1;  // the same picture is still on the surface
         RenderOntoSurface(image, measure, flags, surface);
+        if (stamp)
+            stamp->surfaceVersion = DcPixelsVersion(surface->GetSafeHdc());
+        m_lastSurfaceRender = stamp;
         return 1;
     }
+    m_lastSurfaceRender.reset();
     CDC* back = m_backBuffer.GetMemDC();
     CRgn clip;
     clip.CreateRectRgn(0, 0, m_surface.cx, m_surface.cy);
@@ -152,6 +162,34 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
         m_backBuffer.DrawInFrame(surface, RECT{0, 0, m_surface.cx, m_surface.cy}, 1);
     m_backBufferCurrent = true;
     return 1;
+}
+
+bool CStageRenderer::SurfaceRenderStamp::operator==(const SurfaceRenderStamp& o) const
+{
+    return image == o.image && picture == o.picture && pictureVersion == o.pictureVersion &&
+        visible.left == o.visible.left && visible.top == o.visible.top && visible.right == o.visible.right &&
+        visible.bottom == o.visible.bottom && client.cx == o.client.cx && client.cy == o.client.cy &&
+        surface.cx == o.surface.cx && surface.cy == o.surface.cy && back == o.back &&
+        surfaceVersion == o.surfaceVersion;
+}
+
+std::optional<CStageRenderer::SurfaceRenderStamp> CStageRenderer::StampOf(
+    const CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface) const
+{
+    if (measure || ((flags & kRenderGrid) && AppSettings.ShowPixelGrid == 1))
+        return std::nullopt;
+    SurfaceRenderStamp stamp;
+    stamp.image = image;
+    stamp.picture = image->ddb;
+    stamp.pictureVersion = BitmapPixelsVersion(image->ddb);
+    stamp.visible = m_zoom->visibleRect;
+    stamp.client = SIZE{m_zoom->clientWidth, m_zoom->clientHeight};
+    stamp.surface = m_surface;
+    stamp.back = m_backBuffer.GetBackColor();
+    stamp.surfaceVersion = DcPixelsVersion(surface->GetSafeHdc());
+    if (stamp.pictureVersion == 0 || stamp.surfaceVersion == 0)
+        return std::nullopt;
+    return stamp;
 }
 
 void CStageRenderer::RenderOntoSurface(

@@ -9,8 +9,10 @@
 #include "imaging/virtual_window.h"
 #include "platform/gdi/gdi.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CLoadBitmap_for_Dlg;
 class CStageZoom;
@@ -82,6 +84,29 @@ private:
     std::function<void(const RECT&)> m_rangeDone;
 
     bool m_backBufferCurrent = true;
+
+    // What the last render straight onto the surface drew from, and the
+    // surface's pixels version once it had: an equal render finds its picture
+    // still there and is not drawn again (a capture asks for the same render
+    // in its layout, after it and at the paint).
+    struct SurfaceRenderStamp {
+        const CLoadBitmap_for_Dlg* image = nullptr;
+        HBITMAP picture = nullptr;
+        std::int64_t pictureVersion = 0;
+        RECT visible{};
+        SIZE client{};
+        SIZE surface{};
+        COLORREF back = 0;
+        std::int64_t surfaceVersion = 0;
+        bool operator==(const SurfaceRenderStamp&) const;
+    };
+    std::optional<SurfaceRenderStamp> m_lastSurfaceRender;
+
+    // The stamp of a render straight onto the surface, or none where an
+    // equal one could still draw something else (measure lines, the grid,
+    // pixels whose changes cannot be told).
+    std::optional<SurfaceRenderStamp> StampOf(
+        const CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface) const;
 
     void RenderOntoSurface(
         CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface);

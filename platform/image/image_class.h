@@ -77,6 +77,11 @@ public:
     // the platform's image class does. A bitmap that stays its owner's (the
     // clipboard's) must be detached before that.
     void Attach(HBITMAP bitmap);
+    // Reads a bitmap that stays its owner's (the clipboard's) without copying
+    // it: the picture shares the bitmap's pixels, and a write would give the
+    // picture a copy of its own rather than change the bitmap. Detach gives
+    // the bitmap back.
+    void AttachForReading(HBITMAP bitmap);
     // Gives the attached bitmap back (null when none) and leaves the picture empty.
     HBITMAP Detach();
 

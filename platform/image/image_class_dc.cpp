@@ -88,6 +88,18 @@ void CImage::Attach(HBITMAP bitmap)
     m_image = QImage(pixels.bits(), pixels.width(), pixels.height(), pixels.bytesPerLine(), pixels.format());
 }
 
+void CImage::AttachForReading(HBITMAP bitmap)
+{
+    if (bitmap && bitmap == m_attached)
+        return;
+    Destroy();
+    if (!bitmap || bitmap->kind != GdiObject::Kind::Bitmap || bitmap->image.isNull())
+        return;
+    m_attached = bitmap;
+    // Shared, not handed out: the bitmap's memory is never written through here.
+    m_image = bitmap->image;
+}
+
 HBITMAP CImage::Detach()
 {
     DropDc();

@@ -8,6 +8,7 @@
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/load_bitmap_for_dlg.h"
+#include "platform/gdi/pixels_version.h"
 #include "tests/support/image_fixtures.h"
 
 #include <cstdlib>
@@ -117,6 +118,40 @@ TEST_F(StageRenderer, OneImagePixelPerScreenPixelCopiesThePartExactly)
             ASSERT_EQ(s.At(1 + x, 1 + y), PatternColor(10 + x, 5 + y, 64, 48, 24)) << x << "," << y;
     EXPECT_EQ(s.At(0, 0), RGB(1, 1, 1));  // the surface's frame stays
     EXPECT_EQ(s.At(33, 25), RGB(1, 1, 1));
+}
+
+TEST_F(StageRenderer, ARenderStillOnTheSurfaceIsNotDrawnAgainAndEveryChangeIs)
+{
+    Show(64, 48, 32, 24, [](int x, int y) { return PatternColor(x, y, 64, 48, 24); });
+    zoom.SetVisibleImageRect(10, 42, 5, 29);
+    Surface s(34, 26, RGB(1, 1, 1));
+    const auto render = [&] {
+        ASSERT_EQ(renderer.Render(&holder, StageOverlayState{}, nullptr, kRenderAll, &s.dc), 1);
+    };
+    render();
+    const std::int64_t drawn = DcPixelsVersion(s.dc.GetSafeHdc());
+    render();
+    EXPECT_EQ(DcPixelsVersion(s.dc.GetSafeHdc()), drawn)
+        << "the same render again leaves the surface as it is";
+
+    // Something drawn over the picture (a band) goes with the next render.
+    s.dc.FillSolidRect(1, 1, 5, 5, RGB(9, 9, 9));
+    render();
+    EXPECT_EQ(s.At(3, 3), PatternColor(12, 7, 64, 48, 24));
+
+    // Another part of the picture, then other pixels in the display bitmap.
+    zoom.SetVisibleImageRect(0, 32, 0, 24);
+    render();
+    EXPECT_EQ(s.At(1, 1), PatternColor(0, 0, 64, 48, 24));
+    FillHolder(&holder, renderer.BackBuffer().GetMemDC(), 64, 48, Uniform);
+    render();
+    EXPECT_EQ(s.At(1, 1), Uniform(0, 0));
+    EXPECT_EQ(s.At(32, 24), Uniform(0, 0));
+
+    // Another surface of the same size is drawn on too.
+    Surface other(34, 26, RGB(1, 1, 1));
+    ASSERT_EQ(renderer.Render(&holder, StageOverlayState{}, nullptr, kRenderAll, &other.dc), 1);
+    EXPECT_EQ(other.At(1, 1), Uniform(0, 0));
 }
 
 TEST_F(StageRenderer, BackBufferMadeAgainIsClearedAtEverySize)

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -151,6 +152,28 @@ TEST(ImageClassDcGui, AttachedBitmapIsSharedUntilDetached)
     }
     // Still alive after the picture's end: a detached bitmap stays its owner's.
     EXPECT_EQ(bitmap->image.pixel(1, 1) & 0xFFFFFF, 0x090807u);
+    owned.Attach(bitmap);
+}
+
+TEST(ImageClassDcGui, BitmapAttachedForReadingIsReadWhereItLiesAndNeverWritten)
+{
+    CBitmap owned;
+    ASSERT_TRUE(owned.CreateCompatibleBitmap(nullptr, 3, 2));
+    HBITMAP bitmap = static_cast<HBITMAP>(owned.Detach());
+    bitmap->image.setPixel(1, 1, 0xFF090807u);
+    const QImage shared = bitmap->image;  // another holder of the pixels, as the clipboard's offer is
+    {
+        CImage image;
+        image.AttachForReading(bitmap);
+        ASSERT_FALSE(image.IsNull());
+        EXPECT_EQ(std::as_const(image).GetRow(0), std::as_const(bitmap->image).constScanLine(0)) << "no copy";
+        EXPECT_FALSE(bitmap->bitsHandedOut);
+        EXPECT_EQ(image.GetPixel(1, 1), RGB(9, 8, 7));
+        image.SetPixel(1, 1, RGB(1, 2, 3));
+        EXPECT_EQ(bitmap->image.pixel(1, 1) & 0xFFFFFF, 0x090807u) << "the bitmap is never written";
+        EXPECT_EQ(image.Detach(), bitmap);
+    }
+    EXPECT_EQ(shared.pixel(1, 1) & 0xFFFFFF, 0x090807u);
     owned.Attach(bitmap);
 }
 
