@@ -233,6 +233,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
         return 0;
     }
     if (files == 2 || thumbs == 2) {
+        ReturnReleasedMemory();  // nothing will be loaded
         if (InMultiMode())
             AfxMessageBox(kNoImagesText);
         m_scanning.store(false);
