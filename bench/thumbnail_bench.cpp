@@ -3,8 +3,8 @@
 // opening a folder makes them, against a bare loop doing the same work on
 // every core: the embedded EXIF thumbnail where a file has one, otherwise
 // libjpeg-turbo decoding the file at scale 1/8. Then the same for the files
-// without an EXIF thumbnail alone. Then both against vipsthumbnail run in
-// as many processes as there are cores. The folder is made once and kept
+// without an EXIF thumbnail alone, and for those with one alone. Then both
+// against vipsthumbnail run in as many processes as there are cores. The folder is made once and kept
 // under /tmp. "ratio" is project files per second / the other side's.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
@@ -49,6 +49,32 @@ const char* const kDoneMarker = "/tmp/kestrel_thumbnail_bench/complete-2";
 // The files without an EXIF thumbnail again (hard links), for the
 // like-for-like figure: every file decoded from its own data.
 const char* const kPlainFolder = "/tmp/kestrel_thumbnail_bench/plain";
+// The files with one (hard links): the per-file costs around a cheap decode.
+const char* const kExifFolder = "/tmp/kestrel_thumbnail_bench/exif";
+
+bool HasExifThumbnail(int file)
+{
+    return (file / kPictures) % 2 != 0;
+}
+
+// Hard links to the files of `paths` that `wanted` picks, made once.
+bool LinkFolder(const QStringList& paths, const char* folder, bool (*wanted)(int))
+{
+    const QString marker = QString("%1/%2-complete").arg(kFolder, QFileInfo(folder).fileName());
+    if (QFile::exists(marker))
+        return true;
+    QDir().mkpath(folder);
+    for (int i = 0; i < paths.size(); ++i) {
+        if (!wanted(i))
+            continue;
+        const QString link = QString("%1/%2").arg(folder, QFileInfo(paths[i]).fileName());
+        QFile::remove(link);
+        if (::link(QFile::encodeName(paths[i]).constData(), QFile::encodeName(link).constData()) != 0)
+            return false;
+    }
+    QFile done(marker);
+    return done.open(QIODevice::WriteOnly);
+}
 
 // A photograph-like picture: gradients that differ per picture, with a little noise.
 QByteArray EncodePicture(int picture, int width, int height, int quality)
@@ -82,14 +108,9 @@ QByteArray EncodePicture(int picture, int width, int height, int quality)
     return bytes;
 }
 
-// The folder, made on the first run.
-bool PrepareFolder(QStringList* paths)
+// The pictures of the folder, written once.
+bool MakeFiles(const QStringList& paths)
 {
-    QDir().mkpath(kFolder);
-    for (int i = 0; i < kFiles; ++i)
-        paths->append(QString("%1/p%2.jpg").arg(kFolder).arg(i, 4, 10, QLatin1Char('0')));
-    if (QFile::exists(kDoneMarker))
-        return true;
     for (int p = 0; p < kPictures; ++p) {
         const QByteArray main = EncodePicture(p, kWidth, kHeight, 90);
         const QByteArray thumb = EncodePicture(p, 160, 120, 80);
@@ -102,23 +123,26 @@ bool PrepareFolder(QStringList* paths)
         withExif += main.mid(2);
         for (int i = p; i < kFiles; i += kPictures) {
             // Every other file of a picture carries the EXIF thumbnail.
-            const QByteArray& bytes = (i / kPictures) % 2 == 0 ? main : withExif;
-            QFile file((*paths)[i]);
+            const QByteArray& bytes = HasExifThumbnail(i) ? withExif : main;
+            QFile file(paths[i]);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
                 return false;
         }
     }
-    QDir().mkpath(kPlainFolder);
-    for (int i = 0; i < kFiles; ++i) {
-        if ((i / kPictures) % 2 != 0)
-            continue;
-        const QString link = QString("%1/%2").arg(kPlainFolder, QFileInfo((*paths)[i]).fileName());
-        QFile::remove(link);
-        if (::link(QFile::encodeName((*paths)[i]).constData(), QFile::encodeName(link).constData()) != 0)
-            return false;
-    }
     QFile marker(kDoneMarker);
     return marker.open(QIODevice::WriteOnly);
+}
+
+// The folder, made on the first run.
+bool PrepareFolder(QStringList* paths)
+{
+    QDir().mkpath(kFolder);
+    for (int i = 0; i < kFiles; ++i)
+        paths->append(QString("%1/p%2.jpg").arg(kFolder).arg(i, 4, 10, QLatin1Char('0')));
+    if (!QFile::exists(kDoneMarker) && !MakeFiles(*paths))
+        return false;
+    return LinkFolder(*paths, kPlainFolder, [](int i) { return !HasExifThumbnail(i); }) &&
+        LinkFolder(*paths, kExifFolder, HasExifThumbnail);
 }
 
 // The files of a folder of the bench, in listing order.
@@ -384,6 +408,13 @@ void BM_FolderThumbnailsWithoutExif(benchmark::State& state)
     RunFolder(state, kPlainFolder);
 }
 BENCHMARK(BM_FolderThumbnailsWithoutExif)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
+// The 1,000 with one: little decoding, so the costs around it show.
+void BM_FolderThumbnailsWithExif(benchmark::State& state)
+{
+    RunFolder(state, kExifFolder);
+}
+BENCHMARK(BM_FolderThumbnailsWithExif)->Unit(benchmark::kSecond)->Iterations(9)->UseRealTime();
 
 // Both folders again, against vipsthumbnail (which decodes every file).
 void BM_FolderThumbnailsVsVips(benchmark::State& state)

@@ -57,6 +57,7 @@ CThumbnailList::~CThumbnailList()
     FreeFileArrays();
     if (m_previewBitmap)
         DeleteObject(m_previewBitmap);
+    ReturnReleasedMemory();
 }
 
 void CThumbnailList::SetNoticeWindows(HWND panel, HWND stage)
@@ -227,10 +228,12 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
             AfxMessageBox(kNoMemoryText);
         FreeThumbnailArrays();
         FreeFileArrays();
+        ReturnReleasedMemory();
         m_scanning.store(false);
         return 0;
     }
     if (files == 2 || thumbs == 2) {
+        ReturnReleasedMemory();  // nothing will be loaded
         if (InMultiMode())
             AfxMessageBox(kNoImagesText);
         m_scanning.store(false);
@@ -307,8 +310,10 @@ int CThumbnailList::AllocThumbnailArrays(int capacity)
     auto lock = Lock();
     FreeThumbnailArraysLocked();
     m_capacity = capacity;
-    if (capacity == 0)
+    if (capacity == 0) {
+        ReturnReleasedMemory();  // no thumbnails to come
         return 2;
+    }
     try {
         m_thumbs.assign(
             std::max(static_cast<std::size_t>(m_fileCount) + kFileArrayGrowth, m_files.size()), ThumbEntry());
@@ -364,12 +369,18 @@ void CThumbnailList::FreeThumbnailArraysLocked()
     }
     m_thumbs.clear();
     m_thumbs.shrink_to_fit();
-    // A folder's thumbnails are many small blocks freed at once: without a
-    // trim their pages stay with the process after the folder has gone.
     if (released != 0)
-        ReturnFreedHeapMemory();
+        m_bitmapsReleased.store(true);
     m_hasThumbArrays = false;
     ++m_generation;
+}
+
+void CThumbnailList::ReturnReleasedMemory()
+{
+    // A folder's thumbnails are many small blocks freed at once: without a
+    // trim their pages stay with the process after the folder has gone.
+    if (m_bitmapsReleased.exchange(false))
+        ReturnFreedHeapMemory();
 }
 
 // ----- small getters -----

@@ -168,6 +168,11 @@ public:
     int AllocThumbnailArrays(int capacity);
     void FreeFileArrays();
     void FreeThumbnailArrays();
+    // Gives the pages of released bitmaps back to the system. Released
+    // bitmaps keep their pages until then: the next folder's thumbnails are
+    // made in them instead of in pages faulted in afresh, so this runs when a
+    // range load ends, when nothing will be loaded, and when the list goes.
+    void ReturnReleasedMemory();
 
     // Listing rules on one entry, and the count of listed entries (at most 65535).
     static bool IsListedEntry(const FolderEntry& entry);
@@ -445,6 +450,7 @@ private:
     CMaskValueTally* m_tally = nullptr;
     ThumbnailDecoder m_decoder;
     std::atomic<int> m_decodeWidth;
+    std::atomic<bool> m_bitmapsReleased{false};  // since the last ReturnReleasedMemory
     std::function<DWORD()> m_availableMB;
     ThumbLoadControl* m_control;
 };

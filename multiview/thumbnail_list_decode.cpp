@@ -181,9 +181,26 @@ std::optional<ThumbnailSource> FromEmbedded(const BYTE* data, DWORD size, int ed
     return source;
 }
 
-// Enough of a file's start for its EXIF segment (at most 64 KB) and, as a
-// rule, the header of the picture after it.
+// Most EXIF segments, and the header of the picture after them, lie within
+// a file's first 16 KB; none reaches past the first 128 KB (a segment holds
+// at most 64 KB).
+constexpr std::int64_t kJpegFirstBytes = 16 << 10;
 constexpr std::int64_t kJpegStartBytes = 128 << 10;
+
+// The thumbnail from the EXIF thumbnail in the first got bytes of a file,
+// with the file's own size that ownSize gives.
+template <class OwnSize>
+std::optional<ThumbnailSource> FromExifOfStart(
+    const QByteArray& start, std::int64_t got, int edge, OwnSize ownSize)
+{
+    CExifReader reader;
+    DWORD size = 0;
+    const BYTE* data = reader.GetThumbnailOfBytes(
+        reinterpret_cast<const BYTE*>(start.constData()), static_cast<std::size_t>(got), &size);
+    if (!data)
+        return std::nullopt;
+    return FromEmbedded(data, size, edge, ownSize);
+}
 
 }  // namespace
 
@@ -198,26 +215,39 @@ ThumbnailSource DecodeAndMakeThumbnail(const QString& path, int edge, bool depth
 ThumbnailSource MakeJpegThumbnail(const QString& path, int edge)
 {
     // An embedded thumbnail needs only the file's start, which gives the
-    // file's own size too; otherwise the picture is read whole.
-    QByteArray start(static_cast<qsizetype>(kJpegStartBytes), Qt::Uninitialized);
-    std::int64_t got = 0;
-    if (ReadFileToBuffer(path, start.data(), kJpegStartBytes, &got) == 1) {
-        const auto* file = reinterpret_cast<const BYTE*>(start.constData());
-        const auto length = static_cast<std::size_t>(got);
-        CExifReader reader;
-        DWORD size = 0;
-        if (const BYTE* data = reader.GetThumbnailOfBytes(file, length, &size)) {
-            const auto ownSize = [&] {
-                const std::uint64_t own = GetJpegImageSizeOfBytes(file, length);
-                return own != 0 || got < kJpegStartBytes ? own : GetJpegImageSize(path);
-            };
-            if (auto source = FromEmbedded(data, size, edge, ownSize))
+    // file's own size too; otherwise the picture is read whole. The start is
+    // read in two steps, and most files need only the first.
+    CRawFile file;
+    QByteArray start(static_cast<qsizetype>(kJpegFirstBytes), Qt::Uninitialized);
+    if (!file.OpenRead(path) || !file.Read(start.data(), kJpegFirstBytes))
+        return DecodeAndMakeThumbnail(path, edge, false);
+    std::int64_t got = file.LastCount();
+    if (got == kJpegFirstBytes) {
+        // The EXIF segment comes before the picture's header: when the first
+        // step holds the header, the rest of the start would change nothing.
+        const auto* bytes = reinterpret_cast<const BYTE*>(start.constData());
+        if (const std::uint64_t own = GetJpegImageSizeOfBytes(bytes, kJpegFirstBytes); own != 0) {
+            if (auto source = FromExifOfStart(start, got, edge, [own] { return own; }))
                 return std::move(*source);
+            file.Close();
+            return DecodeAndMakeThumbnail(path, edge, false);
         }
-        if (got > 0 && got < kJpegStartBytes) {
-            start.truncate(static_cast<qsizetype>(got));  // the whole file
-            return MakeThumbnailOfBytes(start, edge, false);
-        }
+        start.resize(static_cast<qsizetype>(kJpegStartBytes));
+        if (!file.Read(start.data() + got, kJpegStartBytes - got))
+            return DecodeAndMakeThumbnail(path, edge, false);
+        got += file.LastCount();
+    }
+    file.Close();
+    const auto ownSize = [&] {
+        const std::uint64_t own = GetJpegImageSizeOfBytes(
+            reinterpret_cast<const BYTE*>(start.constData()), static_cast<std::size_t>(got));
+        return own != 0 || got < kJpegStartBytes ? own : GetJpegImageSize(path);
+    };
+    if (auto source = FromExifOfStart(start, got, edge, ownSize))
+        return std::move(*source);
+    if (got > 0 && got < kJpegStartBytes) {
+        start.truncate(static_cast<qsizetype>(got));  // the whole file
+        return MakeThumbnailOfBytes(start, edge, false);
     }
     return DecodeAndMakeThumbnail(path, edge, false);
 }

@@ -381,6 +381,12 @@ int CThumbnailList::LoadRange(int first, int last)
     const RunTicket ticket = BeginRun(kRunRange);
     ThumbLoadControl& control = *m_control;
     control.passCount.store(0);
+    // Whatever way the load ends, the pages of earlier bitmaps it did not
+    // reuse go back.
+    struct ReturnMemoryAtEnd {
+        CThumbnailList* list;
+        ~ReturnMemoryAtEnd() { list->ReturnReleasedMemory(); }
+    } returnMemory{this};
     for (;;) {
         if (RangePass(first, last, ticket) == 3) {
             auto lock = Lock();

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <jpeglib.h>
@@ -155,6 +156,57 @@ TEST_F(ThumbnailListThumbnails, EachKindOfFileGetsItsThumbnailOrPlaceholder)
     EXPECT_EQ(list.GetThumbnailState(1).decode, 2);
     EXPECT_EQ(list.GetThumbnailState(1).thumbnail, 2);
     EXPECT_EQ(list.GetLoadedPercent(0, 8), 8 * 100 / 9);
+}
+
+// A JPEG file whose EXIF block carries thumb and a maker note of
+// noteBytes, then segments of otherBytes (an ICC profile, say) before the
+// main picture: the thumbnail and the picture's header lie wherever a
+// camera puts them.
+QByteArray WithExifFarIn(const QByteArray& main, const QByteArray& thumb, int noteBytes, int otherBytes)
+{
+    ExifBuilder b;
+    b.Ascii(ExifBuilder::Ifd0, 271, "Maker").Undefined(ExifBuilder::Exif, 0x927C, QByteArray(noteBytes, 'n'));
+    b.Thumbnail(thumb);
+    QByteArray file = b.Jpeg();
+    file.chop(8);  // the builder's stand-in for the picture data
+    for (int left = otherBytes; left > 0; left -= 60000) {
+        const int payload = std::min(left, 60000);
+        file += QByteArray("\xFF\xE2", 2);
+        file += static_cast<char>((payload + 2) >> 8);
+        file += static_cast<char>((payload + 2) & 0xFF);
+        file += QByteArray(payload, 'i');
+    }
+    return file + main.mid(2);
+}
+
+TEST_F(ThumbnailListThumbnails, AnEmbeddedThumbnailIsTakenWhereverTheFileKeepsItAndTheSizeIsTheFiles)
+{
+    const QByteArray main = GradientJpeg(800, 600);
+    const QByteArray red = SolidJpeg(160, 120, 255, 0, 0);
+    const struct {
+        const char* name;
+        int noteBytes;
+        int otherBytes;
+    } layouts[] = {
+        {"a_near.jpg", 100, 0},
+        {"b_long_exif.jpg", 40000, 0},           // the thumbnail past the first 16 KB
+        {"c_header_after_16k.jpg", 100, 30000},  // the picture's header past them
+        {"d_header_after_128k.jpg", 100, 150000},
+        {"e_both_far.jpg", 60000, 90000},
+    };
+    for (const auto& l : layouts)
+        folder.Write(l.name, WithExifFarIn(main, red, l.noteBytes, l.otherBytes));
+    Load();
+    ASSERT_EQ(list.GetFileCount(), 5);
+    for (int f = 0; f < 5; ++f) {
+        SCOPED_TRACE(layouts[f].name);
+        ASSERT_EQ(list.MakeThumbnail(f), kThumbMade);
+        EXPECT_EQ(list.GetImageSize(f), CSize(800, 600));
+        const QImage made = Bitmap(f);
+        ASSERT_EQ(made.size(), QSize(145, 109));
+        EXPECT_GT(qRed(made.pixel(72, 54)), 240) << "the embedded thumbnail, not the picture";
+        EXPECT_LT(qBlue(made.pixel(72, 54)), 16);
+    }
 }
 
 TEST_F(ThumbnailListThumbnails, AReducedJpegDecodeMatchesTheWholeDecodeStretched)
