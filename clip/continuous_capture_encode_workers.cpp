@@ -1,6 +1,7 @@
 #include "clip/continuous_capture_encode_workers.h"
 
 #include "clip/continuous_capture_session.h"
+#include "platform/thread/scheduler_slice.h"
 
 #include <algorithm>
 
@@ -51,6 +52,10 @@ void CaptureEncodeWorkers::Start()
 
 void CaptureEncodeWorkers::Run(Worker& worker)
 {
+    // Encoding is work that may wait: the thread that takes the frames
+    // must not wait for a processor behind it when it wakes at a frame's
+    // time.
+    RequestBatchScheduling();
     std::unique_lock lock(worker.mutex);
     for (;;) {
         worker.changed.wait(lock, [&] { return worker.stop || worker.frame != nullptr; });
