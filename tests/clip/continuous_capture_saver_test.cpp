@@ -44,6 +44,15 @@ CImage FramePicture(int k, int w = kW, int h = kH)
     return picture;
 }
 
+// A run at 0.1 s that keeps every frame, waiting for the saver as long as it takes.
+void ForceEveryFrame(ContinuousCaptureSettings& s, int count)
+{
+    s.count = count;
+    s.intervalTenths = 1;
+    s.forceCapture = 1;
+    s.saveWaitMs = 60000;
+}
+
 class ContinuousCaptureSaver : public testing::Test {
 protected:
     void SetUp() override
@@ -258,11 +267,7 @@ TEST_F(ContinuousCaptureSaver, AForcedRunThroughARingOfOneFrameKeepsEveryFrame)
 {
     // The loop and the saver meet at every frame: the loop waits for the slot
     // the saver hands back.
-    ContinuousCaptureSettings& s = rig.session.settings;
-    s.count = 20;
-    s.intervalTenths = 1;
-    s.forceCapture = 1;
-    s.saveWaitMs = 60000;
+    ForceEveryFrame(rig.session.settings, 20);
     rig.availableMB = 7;  // a ring of one frame
     ASSERT_EQ(rig.session.PrepareRing(kW, kH, 32), 1);
     ASSERT_EQ(rig.session.Ring()->Capacity(), 1u);
@@ -285,14 +290,11 @@ TEST_F(ContinuousCaptureSaver, AForcedRunThroughARingOfOneFrameKeepsEveryFrame)
 
 TEST_F(ContinuousCaptureSaver, EncodersSideBySideStillWriteEveryFrameInOrderThroughASmallRing)
 {
-    // A loop on another thread keeps a ring of three frames full while the
-    // saver's encoders take several of them at once: every file holds its
-    // own frame, and the counter equals the files.
+    // The loop keeps a ring of three frames full while the saver's encoders
+    // take several of them at once: every file holds its own frame, and the
+    // counter equals the files.
     ContinuousCaptureSettings& s = rig.session.settings;
-    s.count = 16;
-    s.intervalTenths = 1;
-    s.forceCapture = 1;
-    s.saveWaitMs = 60000;
+    ForceEveryFrame(s, 16);
     for (int format : {kCcFormatPng, kCcFormatJpeg}) {
         SCOPED_TRACE(format);
         FakeCaptureRig fresh;
