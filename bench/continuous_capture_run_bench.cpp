@@ -269,12 +269,17 @@ struct FrameCopy {
 // before, is told as it happens (a run cut short still tells its stalls).
 class TimedScreen : public ContinuousCaptureScreen {
 public:
-    explicit TimedScreen(std::vector<FrameCopy>& copies)
-        : m_inner(MakeDesktopCaptureScreen()), m_copies(copies)
+    TimedScreen(std::vector<FrameCopy>& copies, std::optional<ThreadSample>& closed)
+        : m_inner(MakeDesktopCaptureScreen()), m_copies(copies), m_closed(closed)
     {
     }
     bool Open() override { return m_inner->Open(); }
-    void Close() override { m_inner->Close(); }
+    // The loop's last step on its thread: what it did after the last copy.
+    void Close() override
+    {
+        m_closed = SampleThisThread();
+        m_inner->Close();
+    }
     bool Copy(CImage& picture, int left, int top) override
     {
         const ThreadSample before = SampleThisThread();
@@ -305,6 +310,7 @@ private:
 
     std::unique_ptr<ContinuousCaptureScreen> m_inner;
     std::vector<FrameCopy>& m_copies;
+    std::optional<ThreadSample>& m_closed;
     const bool m_live = qEnvironmentVariableIsSet("KESTREL_BENCH_TRACE");
 };
 
@@ -349,6 +355,7 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
 
         QStringList messages;
         std::vector<FrameCopy> copies;
+        std::optional<ThreadSample> closed;
         Clock::time_point ended{};
         const QStringList completed{QStringLiteral("連続キャプチャ終了しました")};
         SetMessageBoxHookForTesting([&](const MessageBoxRequest& r) {
@@ -380,7 +387,7 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
                 }
             });
             ring.start(50);
-            dialog->Session().SetScreen(std::make_unique<TimedScreen>(copies));
+            dialog->Session().SetScreen(std::make_unique<TimedScreen>(copies, closed));
             // For a comparison: the frames taken between the UI thread's waits.
             if (qEnvironmentVariableIsSet("KESTREL_BENCH_LOOP_ON_UI_THREAD"))
                 dialog->Session().SetCaptureOnOwnThread(false);
@@ -413,8 +420,11 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         state.counters["ended_early"] = messages == completed ? 0 : 1;
         if (messages != completed) {
             if (!copies.empty())
-                std::printf("  %s: the run ended %.0f ms after the last frame's copy began\n",
-                    format == kCcFormatPng ? "PNG" : "JPEG", Ms(copies.back().before.at, ended));
+                std::printf(
+                    "  %s: the run ended %.0f ms after the last frame's copy began (frame %zu); from the "
+                    "end of that copy to the loop's end its thread spent %s\n",
+                    format == kCcFormatPng ? "PNG" : "JPEG", Ms(copies.back().before.at, ended),
+                    copies.size(), closed ? Spent(copies.back().after, *closed).toStdString().c_str() : "?");
             std::printf("  %s: %s\n", format == kCcFormatPng ? "PNG" : "JPEG",
                 messages.join(QStringLiteral(" / ")).replace(u'\n', u' ').toStdString().c_str());
         }

@@ -99,12 +99,15 @@ std::int64_t CCaptureFrameRing::GetCount() const
         static_cast<std::int64_t>(IndexOf(write)) - IndexOf(read);
 }
 
-CCaptureFrame* CCaptureFrameRing::GetReadSlot()
+CCaptureFrame* CCaptureFrameRing::PeekReadSlot(std::uint32_t ahead)
 {
+    // The reader's own position needs no ordering; the writer's is acquired
+    // before the frames it publishes are touched.
     const std::uint64_t read = m_read.load(std::memory_order_relaxed);
-    if (m_capacity == 0 || ReadStateOf(read, m_write.load(std::memory_order_acquire)) != kRingFrameReady)
+    const std::uint64_t write = m_write.load(std::memory_order_acquire);
+    if (m_capacity == 0 || CountOf(write) <= CountOf(read) || CountOf(write) - CountOf(read) <= ahead)
         return nullptr;
-    return &m_frames[IndexOf(read)];
+    return &m_frames[(std::uint64_t{IndexOf(read)} + ahead) % m_capacity];
 }
 
 CCaptureFrame* CCaptureFrameRing::GetWriteSlot()

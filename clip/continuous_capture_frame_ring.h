@@ -1,5 +1,5 @@
 // The frames of a continuous capture and the ring that hands them from the
-// UI thread, which grabs the screen into them, to the saver thread, which
+// capture loop, which grabs the screen into them, to the saver, which
 // writes them to files. One producer, one consumer: a frame changes hands
 // only through the positions (index and lap of each side, published
 // together), the writer's after the frame's pixels are complete and the
@@ -58,8 +58,12 @@ public:
     // Frames stored and not saved yet.
     std::int64_t GetCount() const;
     // The frame at the read (write) position when that side's state is 1, else null.
-    CCaptureFrame* GetReadSlot();
+    CCaptureFrame* GetReadSlot() { return PeekReadSlot(0); }
     CCaptureFrame* GetWriteSlot();
+    // The reader's: the frame `ahead` places past the read position once the
+    // writer has stored it, else null. The reader may work on several stored
+    // frames at once; it still hands them back in order (AdvanceRead).
+    CCaptureFrame* PeekReadSlot(std::uint32_t ahead);
     // Next position; reaching the end wraps to 0 on the next lap. AdvanceWrite
     // publishes the frame just written, AdvanceRead hands its slot back.
     void AdvanceRead();

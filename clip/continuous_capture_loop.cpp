@@ -8,6 +8,7 @@
 #include "platform/dialog/msgbox.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +16,8 @@ namespace {
 
 // The step of the wait for a free slot.
 constexpr DWORD kFreeSlotPollMs = 2;
+// How long the first frame waits for the ring's first blocks to be warm.
+constexpr std::chrono::milliseconds kWarmStartLimit{1000};
 
 }  // namespace
 
@@ -38,6 +41,13 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
         return 0;
     }
     m_screen->Prepare(picture, rect.left, rect.top);
+    // The first second's frames find their pixels in memory: until the
+    // saver hands slots back, each frame writes a fresh block, and on a busy
+    // machine one block's first write takes longer than an interval.
+    if (m_warmer)
+        m_warmer->WaitForFirstBlocks(
+            static_cast<std::size_t>(std::min(settings.count, 10 / std::max(settings.intervalTenths, 1) + 1)),
+            kWarmStartLimit);
     m_loopStart = m_clock->NowMs();
     m_frameStart.store(m_loopStart, std::memory_order_release);
     const bool progressTimer = settings.windowState == 2 && settings.intervalTenths >= 30;

@@ -100,7 +100,25 @@ void CaptureRingWarmer::Run()
         // Warm even when a stop cut it short: its pixels are as they were.
         m_states[i].store(kWarm, std::memory_order_release);
         m_states[i].notify_all();
+        {
+            std::lock_guard lock(m_roomMutex);
+        }
+        m_warmed.notify_all();
     }
+}
+
+bool CaptureRingWarmer::WaitForFirstBlocks(std::size_t count, std::chrono::milliseconds limit)
+{
+    const std::size_t n = std::min({count, m_ahead, m_blocks.size()});
+    const auto ready = [&] {
+        for (std::size_t i = 0; i < n; ++i)
+            if (m_states[i].load(std::memory_order_acquire) == kCold ||
+                m_states[i].load(std::memory_order_acquire) == kWarming)
+                return false;
+        return true;
+    };
+    std::unique_lock lock(m_roomMutex);
+    return m_warmed.wait_for(lock, limit, ready);
 }
 
 bool CaptureRingWarmer::WaitForRoom()

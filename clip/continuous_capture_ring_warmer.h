@@ -16,6 +16,7 @@
 #include "platform/types/types.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -42,6 +43,9 @@ public:
     // The loop's thread, before the first write into block i: from now on
     // the block is the caller's. Waits while the warmer is in that block.
     void Take(std::size_t i);
+    // Waits until blocks 0 to count - 1 (at most as many as the warmer keeps
+    // ahead) are warm or taken, at most limit; false when the limit ran out.
+    bool WaitForFirstBlocks(std::size_t count, std::chrono::milliseconds limit);
     // Whether block i was warmed before it was taken (for tests).
     bool IsWarm(std::size_t i) const;
 
@@ -57,7 +61,8 @@ private:
     const std::size_t m_ahead;
     std::mutex m_roomMutex;
     std::condition_variable m_room;
-    std::size_t m_untaken = 0;  // warmed and not taken yet (under m_roomMutex)
+    std::condition_variable m_warmed;  // a block became warm (under m_roomMutex)
+    std::size_t m_untaken = 0;         // warmed and not taken yet (under m_roomMutex)
     std::atomic<bool> m_stop{false};
     CWorkerThread m_thread;
 };

@@ -1,13 +1,19 @@
-// The saver thread: takes the frames out of the ring in order, writes each as
-// a numbered file and watches the free space; and the wait for its end.
+// The saver thread: hands the frames stored in the ring to its encoders,
+// writes their files one after another in the frames' order, numbered,
+// hands each frame's slot back once its file is written, and watches the
+// free space; and the wait for its end.
 #include "clip/continuous_capture_session.h"
 
+#include "clip/continuous_capture_encode_workers.h"
 #include "clip/wait_box_messages.h"
 #include "core/frame_messages.h"
 #include "platform/system/kernel.h"
 #include "platform/window/window.h"
 
 #include <cerrno>
+#include <deque>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,14 +59,41 @@ void CContinuousCaptureSession::ContinueCaptureThreadProc()
             return;
         Sleep(kSaverIdleMs);
     }
+    // Leaving waits here for the encodes still reading frames of the ring.
+    CaptureEncodeWorkers workers(m_encoders);
+    workers.Start();
+    std::vector<std::size_t> freeEncoders;
+    for (std::size_t w = workers.Size(); w > 0; --w)
+        freeEncoders.push_back(w - 1);
+    // Frames handed out, oldest first: the number of each and its encoder
+    // (none when its file is not written).
+    struct Pending {
+        int number;
+        QString path;
+        std::optional<std::size_t> encoder;
+    };
+    std::deque<Pending> pending;
     const int n = settings.count;
     int i = 1;
     for (;;) {
         // A stop ends the saver after the file it was writing.
         if (Status() != kCcRunning || m_saver->IsCancelRequested())
             return;
-        CCaptureFrame* frame = ring.GetReadSlot();
-        if (frame == nullptr) {
+        // The frames stored next go to the free encoders.
+        while (!freeEncoders.empty()) {
+            const CCaptureFrame* frame = ring.PeekReadSlot(static_cast<std::uint32_t>(pending.size()));
+            if (frame == nullptr)
+                break;
+            Pending next{i + static_cast<int>(pending.size()), QString(), std::nullopt};
+            next.path = MakeSaveFilePath(next.number, n);
+            if (next.path.size() < kCcMaxPathLength && CanWriteFile(next.path)) {
+                next.encoder = freeEncoders.back();
+                freeEncoders.pop_back();
+                workers.Submit(*next.encoder, *frame);
+            }
+            pending.push_back(std::move(next));
+        }
+        if (pending.empty()) {
             // Closed and empty: every frame stored before the close is done.
             // The state is read again after the close was seen, as the last
             // frame may have come just before it.
@@ -69,15 +102,20 @@ void CContinuousCaptureSession::ContinueCaptureThreadProc()
             Sleep(kSaverIdleMs);
             continue;
         }
-        const QString path = MakeSaveFilePath(i, n);
-        m_lastPath = path;
-        if (path.size() >= kCcMaxPathLength) {
+        // The oldest frame's file, whatever the encoders after it are doing.
+        const Pending oldest = std::move(pending.front());
+        pending.pop_front();
+        m_lastPath = oldest.path;
+        if (oldest.path.size() >= kCcMaxPathLength) {
             EndRun(kCcPathTooLong);
             return;
         }
-        if (CanWriteFile(path)) {
+        if (oldest.encoder) {
+            const std::size_t w = *oldest.encoder;
             int error = 0;
-            if (!WriteFrameFile(path, *frame, &error)) {
+            const bool encoded = workers.Wait(w, &error);
+            freeEncoders.push_back(w);
+            if (!encoded || !workers.Encoder(w).WriteFile(oldest.path, &error)) {
                 EndRun(IsNoSpace(error) ? kCcDiskFull : kCcWriteFailed);
                 return;
             }
@@ -88,7 +126,7 @@ void CContinuousCaptureSession::ContinueCaptureThreadProc()
         m_handledCount.store(i, std::memory_order_release);
         ++i;
         // ">=": a checkpoint that did not move on is checked again next time.
-        if (i >= m_nextDiskCheck && !CheckDiskAt(i, path)) {
+        if (i >= m_nextDiskCheck && !CheckDiskAt(i, oldest.path)) {
             EndRun(kCcDiskFull);
             return;
         }

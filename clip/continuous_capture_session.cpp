@@ -1,8 +1,10 @@
 // The session's state, the ring's preparation and the save buffers.
 #include "clip/continuous_capture_session.h"
 
+#include "clip/continuous_capture_encode_workers.h"
 #include "core/system_figures.h"
 #include "imaging/dib_helpers.h"
+#include "platform/thread/processors.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +15,6 @@ namespace {
 constexpr int kMaxRingHalvings = 10;
 
 }  // namespace
-
-void CContinuousCaptureSession::FreeBlock::operator()(BYTE* p) const
-{
-    std::free(p);
-}
 
 ContinuousCaptureSystem DefaultContinuousCaptureSystem()
 {
@@ -76,11 +73,7 @@ void CContinuousCaptureSession::ReleaseRing()
 {
     m_warmer.reset();  // it touches the ring's pixels
     m_ring.reset();
-    m_bmpBuffer.reset();
-    m_bmpBufferSize = 0;
-    m_jpegBuffer.reset();
-    m_jpegBufferSize = 0;
-    m_encoded.Release();
+    m_encoders.clear();
 }
 
 QString CContinuousCaptureSession::LastPath() const
@@ -152,24 +145,16 @@ void CContinuousCaptureSession::StartWarmer()
 
 int CContinuousCaptureSession::AllocSaveBuffers()
 {
-    m_bmpBuffer.reset();
-    m_bmpBufferSize = 0;
-    m_jpegBuffer.reset();
-    m_jpegBufferSize = 0;
+    m_encoders.clear();
     if (!m_system.allocate || m_template.infoHeader.biBitCount == 0)
         return 0;
-    if (settings.saveFormat == kCcFormatBmp) {
-        // The whole file is composed here before it is written.
-        m_bmpBufferSize = static_cast<std::size_t>(m_template.fileHeader.bfSize) + 1;
-        m_bmpBuffer.reset(static_cast<BYTE*>(m_system.allocate(m_bmpBufferSize)));
-        return m_bmpBuffer ? 1 : 0;
-    }
-    if (settings.saveFormat == kCcFormatJpeg && m_template.infoHeader.biBitCount == 32) {
-        // 32-bit frames are reduced to 24 bits here for the encoder.
-        m_jpegBufferSize = static_cast<std::size_t>(GetDibStride(24, m_template.infoHeader.biWidth)) *
-            static_cast<std::size_t>(std::abs(m_template.infoHeader.biHeight));
-        m_jpegBuffer.reset(static_cast<BYTE*>(m_system.allocate(m_jpegBufferSize)));
-        return m_jpegBuffer ? 1 : 0;
+    const int count = CaptureEncoderCount(settings.saveFormat, ProcessorsOfThisProcess());
+    for (int i = 0; i < count; ++i) {
+        m_encoders.push_back(std::make_unique<CaptureFrameEncoder>(settings.saveFormat, settings.quality));
+        if (!m_encoders.back()->AllocFileImage(m_template, m_system.allocate)) {
+            m_encoders.clear();
+            return 0;
+        }
     }
     return 1;
 }

@@ -1,17 +1,18 @@
-// One continuous capture run: the ring of frames, the capture loop on the UI
-// thread, the saver thread that writes the frames as numbered files, and the
+// One continuous capture run: the ring of frames, the capture loop, the saver
+// thread that writes the frames as numbered files (its encoders encode
+// several frames side by side on threads of their own), and the
 // checks made before the run (file names, free space). The dialog owns one
 // session, fills its settings and forwards its start, stop and timer to it;
 // whatever the loop needs of the dialog goes through ContinuousCaptureLoopHost,
 // and the screen, the clock and the system figures can be replaced by tests.
 //
-// Threads: everything here runs on the UI thread except the saver's body and,
-// when it has a thread of its own, the capture loop; they share the ring, the
+// Threads: everything here runs on the UI thread except the saver's body, its
+// encoders and, when it has a thread of its own, the capture loop; they share the ring, the
 // status byte, the saved-file counter and the last path (written by the
 // saver, read once WaitForSaver has seen it end).
 #pragma once
 
-#include "clip/continuous_capture_encode_buffer.h"
+#include "clip/continuous_capture_frame_encoder.h"
 #include "clip/continuous_capture_frame_ring.h"
 #include "clip/continuous_capture_ring_warmer.h"
 #include "clip/continuous_capture_status.h"
@@ -168,12 +169,11 @@ public:
     QString MakeSaveFilePath(int i, int n) const;
     // 1 when overwriting is on or the file does not exist.
     int CanWriteFile(const QString& path) const;
-    // The BMP file image or the JPEG rows the format needs; 1, or 0.
+    // The saver's encoders for the settings' format, with the BMP file
+    // image where the format needs one; 1, or 0 when memory runs out.
     int AllocSaveBuffers();
-    // Writes the frame as the settings' format; 1 written (whole, in place),
-    // 0 failed (nothing left behind). writeError receives the system's reason
-    // (ENOSPC for a full file system) or 0.
-    int WriteFrameFile(const QString& path, CCaptureFrame& frame, int* writeError = nullptr);
+    // How many frames the saver encodes side by side.
+    std::size_t EncoderCount() const { return m_encoders.size(); }
 
     // --- the run ---
     // Starts the saver; false when the thread cannot be made.
@@ -252,14 +252,7 @@ private:
 
     CCaptureFrame m_template;
     std::unique_ptr<CCaptureFrameRing> m_ring;
-    struct FreeBlock {
-        void operator()(BYTE* p) const;
-    };
-    std::unique_ptr<BYTE, FreeBlock> m_bmpBuffer;
-    std::size_t m_bmpBufferSize = 0;
-    std::unique_ptr<BYTE, FreeBlock> m_jpegBuffer;
-    std::size_t m_jpegBufferSize = 0;
-    CaptureEncodeBuffer m_encoded;  // the saver's JPEG and PNG files before they are written
+    std::vector<std::unique_ptr<CaptureFrameEncoder>> m_encoders;  // the saver's
 
     std::unique_ptr<CWorkerThread> m_saver;
     std::atomic<bool> m_saverStarted{false};

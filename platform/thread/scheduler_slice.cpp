@@ -37,3 +37,9 @@ bool RequestShortSchedulerSlices(unsigned microseconds)
     return syscall(SYS_sched_getattr, 0, &kept, static_cast<unsigned>(sizeof kept), 0u) == 0 &&
         kept.runtimeNs == attributes.runtimeNs;
 }
+
+bool RequestBatchScheduling()
+{
+    const sched_param parameters{};
+    return sched_setscheduler(0, SCHED_BATCH, &parameters) == 0;  // 0: the calling thread
+}

@@ -9,3 +9,9 @@
 
 // For the calling thread; true where the kernel keeps the slice asked for.
 bool RequestShortSchedulerSlices(unsigned microseconds);
+
+// For the calling thread: its work is throughput, not response (the batch
+// policy). The scheduler then never lets it push aside a thread that has
+// just woken, and it keeps its niceness and its share of the processor. It
+// needs no privilege. True when the kernel took it.
+bool RequestBatchScheduling();

@@ -74,6 +74,23 @@ TEST(CaptureFrameRing, SlotsFollowThePositionsAroundTheRing)
     EXPECT_EQ(ring.GetReadSlot(), second);
 }
 
+TEST(CaptureFrameRing, PeeksReachOnlyTheStoredFramesAcrossTheWrap)
+{
+    CCaptureFrameRing ring(3);
+    RunScript(ring, "wwwrrrww");  // read at slot 0 of lap 1, two frames stored
+    EXPECT_EQ(ring.PeekReadSlot(0), &ring.Frame(0));
+    EXPECT_EQ(ring.PeekReadSlot(1), &ring.Frame(1));
+    EXPECT_EQ(ring.PeekReadSlot(2), nullptr);  // not stored yet
+    RunScript(ring, "rw");                     // read at slot 1, frames in 1 and 2
+    EXPECT_EQ(ring.PeekReadSlot(0), &ring.Frame(1));
+    EXPECT_EQ(ring.PeekReadSlot(1), &ring.Frame(2));
+    RunScript(ring, "w");  // full: the third frame wrapped into slot 0
+    EXPECT_EQ(ring.PeekReadSlot(2), &ring.Frame(0));
+    EXPECT_EQ(ring.PeekReadSlot(3), nullptr);
+    RunScript(ring, "rrr");
+    EXPECT_EQ(ring.PeekReadSlot(0), nullptr);  // empty
+}
+
 TEST(CaptureFrameRing, ReadyOnceFrameZeroHasADepthAndClosedAtAnyTime)
 {
     CCaptureFrameRing ring(2);

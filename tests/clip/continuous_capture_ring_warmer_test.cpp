@@ -85,6 +85,23 @@ TEST(CaptureRingWarmer, BlocksTakenBeforeTheWarmerCameAreLeftToTheLoop)
     EXPECT_EQ(WarmOnes(warmer, 6), (std::vector<std::size_t>{2, 3, 4}));
 }
 
+TEST(CaptureRingWarmer, TheFirstBlocksAreWaitedForUpToHowFarItWarmsAhead)
+{
+    Blocks blocks(8);
+    CaptureRingWarmer idle(blocks.List(), 3);
+    // Not started: the first blocks never come, and the wait gives up.
+    EXPECT_FALSE(idle.WaitForFirstBlocks(2, std::chrono::milliseconds(1)));
+    idle.Take(0);
+    idle.Take(1);
+    EXPECT_TRUE(idle.WaitForFirstBlocks(2, std::chrono::milliseconds(0)));  // taken ones count
+
+    CaptureRingWarmer warmer(blocks.List(), 3);
+    ASSERT_TRUE(warmer.Start());
+    // Asked for more than it keeps ahead: the three it warms are enough.
+    EXPECT_TRUE(warmer.WaitForFirstBlocks(6, std::chrono::minutes(1)));
+    EXPECT_EQ(WarmOnes(warmer, 8), (std::vector<std::size_t>{0, 1, 2}));
+}
+
 TEST(CaptureRingWarmer, HowFarAheadByTheBlocksSize)
 {
     const std::size_t fullHd = 1920u * 1080u * 4u;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -34,12 +35,22 @@ CImage FramePicture(int k, int w = kW, int h = kH)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(BottomColour(k));
-    for (int y = 0; y < h / 2; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, TopColour(k));
+    for (int y = 0; y < h / 2; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row, row + w, TopColour(k));
+    }
     CImage picture;
     picture.SetImage(image);
     return picture;
+}
+
+// A run at 0.1 s that keeps every frame, waiting for the saver as long as it takes.
+void ForceEveryFrame(ContinuousCaptureSettings& s, int count)
+{
+    s.count = count;
+    s.intervalTenths = 1;
+    s.forceCapture = 1;
+    s.saveWaitMs = 60000;
 }
 
 class ContinuousCaptureSaver : public testing::Test {
@@ -256,11 +267,7 @@ TEST_F(ContinuousCaptureSaver, AForcedRunThroughARingOfOneFrameKeepsEveryFrame)
 {
     // The loop and the saver meet at every frame: the loop waits for the slot
     // the saver hands back.
-    ContinuousCaptureSettings& s = rig.session.settings;
-    s.count = 20;
-    s.intervalTenths = 1;
-    s.forceCapture = 1;
-    s.saveWaitMs = 60000;
+    ForceEveryFrame(rig.session.settings, 20);
     rig.availableMB = 7;  // a ring of one frame
     ASSERT_EQ(rig.session.PrepareRing(kW, kH, 32), 1);
     ASSERT_EQ(rig.session.Ring()->Capacity(), 1u);
@@ -279,6 +286,69 @@ TEST_F(ContinuousCaptureSaver, AForcedRunThroughARingOfOneFrameKeepsEveryFrame)
         ASSERT_EQ(saved.Load(PathOf(k)), CImage::kOk);
         EXPECT_EQ(saved.Image().pixel(0, 0), TopColour(k));
     }
+}
+
+TEST_F(ContinuousCaptureSaver, EncodersSideBySideStillWriteEveryFrameInOrderThroughASmallRing)
+{
+    // The loop keeps a ring of three frames full while the saver's encoders
+    // take several of them at once: every file holds its own frame, and the
+    // counter equals the files.
+    ContinuousCaptureSettings& s = rig.session.settings;
+    ForceEveryFrame(s, 16);
+    for (int format : {kCcFormatPng, kCcFormatJpeg}) {
+        SCOPED_TRACE(format);
+        FakeCaptureRig fresh;
+        fresh.session.settings = s;
+        fresh.session.settings.saveFormat = format;
+        fresh.availableMB = 30;  // frames of 2.4 MB: a ring of three
+        ASSERT_EQ(fresh.session.PrepareRing(kW * 25, kH * 20, 32), 1);
+        ASSERT_EQ(fresh.session.Ring()->Capacity(), 3u);
+        ASSERT_GE(fresh.session.EncoderCount(), 2u);
+        for (int k = 1; k <= 16; ++k)
+            fresh.screen->colours.push_back(TopColour(k));
+        fresh.host.onWait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+        fresh.session.SetStatus(kCcRunning);
+        ASSERT_TRUE(fresh.session.StartSaverThread());
+        EXPECT_EQ(fresh.session.RunCaptureLoop(nullptr, RECT{0, 0, kW * 25, kH * 20}, kW * 25, kH * 20), 1);
+        fresh.session.CloseRing();
+        fresh.session.WaitForSaver(false);
+        EXPECT_EQ(fresh.session.Status(), kCcRunning);
+        EXPECT_EQ(fresh.session.SavedFileCount(), 16);
+        EXPECT_EQ(fresh.session.FramesHandled(), 16);
+        for (int k = 1; k <= 16; ++k) {
+            CImage saved;
+            ASSERT_EQ(saved.Load(fresh.session.MakeSaveFilePath(k, 16)), CImage::kOk);
+            EXPECT_TRUE(Near(saved.Image().pixel(7, 7), TopColour(k), 12)) << k;
+        }
+    }
+}
+
+TEST_F(ContinuousCaptureSaver, AStopAmongFramesBeingEncodedLeavesTheFilesWithoutAGap)
+{
+    // Frames are being encoded side by side when the stop comes: the files
+    // are frames 1..k with nothing after them, and the counter says k.
+    rig.session.settings.saveFormat = kCcFormatPng;
+    rig.session.settings.count = 12;
+    ASSERT_EQ(rig.session.PrepareRing(kW * 40, kH * 40, 32), 1);
+    for (int k = 1; k <= 12; ++k)
+        ASSERT_EQ(rig.session.StoreFrame(FramePicture(k, kW * 40, kH * 40)), 1);
+    rig.session.SetStatus(kCcRunning);
+    ASSERT_TRUE(rig.session.StartSaverThread());
+    // The deadline only ends a hung test.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (rig.session.SavedFileCount() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    rig.session.SetStatus(kCcUserStop);
+    rig.session.CloseRing();
+    rig.session.WaitForSaver(false);
+    const int saved = rig.session.SavedFileCount();
+    EXPECT_GE(saved, 2);
+    EXPECT_EQ(rig.session.FramesHandled(), saved);
+    QStringList expected;
+    for (int k = 1; k <= saved; ++k)
+        expected << QFileInfo(PathOf(k)).fileName();
+    expected.sort();
+    EXPECT_EQ(FilesInFolder(), expected);
 }
 
 }  // namespace

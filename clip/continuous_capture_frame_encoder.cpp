@@ -1,0 +1,114 @@
+// Encoding one frame as a BMP, JPEG or PNG file in memory, and writing it.
+// Every file goes through the safe writer: it appears whole or not at all,
+// and a failure keeps the system's reason, so that a full file system can be
+// told from other faults.
+#include "clip/continuous_capture_frame_encoder.h"
+
+#include "clip/continuous_capture_session.h"
+#include "imaging/dib_helpers.h"
+#include "imaging/png_codec.h"
+#include "platform/image/image_codecs.h"
+#include "platform/system/safe_file_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+void CaptureFrameEncoder::FreeBlock::operator()(BYTE* p) const
+{
+    std::free(p);
+}
+
+CaptureFrameEncoder::CaptureFrameEncoder(int format, int quality) : m_format(format), m_quality(quality)
+{
+}
+
+bool CaptureFrameEncoder::AllocFileImage(
+    const CCaptureFrame& frameTemplate, const CaptureBlockAllocator& allocate)
+{
+    m_fileImage.reset();
+    m_fileImageSize = 0;
+    if (m_format != kCcFormatBmp)
+        return true;
+    if (!allocate)
+        return false;
+    const std::size_t size = static_cast<std::size_t>(frameTemplate.fileHeader.bfSize) + 1;
+    m_fileImage.reset(static_cast<BYTE*>(allocate(size)));
+    if (!m_fileImage)
+        return false;
+    m_fileImageSize = size;
+    return true;
+}
+
+bool CaptureFrameEncoder::Encode(const CCaptureFrame& frame, int* error)
+{
+    *error = 0;
+    if (frame.bits == nullptr)
+        return false;
+    if (m_format == kCcFormatBmp)
+        return EncodeBmp(frame);
+    return EncodeThroughStream(frame, error);
+}
+
+bool CaptureFrameEncoder::EncodeBmp(const CCaptureFrame& frame)
+{
+    m_fileSize = 0;
+    const DWORD fileSize = frame.fileHeader.bfSize;
+    const DWORD offset = frame.fileHeader.bfOffBits;
+    if (!m_fileImage || fileSize > m_fileImageSize || offset > fileSize)
+        return false;
+    // The whole file in one block: headers, then the rows at bfOffBits.
+    BYTE* file = m_fileImage.get();
+    frame.CopyHeadersTo(file);
+    std::memcpy(file + offset, frame.bits, std::min<std::size_t>(fileSize - offset, frame.PixelBytes()));
+    m_fileSize = fileSize;
+    return true;
+}
+
+bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* error)
+{
+    // Encoded into memory first: a write failure inside a codec would lose
+    // the system's reason.
+    std::FILE* memory = m_encoded.OpenStream();
+    if (memory == nullptr) {
+        *error = ENOMEM;
+        return false;
+    }
+    const BITMAPINFOHEADER& header = frame.infoHeader;
+    bool encoded = false;
+    if (m_format == kCcFormatJpeg) {
+        const int width = header.biWidth;
+        const int height = std::abs(header.biHeight);
+        const std::ptrdiff_t stride = GetDibStride(header.biBitCount, width);
+        // Frames are bottom-up: the top row is the last in memory. The
+        // encoder reads a 32-bit pixel's blue, green and red and skips its
+        // fourth byte.
+        const BYTE* topRow = frame.bits + (height - 1) * stride;
+        encoded = (header.biBitCount == 24 || header.biBitCount == 32) &&
+            EncodeJpegRows(memory, topRow, -stride, width, height, header.biBitCount == 32, m_quality);
+    } else if (m_format == kCcFormatPng) {
+        // Written as RGB: the fourth byte of a screen's pixel is no alpha.
+        CPngCodec codec;
+        encoded = codec.WritePng(memory, frame.bits, &header, nullptr, nullptr) == 1;
+    }
+    const bool closed = std::fclose(memory) == 0;
+    if (encoded && !closed)
+        *error = ENOMEM;  // the stream kept no room for the last bytes
+    return encoded && closed;
+}
+
+bool CaptureFrameEncoder::WriteFile(const QString& path, int* error) const
+{
+    const bool bmp = m_format == kCcFormatBmp;
+    const BYTE* data = bmp ? m_fileImage.get() : m_encoded.Data();
+    const std::size_t size = bmp ? m_fileSize : m_encoded.Size();
+    CSafeFileWriter writer;
+    if (writer.Open(path) && writer.Write(data, size) && writer.Commit()) {
+        *error = 0;
+        return true;
+    }
+    *error = writer.Error();
+    return false;
+}
