@@ -1,4 +1,5 @@
 #include "platform/app/app.h"
+#include "platform/app/font_configuration_preload.h"
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
 #include "platform/app/toolkit_translations.h"
@@ -339,7 +340,9 @@ int RunApplicationMain(int argc, char** argv, int (*run)())
             qgetenv("DISPLAY").constData());
         return 2;
     }
+    FontConfigurationPreload fonts;
     QApplication qtApp(argc, argv);
     LoadToolkitTranslations();  // without the files Qt's dialogs stay in English
+    fonts.Wait();
     return run();
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -209,6 +210,8 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
     if (auto* host = dynamic_cast<WindowHost*>(widget)) {
         host->Reattach(this);
         m_surface = std::move(current->m_surface);
+        m_unmadeSurfaceSize = std::exchange(current->m_unmadeSurfaceSize, QSize());
+        m_unmadeSurfaceFill = current->m_unmadeSurfaceFill;
     }
     m_style = current->m_style;
     m_widget = widget;
@@ -261,6 +264,7 @@ void CWnd::FinishDestroy()
     m_widget = nullptr;
     m_ownsWidget = false;
     m_surface = QImage();
+    m_unmadeSurfaceSize = QSize();
     if (owned && widget) {
         widget->hide();
         if (insideHostEvent)

@@ -201,7 +201,7 @@ public:
     // A DC on the surface, usable at any time; pair with ReleaseDC.
     CDC* GetDC();
     int ReleaseDC(CDC* dc);
-    QImage* GetSurface() { return m_widget ? &m_surface : nullptr; }
+    QImage* GetSurface() { return m_widget ? &Surface() : nullptr; }
     // Copies the surface (or a part of it) to the screen now.
     void PresentSurface();
     // The colour WM_ERASEBKGND fills the surface with.
@@ -218,7 +218,7 @@ protected:
     DWORD m_exStyle = 0;
     COLORREF m_background;
     QWidget* m_widget = nullptr;
-    QImage m_surface;
+    QImage m_surface;  // through Surface(): it may not have its pixels yet
     bool m_ownsWidget = false;
     HFONT m_hFont = nullptr;  // the font last set by WM_SETFONT (not owned)
 
@@ -227,6 +227,8 @@ protected:
     // Registers widget as this window: gives it its handle and hooks its lifetime.
     void BindWidget(QWidget* widget, UINT id, CWnd* parent);
     void ResizeSurface(int width, int height);
+    // The surface with its pixels, made now if nothing has asked for them yet.
+    QImage& Surface();
     // Records the widget's size as the program's own (not a user's resize).
     void NoteRequestedSize();
     // The client size the program last asked for. Under X11 the size event of
@@ -234,6 +236,12 @@ protected:
     SIZE RequestedClientSize() const { return SIZE{m_requestedSize.width(), m_requestedSize.height()}; }
 
 private:
+    // The size and colour of a surface whose pixels are not made yet: a
+    // window sized again before it is first drawn or shown (the frame starts
+    // at the screen's size) writes its memory only once, at its last size.
+    QSize m_unmadeSurfaceSize;
+    QRgb m_unmadeSurfaceFill = 0;
+
     friend class WindowDispatch;
     friend struct WindowHostAccess;
     struct Current {

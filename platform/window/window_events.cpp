@@ -62,7 +62,7 @@ int& WindowHostAccess::HostDepth(CWnd* wnd)
 void WindowHostAccess::PaintSurface(CWnd* wnd, QWidget* host)
 {
     QPainter p(host);
-    p.drawImage(0, 0, wnd->m_surface);
+    p.drawImage(0, 0, wnd->Surface());
 }
 
 namespace {

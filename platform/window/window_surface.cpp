@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <sys/mman.h>
+#include <utility>
 
 namespace {
 
@@ -94,42 +95,61 @@ void RelayoutRows(uchar* base, QSize old, QSize next, QRgb fill)
         std::fill(row(y, next.width()), row(y, next.width()) + next.width(), fill);
 }
 
-}  // namespace
-
-void CWnd::ResizeSurface(int width, int height)
+// A surface of the given size filled with one colour.
+QImage NewSurface(QSize size, QRgb fill)
 {
-    width = std::max(1, width);
-    height = std::max(1, height);
-    if (m_surface.width() == width && m_surface.height() == height)
-        return;
-    const QRgb fill = PixelFromColorref(m_background);
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    // In place when the surface is the only user of its buffer and the buffer
-    // fits without wasting more than half of it.
-    if (!m_surface.isNull() && m_surface.isDetached()) {
-        const std::shared_ptr<SurfaceBuffer> own = SurfaceBuffer::Holding(m_surface.constBits());
-        if (own && bytes <= own->Capacity() && bytes >= own->Capacity() / 2) {
-            RelayoutRows(own->Data(), m_surface.size(), QSize(width, height), fill);
-            m_surface = own->Image(width, height);
-            return;
-        }
-    }
-    QImage next;
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    QImage surface;
     if (bytes >= SurfaceBuffer::kMinimumBytes) {
         const auto buffer = std::make_shared<SurfaceBuffer>(bytes);
         if (buffer->Data())
-            next = buffer->Image(width, height);
+            surface = buffer->Image(size.width(), size.height());
     }
-    if (next.isNull())
-        next = QImage(width, height, QImage::Format_RGB32);
-    next.fill(fill);
-    if (!m_surface.isNull()) {
-        // Keep what was drawn, as the platform keeps the window's pixels until repainted.
-        for (int y = 0; y < std::min(height, m_surface.height()); ++y)
-            std::memcpy(next.scanLine(y), m_surface.constScanLine(y),
-                std::size_t(std::min(width, m_surface.width())) * 4);
+    if (surface.isNull())
+        surface = QImage(size, QImage::Format_RGB32);
+    surface.fill(fill);
+    return surface;
+}
+
+}  // namespace
+
+QImage& CWnd::Surface()
+{
+    if (m_surface.isNull() && !m_unmadeSurfaceSize.isEmpty())
+        m_surface = NewSurface(std::exchange(m_unmadeSurfaceSize, QSize()), m_unmadeSurfaceFill);
+    return m_surface;
+}
+
+void CWnd::ResizeSurface(int width, int height)
+{
+    const QSize size(std::max(1, width), std::max(1, height));
+    const QRgb fill = PixelFromColorref(m_background);
+    // Nothing has been drawn yet: the surface is still one colour throughout.
+    if (m_surface.isNull() && (m_unmadeSurfaceSize.isEmpty() || fill == m_unmadeSurfaceFill)) {
+        m_unmadeSurfaceSize = size;
+        m_unmadeSurfaceFill = fill;
+        return;
     }
-    m_surface = std::move(next);
+    QImage& surface = Surface();
+    if (surface.size() == size)
+        return;
+    const std::size_t bytes = std::size_t(size.width()) * std::size_t(size.height()) * 4;
+    // In place when the surface is the only user of its buffer and the buffer
+    // fits without wasting more than half of it.
+    if (surface.isDetached()) {
+        const std::shared_ptr<SurfaceBuffer> own = SurfaceBuffer::Holding(surface.constBits());
+        if (own && bytes <= own->Capacity() && bytes >= own->Capacity() / 2) {
+            RelayoutRows(own->Data(), surface.size(), size, fill);
+            surface = own->Image(size.width(), size.height());
+            return;
+        }
+    }
+    QImage next = NewSurface(size, fill);
+    // Keep what was drawn, as the platform keeps the window's pixels until repainted.
+    for (int y = 0; y < std::min(size.height(), surface.height()); ++y)
+        std::memcpy(next.scanLine(y), surface.constScanLine(y),
+            std::size_t(std::min(size.width(), surface.width())) * 4);
+    surface = std::move(next);
 }
 
 void CWnd::Invalidate(BOOL erase)
@@ -162,7 +182,7 @@ void CWnd::RunPaint()
     if (!m_paintPending || !m_widget)
         return;
     m_paintPending = false;
-    HDC dc = CreateSurfaceDc(&m_surface, m_hWnd);
+    HDC dc = CreateSurfaceDc(&Surface(), m_hWnd);
     if (std::exchange(m_erasePending, false))
         WindowDispatch::Dispatch(this, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     ::DeleteDC(dc);
@@ -189,7 +209,7 @@ CDC* CWnd::GetDC()
     if (!m_widget)
         return nullptr;
     auto* dc = new CDC;
-    dc->Attach(CreateSurfaceDc(&m_surface, m_hWnd));
+    dc->Attach(CreateSurfaceDc(&Surface(), m_hWnd));
     return dc;
 }
 

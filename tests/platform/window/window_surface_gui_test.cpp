@@ -2,7 +2,8 @@
 // through a DC taken outside WM_PAINT), and a surface that follows its size:
 // what was drawn stays where the new size overlaps the old one, and the rest
 // takes the background colour. A large surface is resized in its own memory,
-// so the cases move its rows both ways.
+// so the cases move its rows both ways. A surface gets its pixels when first
+// used: sized before that, it still shows the colour of each step.
 #include "platform/window/window.h"
 #include "tests/platform/window/recording_window.h"
 #include "tests/support/pump_until.h"
@@ -73,6 +74,35 @@ TEST(WindowSurface, ResizingKeepsTheOverlapAndFillsTheRest)
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A window sized and coloured several times before anything draws on it (the
+// frame starts at the screen's size) shows at its last size what it would
+// have shown had its surface been made at every step.
+TEST(WindowSurface, SizedBeforeItsFirstUseItShowsTheColourOfEachStep)
+{
+    class Sized : public Untouched {
+    public:
+        using CWnd::ResizeSurface;
+    };
+    const COLORREF first = RGB(10, 20, 30);
+    const COLORREF second = RGB(200, 100, 50);
+    Sized w;
+    w.SetBackgroundColor(first);
+    ASSERT_TRUE(w.CreateEx(0, QStringLiteral("surface"), WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0));
+    w.ResizeSurface(1200, 900);
+    w.ResizeSurface(400, 300);
+    w.SetBackgroundColor(second);
+    w.ResizeSurface(500, 350);
+    const QImage& surface = *w.GetSurface();
+    ASSERT_EQ(surface.size(), QSize(500, 350));
+    int wrong = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x) {
+            const COLORREF expected = x < 400 && y < 300 ? first : second;
+            wrong += (surface.pixel(x, y) | 0xFF000000) != (PixelFromColorref(expected) | 0xFF000000);
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 using namespace window_testing;
