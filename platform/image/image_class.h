@@ -89,6 +89,9 @@ public:
 
 private:
     void DropDc();
+    // Lets go of the picture held and takes the bitmap in its place; false
+    // when the bitmap is the one held already or has no pixels.
+    bool TakeBitmap(HBITMAP bitmap);
 
     QImage m_image;
     HBITMAP m_attached = nullptr;

@@ -74,14 +74,21 @@ void CImage::DropDc()
     m_dcWork = QImage();
 }
 
-void CImage::Attach(HBITMAP bitmap)
+bool CImage::TakeBitmap(HBITMAP bitmap)
 {
     if (bitmap && bitmap == m_attached)
-        return;
+        return false;
     Destroy();
     if (!bitmap || bitmap->kind != GdiObject::Kind::Bitmap || bitmap->image.isNull())
-        return;
+        return false;
     m_attached = bitmap;
+    return true;
+}
+
+void CImage::Attach(HBITMAP bitmap)
+{
+    if (!TakeBitmap(bitmap))
+        return;
     bitmap->bitsHandedOut = true;
     // The bitmap's own memory, not a copy: what is drawn here is drawn there.
     QImage& pixels = bitmap->image;
@@ -90,12 +97,8 @@ void CImage::Attach(HBITMAP bitmap)
 
 void CImage::AttachForReading(HBITMAP bitmap)
 {
-    if (bitmap && bitmap == m_attached)
+    if (!TakeBitmap(bitmap))
         return;
-    Destroy();
-    if (!bitmap || bitmap->kind != GdiObject::Kind::Bitmap || bitmap->image.isNull())
-        return;
-    m_attached = bitmap;
     // Shared, not handed out: the bitmap's memory is never written through here.
     m_image = bitmap->image;
 }
