@@ -164,15 +164,6 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
     return 1;
 }
 
-bool CStageRenderer::SurfaceRenderStamp::operator==(const SurfaceRenderStamp& o) const
-{
-    return image == o.image && picture == o.picture && pictureVersion == o.pictureVersion &&
-        visible.left == o.visible.left && visible.top == o.visible.top && visible.right == o.visible.right &&
-        visible.bottom == o.visible.bottom && client.cx == o.client.cx && client.cy == o.client.cy &&
-        surface.cx == o.surface.cx && surface.cy == o.surface.cy && back == o.back &&
-        surfaceVersion == o.surfaceVersion;
-}
-
 std::optional<CStageRenderer::SurfaceRenderStamp> CStageRenderer::StampOf(
     const CLoadBitmap_for_Dlg* image, const StageMeasureLines* measure, int flags, CDC* surface) const
 {

@@ -98,7 +98,7 @@ private:
         SIZE surface{};
         COLORREF back = 0;
         std::int64_t surfaceVersion = 0;
-        bool operator==(const SurfaceRenderStamp&) const;
+        bool operator==(const SurfaceRenderStamp&) const = default;
     };
     std::optional<SurfaceRenderStamp> m_lastSurfaceRender;
 
