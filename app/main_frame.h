@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/frame_services.h"
 #include "core/settings/settings_store.h"
+#include "platform/app/display_loss_watch.h"
 #include "platform/app/session_end.h"
 #include "platform/window/frame_window.h"
 #include "platform/window/frame_work_area.h"

@@ -1,11 +1,6 @@
 #include "platform/app/session_end.h"
 
-#include "platform/system/logging.h"
-
-#include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QThread>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <atomic>
 #include <cerrno>
@@ -14,7 +9,6 @@
 #include <iterator>
 #include <unistd.h>
 #include <utility>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -80,57 +74,4 @@ SessionEndWatch::~SessionEndWatch()
     g_sessionEnding.store(false);
     close(m_state->fds[0]);
     close(m_state->fds[1]);
-}
-
-namespace {
-
-// The display-loss watch: the toolkit reports a broken X connection through
-// its message output (a warning) and then exits, so the watch listens there
-// and checks the connection itself; the text of the message is not relied on.
-std::function<void()>* g_onDisplayLoss = nullptr;  // the watch's, until it has run
-bool g_displayWatched = false;
-std::atomic<QtMessageHandler> g_previousMessageHandler{nullptr};
-
-bool ToolkitDisplayBroken()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
-}
-
-void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (const QtMessageHandler previous = g_previousMessageHandler.load())
-        previous(type, context, message);
-    // The watch belongs to the UI thread, which is also the one the toolkit ends the process from.
-    if (qGuiApp == nullptr || QThread::currentThread() != qGuiApp->thread() || g_onDisplayLoss == nullptr ||
-        !ToolkitDisplayBroken())
-        return;
-    // Once: the callback's own messages come back here.
-    const std::unique_ptr<std::function<void()>> onLoss(std::exchange(g_onDisplayLoss, nullptr));
-    qCWarning(lcX11) << "the connection to the X server is lost: saving before the program ends";
-    (*onLoss)();
-}
-
-}  // namespace
-
-DisplayLossWatch::DisplayLossWatch(std::function<void()> onLoss)
-{
-    if (g_displayWatched || qGuiApp == nullptr)
-        return;  // one watch at a time, and only with a toolkit to watch
-    g_displayWatched = true;
-    g_onDisplayLoss = new std::function<void()>(std::move(onLoss));
-    g_previousMessageHandler = qInstallMessageHandler(WatchMessages);
-    m_installed = true;
-}
-
-DisplayLossWatch::~DisplayLossWatch()
-{
-    if (!m_installed)
-        return;
-    delete std::exchange(g_onDisplayLoss, nullptr);
-    // A handler installed after ours stays; ours then only passes messages on.
-    const QtMessageHandler current = qInstallMessageHandler(g_previousMessageHandler.load());
-    if (current != WatchMessages)
-        qInstallMessageHandler(current);
-    g_displayWatched = false;
 }
