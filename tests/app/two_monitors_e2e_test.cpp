@@ -134,7 +134,7 @@ protected:
 
     QString OpenAboutBox() const
     {
-        m_session->PressKeysOn(m_frame, QStringLiteral("F10"));
+        EXPECT_TRUE(m_session->PressKeysOn(m_frame, QStringLiteral("F10"))) << "the frame has no focus";
         m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Left"), QStringLiteral("Down"),
             QStringLiteral("Down"), QStringLiteral("Return")});
         return m_session->WaitForWindow(QStringLiteral("^About Kestrel$"));
@@ -142,7 +142,7 @@ protected:
 
     void Close(const QString& window) const
     {
-        m_session->PressKeysOn(window, QStringLiteral("Escape"));
+        EXPECT_TRUE(m_session->PressKeysOn(window, QStringLiteral("Escape"))) << "the window has no focus";
         EXPECT_TRUE(WaitUntilGone(window));
     }
 
