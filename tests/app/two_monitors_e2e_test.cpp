@@ -251,7 +251,7 @@ TEST_P(TwoMonitors, ActiveWindowCaptureTakesTheWindowWhollyOnTheRightMonitor)
     const QRect stage = m_session->SettledGeometry(m_stage);
     const QString menu = OpenStageMenuAt(stage.center());
     ASSERT_FALSE(menu.isEmpty()) << "no menu at the pointer";
-    const QRect menuRect = m_session->Geometry(menu);
+    const QRect menuRect = m_session->SettledGeometry(menu);
     m_session->Click(menuRect.topLeft() + QPoint(90, kActiveWindowRowY));
 
     // The stage shows the right window's capture: its colour fills the middle.

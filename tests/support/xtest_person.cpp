@@ -199,6 +199,8 @@ QPoint ScreenPointOf(const CWnd& wnd, QPoint client)
     const QWidget* widget = wnd.GetWidget();
     if (!widget)
         return client;
+    // A window just moved or laid out is read once it has arrived.
+    WaitUntilPlaced(wnd);
     const QWidget* top = widget->window();
     const std::optional<QPoint> origin = ServerOriginOf(*top);
     return origin ? *origin + widget->mapTo(top, client) : widget->mapToGlobal(client);
@@ -207,7 +209,7 @@ QPoint ScreenPointOf(const CWnd& wnd, QPoint client)
 bool WaitUntilPlaced(const CWnd& wnd)
 {
     const QWidget* top = wnd.GetWidget() ? wnd.GetWidget()->window() : nullptr;
-    if (!top)
+    if (!top || !top->windowHandle())
         return false;
     std::optional<QPoint> last;
     return PumpUntil(

@@ -54,7 +54,8 @@ private:
 };
 
 // A point of a window's client area on the screen, where the X server has
-// the window now (the toolkit learns of a move only from a later event).
+// the window once it stands still (the toolkit learns of a move by the
+// window manager only from a later event).
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client);
 // Runs the event loop until the window stands still: the X server has its
 // top-level where the toolkit thinks it is, the same in two looks in a row.
