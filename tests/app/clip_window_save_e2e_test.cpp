@@ -201,7 +201,7 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
     const QString dialog =
         m_session->OpenWindowWith(clip, QStringLiteral("ctrl+s"), QStringLiteral("イメージファイルの保存"));
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"));
+    ASSERT_TRUE(m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"))) << "the save dialog has no focus";
     m_session->Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
         QStringLiteral("saved_clip.png")});
     m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Return")});

@@ -56,15 +56,7 @@ std::optional<QPoint> CentreOf(const QImage& screen, QRgb colour)
     return QPoint(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
 }
 
-class MultiViewProcess : public KestrelSessionTest {
-protected:
-    // A key pressed as a person does, in the window that comes to the front.
-    void KeyInto(const QString& window, const QString& key) const
-    {
-        m_session->Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        m_session->Xdotool({QStringLiteral("key"), key});
-    }
-};
+using MultiViewProcess = KestrelSessionTest;
 
 }  // namespace
 
@@ -102,10 +94,10 @@ TEST_F(MultiViewProcess, AFolderTypedIntoThePanelShowsItsPicturesInListingOrder)
             KestrelSession::kWindowDeadlineMs / 3);
     }
     ASSERT_FALSE(box.isEmpty()) << "no first-run message";
-    KeyInto(box, QStringLiteral("Return"));
+    ASSERT_TRUE(m_session->PressKeysOn(box, QStringLiteral("Return"))) << "the message has no focus";
     const QString tree = m_session->WaitForWindow(QStringLiteral("フォルダの選択"));
     ASSERT_FALSE(tree.isEmpty()) << "no folder tree";
-    KeyInto(tree, QStringLiteral("Escape"));
+    ASSERT_TRUE(m_session->PressKeysOn(tree, QStringLiteral("Escape"))) << "the folder tree has no focus";
     ASSERT_TRUE(WaitFor([&] { return m_session->Windows(QStringLiteral("フォルダの選択")).isEmpty(); },
         KestrelSession::kWindowDeadlineMs))
         << "the folder tree stays";
@@ -119,7 +111,7 @@ TEST_F(MultiViewProcess, AFolderTypedIntoThePanelShowsItsPicturesInListingOrder)
     const QRect panel = m_session->SettledGeometry(panelWindow);
     // The folder box at the panel's top; the typing goes there once the panel has the focus.
     m_session->Click(QPoint(panel.left() + 80, panel.top() + 29));
-    m_session->WaitForFocus(panelWindow);
+    ASSERT_TRUE(m_session->WaitForFocus(panelWindow)) << "the panel has no focus";
     m_session->Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), folder});
     m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 

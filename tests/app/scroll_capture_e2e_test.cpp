@@ -200,7 +200,7 @@ TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
     }
     m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_question.png"));
     ASSERT_FALSE(question.isEmpty()) << "no scroll-capture question";
-    m_session->PressKeysOn(question, QStringLiteral("Return"));
+    ASSERT_TRUE(m_session->PressKeysOn(question, QStringLiteral("Return"))) << "the question has no focus";
 
     const QString clip = m_session->WaitForWindow(QStringLiteral("^Clip1 "), 180000);
     m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_clip.png"));
@@ -214,7 +214,7 @@ TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
     const QString dialog =
         m_session->OpenWindowWith(clip, QStringLiteral("ctrl+s"), QStringLiteral("イメージファイルの保存"));
     ASSERT_FALSE(dialog.isEmpty()) << "no save dialog";
-    m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"));
+    ASSERT_TRUE(m_session->PressKeysOn(dialog, QStringLiteral("ctrl+a"))) << "the save dialog has no focus";
     m_session->Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
         QStringLiteral("scrolled.png")});
     m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Return")});

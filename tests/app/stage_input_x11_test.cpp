@@ -115,10 +115,16 @@ TEST_F(StageInputX11, AMeasureLineDrawnWithTwoPlainClicksHasItsLength)
     ASSERT_NE(panel, nullptr);
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MEASURE_LINE_1, BN_CLICKED), 0);
     ASSERT_EQ(panel->MeasureStateNow(), kMeasureArmed);
-    // The panel opens beside the stage: the click goes to the stage only once
-    // the window manager has placed and shown it.
+    // The panel opens beside the stage and the frame lays itself out anew: the
+    // clicks go to the stage once the window manager has placed and shown the
+    // panel, and the stage stands still showing the picture pixel for pixel.
     ASSERT_TRUE(ShowAndWaitMapped(*panel));
-    PumpQueued();
+    ASSERT_TRUE(WaitUntilPlaced(*panel));
+    ASSERT_TRUE(PumpUntil([&] {
+        const DoublePoint ratio = Stage().Zoom().GetPixelRatio();
+        return ratio.x == 1.0 && ratio.y == 1.0;
+    })) << "the stage does not show the picture at its size";
+    ASSERT_TRUE(WaitUntilPlaced(Stage()));
 
     m_person.GlideTo(OnScreen(20, 40));
     m_person.Press();

@@ -134,7 +134,7 @@ protected:
 
     QString OpenAboutBox() const
     {
-        m_session->PressKeysOn(m_frame, QStringLiteral("F10"));
+        EXPECT_TRUE(m_session->PressKeysOn(m_frame, QStringLiteral("F10"))) << "the frame has no focus";
         m_session->Xdotool({QStringLiteral("key"), QStringLiteral("Left"), QStringLiteral("Down"),
             QStringLiteral("Down"), QStringLiteral("Return")});
         return m_session->WaitForWindow(QStringLiteral("^About Kestrel$"));
@@ -142,7 +142,7 @@ protected:
 
     void Close(const QString& window) const
     {
-        m_session->PressKeysOn(window, QStringLiteral("Escape"));
+        EXPECT_TRUE(m_session->PressKeysOn(window, QStringLiteral("Escape"))) << "the window has no focus";
         EXPECT_TRUE(WaitUntilGone(window));
     }
 
@@ -251,7 +251,7 @@ TEST_P(TwoMonitors, ActiveWindowCaptureTakesTheWindowWhollyOnTheRightMonitor)
     const QRect stage = m_session->SettledGeometry(m_stage);
     const QString menu = OpenStageMenuAt(stage.center());
     ASSERT_FALSE(menu.isEmpty()) << "no menu at the pointer";
-    const QRect menuRect = m_session->Geometry(menu);
+    const QRect menuRect = m_session->SettledGeometry(menu);
     m_session->Click(menuRect.topLeft() + QPoint(90, kActiveWindowRowY));
 
     // The stage shows the right window's capture: its colour fills the middle.

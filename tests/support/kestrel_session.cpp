@@ -177,9 +177,9 @@ void KestrelSession::Click(QPoint at) const
     Xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-void KestrelSession::PressKeysOn(const QString& window, const QString& keys) const
+bool KestrelSession::PressKeysOn(const QString& window, const QString& keys) const
 {
-    PressKeysOnWindow(Display(), window, keys);
+    return PressKeysOnWindow(Display(), window, keys);
 }
 
 QString KestrelSession::OpenWindowWith(

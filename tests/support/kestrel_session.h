@@ -80,8 +80,9 @@ public:
     void MoveTo(QPoint at) const;
     // A move to the point and a click of the left button there.
     void Click(QPoint at) const;
-    // Activates the window, waits for the focus, and types the keys.
-    void PressKeysOn(const QString& window, const QString& keys) const;
+    // Activates the window, waits for the focus, and types the keys; false
+    // when the window did not get the focus.
+    bool PressKeysOn(const QString& window, const QString& keys) const;
     // Presses the keys on the window until a window of the title comes (a
     // few tries: a window manager may hand the focus on late); empty when none comes.
     QString OpenWindowWith(const QString& window, const QString& keys, const QString& titleRegex) const;

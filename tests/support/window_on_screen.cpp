@@ -37,13 +37,15 @@ QRect WindowRectOnScreen(const QString& display, const QString& window)
     return rect;
 }
 
-void PressKeysOnWindow(const QString& display, const QString& window, const QString& keys)
+bool PressKeysOnWindow(const QString& display, const QString& window, const QString& keys)
 {
     const QString xdotool = QStringLiteral("xdotool");
     RunTool(display, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-    // The keys go where the input focus is: wait until the window has it.
-    WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; });
+    // The keys go where the input focus is: typed elsewhere they would reach another window.
+    if (!WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; }))
+        return false;
     RunTool(display, xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+    return true;
 }
 
 void KeepScreenshot(const QString& display, const QString& name)

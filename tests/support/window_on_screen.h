@@ -10,8 +10,9 @@
 QRect WindowRectOnScreen(const QString& display, const QString& window);
 
 // Activates the window, waits until it has the input focus and types the
-// keys (xdotool's key names, e.g. "ctrl+s").
-void PressKeysOnWindow(const QString& display, const QString& window, const QString& keys);
+// keys (xdotool's key names, e.g. "ctrl+s"); false, with nothing typed, when
+// the focus did not come.
+bool PressKeysOnWindow(const QString& display, const QString& window, const QString& keys);
 
 // Keeps a grab of the whole screen under the build's test-artifacts folder,
 // for reading a failed run.

@@ -52,6 +52,17 @@ bool ManagerSupports(Display* d, Window root, const char* property)
     return std::find(supported.begin(), supported.end(), AtomOf(d, property)) != supported.end();
 }
 
+// A window manager that has just started may hold a map request unread
+// until some other event reaches it (openbox, under load, kept a window
+// unmapped for minutes): a property change on the root wakes it.
+void NudgeWindowManager(Display* d, Window root)
+{
+    const long nothing = 0;
+    XChangeProperty(d, root, AtomOf(d, "_KESTREL_FIXTURE_NUDGE"), XA_CARDINAL, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(&nothing), 1);
+    XFlush(d);
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -138,8 +149,10 @@ HWND FixtureDisplay::Create(const FixtureWindowRecipe& s)
     WaitUntil([&] {
         XWindowAttributes a{};
         XGetWindowAttributes(d, w, &a);
-        if (a.map_state != IsViewable)
+        if (a.map_state != IsViewable) {
+            NudgeWindowManager(d, root);
             return false;
+        }
         if (listed) {
             const auto list = Cardinals(d, root, "_NET_CLIENT_LIST_STACKING", XA_WINDOW);
             if (std::find(list.begin(), list.end(), w) == list.end())

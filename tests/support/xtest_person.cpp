@@ -4,10 +4,13 @@
 #include "tests/support/pump_until.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -171,10 +174,53 @@ std::optional<QMargins> XTestPerson::FrameExtentsOf(const CWnd& wnd)
     return extents;
 }
 
+namespace {
+
+// The top-level's client origin on the screen as the X server has it.
+std::optional<QPoint> ServerOriginOf(const QWidget& top)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || !top.windowHandle())
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(
+            display, static_cast<Window>(top.winId()), DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+}  // namespace
+
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client)
 {
     const QWidget* widget = wnd.GetWidget();
-    return widget ? widget->mapToGlobal(client) : client;
+    if (!widget)
+        return client;
+    // A window just moved or laid out is read once it has arrived.
+    WaitUntilPlaced(wnd);
+    const QWidget* top = widget->window();
+    const std::optional<QPoint> origin = ServerOriginOf(*top);
+    return origin ? *origin + widget->mapTo(top, client) : widget->mapToGlobal(client);
+}
+
+bool WaitUntilPlaced(const CWnd& wnd)
+{
+    const QWidget* top = wnd.GetWidget() ? wnd.GetWidget()->window() : nullptr;
+    if (!top || !top->windowHandle())
+        return false;
+    std::optional<QPoint> last;
+    return PumpUntil(
+        [&] {
+            PumpQueued();
+            const std::optional<QPoint> now = ServerOriginOf(*top);
+            const bool still = now && now == last && *now == top->mapToGlobal(QPoint(0, 0));
+            last = now;
+            return still;
+        },
+        kDeadlineMs);
 }
 
 bool ShowAndWaitMapped(CWnd& wnd)

@@ -53,8 +53,13 @@ private:
     _XDisplay* m_display = nullptr;
 };
 
-// A point of a window's client area on the screen.
+// A point of a window's client area on the screen, where the X server has
+// the window once it stands still (the toolkit learns of a move by the
+// window manager only from a later event).
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client);
+// Runs the event loop until the window stands still: the X server has its
+// top-level where the toolkit thinks it is, the same in two looks in a row.
+bool WaitUntilPlaced(const CWnd& wnd);
 // Shows a window (if hidden) and waits until the X server maps it.
 bool ShowAndWaitMapped(CWnd& wnd);
 // Clicks into the window at a client point and waits until it is the active window.
