@@ -16,6 +16,8 @@ namespace {
 
 // One read every 4 KB reaches every page.
 constexpr qsizetype kPageStep = 4096;
+// The blocks of memory the grabs of a run take turns in.
+constexpr int kGrabBlocks = 2;
 
 // One DC of the screen for the whole run; each copy reads the screen anew,
 // on an X connection of the run's own (the loop may run on a thread of its
@@ -61,14 +63,18 @@ public:
     {
         // The first grab makes the memory it reads into, and the first read
         // of it maps it into this process: on a busy machine each alone can
-        // take longer than an interval.
-        if (!Copy(picture, left, top))
-            return;
-        const QImage& pixels = picture.Image();
-        const uchar* bits = pixels.constBits();
-        volatile uchar sink = 0;
-        for (qsizetype at = 0; at < pixels.sizeInBytes(); at += kPageStep)
-            sink = sink + bits[at];
+        // take longer than an interval. The picture holds one grab's memory
+        // while the next grab is made, so grabs take turns in two blocks:
+        // both are made and read here.
+        for (int turn = 0; turn < kGrabBlocks; ++turn) {
+            if (!Copy(picture, left, top))
+                return;
+            const QImage& pixels = picture.Image();
+            const uchar* bits = pixels.constBits();
+            volatile uchar sink = 0;
+            for (qsizetype at = 0; at < pixels.sizeInBytes(); at += kPageStep)
+                sink = sink + bits[at];
+        }
     }
     std::optional<CaptureCursor> Cursor() override
     {

@@ -10,6 +10,9 @@ namespace {
 constexpr int kMinEncoders = 2;
 // Each encoder keeps the largest file of the run in memory.
 constexpr int kMaxEncoders = 8;
+// Encoders yield the processor to the threads of the same niceness around
+// them: a frame's encode can wait in the ring, the frame being taken cannot.
+constexpr int kEncoderNiceness = 5;
 
 }  // namespace
 
@@ -54,8 +57,9 @@ void CaptureEncodeWorkers::Run(Worker& worker)
 {
     // Encoding is work that may wait: the thread that takes the frames
     // must not wait for a processor behind it when it wakes at a frame's
-    // time.
+    // time, nor share one with six busy encoders.
     RequestBatchScheduling();
+    LowerThreadPriority(kEncoderNiceness);
     std::unique_lock lock(worker.mutex);
     for (;;) {
         worker.changed.wait(lock, [&] { return worker.stop || worker.frame != nullptr; });

@@ -145,6 +145,12 @@ void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)
     // came from, which takes them when the writer comes round to it.
     if (m_lastWrite[slot] != kNeverWritten)
         return;
+    if (!TakeSavedPixels(slot))
+        TakeFirstFreshPixels(slot);
+}
+
+bool CContinuousCaptureSession::TakeSavedPixels(std::uint32_t slot)
+{
     const std::uint64_t saved = m_ring->FramesRead();
     while (!m_writtenOrder.empty()) {
         const auto [oldest, at] = m_writtenOrder.front();
@@ -153,13 +159,39 @@ void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)
             continue;
         }
         if (at >= saved)
-            return;  // not saved yet: the saver may still read it
+            return false;  // not saved yet: the saver may still read it
         m_writtenOrder.pop_front();
-        std::swap(m_ring->Frame(oldest).bits, m_ring->Frame(slot).bits);
-        std::swap(m_slotBlock[oldest], m_slotBlock[slot]);
+        SwapPixels(oldest, slot);
         m_lastWrite[oldest] = kNeverWritten;
+        m_freshSlots.push_back(oldest);
+        return true;
+    }
+    return false;
+}
+
+void CContinuousCaptureSession::TakeFirstFreshPixels(std::uint32_t slot)
+{
+    // The saver is behind: the slot takes fresh pixels after all. The ones
+    // given up first are the ones the warmer brought in first, while the
+    // slot's own may lie beyond those it has reached (it keeps only a few
+    // untaken ones in memory, and those given up count among them).
+    while (!m_freshSlots.empty()) {
+        const std::uint32_t holder = m_freshSlots.front();
+        m_freshSlots.pop_front();
+        if (m_lastWrite[holder] != kNeverWritten)
+            continue;  // written since: its pixels are taken
+        if (holder != slot) {
+            SwapPixels(holder, slot);
+            m_freshSlots.push_back(holder);  // the slot's own, for later
+        }
         return;
     }
+}
+
+void CContinuousCaptureSession::SwapPixels(std::uint32_t a, std::uint32_t b)
+{
+    std::swap(m_ring->Frame(a).bits, m_ring->Frame(b).bits);
+    std::swap(m_slotBlock[a], m_slotBlock[b]);
 }
 
 int CContinuousCaptureSession::WaitForNextFrame(int k)

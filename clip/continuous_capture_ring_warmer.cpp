@@ -1,5 +1,7 @@
 #include "clip/continuous_capture_ring_warmer.h"
 
+#include "platform/system/picture_block.h"
+
 #include <algorithm>
 
 namespace {
@@ -130,14 +132,22 @@ bool CaptureRingWarmer::WaitForRoom()
 
 void CaptureRingWarmer::Touch(const Block& block)
 {
-    // The block is nobody else's while it is warmed: each page is written
-    // with the value it holds, which makes it the process's own.
-    volatile BYTE* bits = block.bits;
-    for (std::size_t at = 0; at < block.bytes; at += kPageStep) {
-        if (at % kStopCheckBytes == 0 && m_stop.load(std::memory_order_acquire))
+    // The block is nobody else's while it is warmed. A megabyte at a time,
+    // so that a stop is seen soon.
+    for (std::size_t at = 0; at < block.bytes; at += kStopCheckBytes) {
+        if (m_stop.load(std::memory_order_acquire))
             return;
-        bits[at] = bits[at];
+        const std::size_t bytes = std::min(kStopCheckBytes, block.bytes - at);
+        if (!BringPagesIn(block.bits + at, bytes))
+            WriteEachPage(block.bits + at, bytes);
     }
-    if (block.bytes > 0)
-        bits[block.bytes - 1] = bits[block.bytes - 1];
+}
+
+void CaptureRingWarmer::WriteEachPage(BYTE* bits, std::size_t bytes)
+{
+    // Each page written with the value it holds makes it the process's own.
+    volatile BYTE* pages = bits;
+    for (std::size_t at = 0; at < bytes; at += kPageStep)
+        pages[at] = pages[at];
+    pages[bytes - 1] = pages[bytes - 1];
 }

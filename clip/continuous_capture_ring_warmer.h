@@ -54,7 +54,9 @@ private:
     void Run();
     // Waits until fewer than `ahead` warmed blocks are untaken; false on a stop.
     bool WaitForRoom();
+    // Brings the block's pages in, all at once where the system can.
     void Touch(const Block& block);
+    static void WriteEachPage(BYTE* bits, std::size_t bytes);
 
     std::vector<Block> m_blocks;
     std::unique_ptr<std::atomic<int>[]> m_states;

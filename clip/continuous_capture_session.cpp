@@ -110,6 +110,7 @@ bool CContinuousCaptureSession::BuildRing(int n, int width, int height, int bpp)
         return false;
     m_lastWrite.assign(m_ring->Capacity(), kNeverWritten);
     m_writtenOrder.clear();
+    m_freshSlots.clear();
     m_slotBlock.resize(m_ring->Capacity());
     for (std::uint32_t i = 0; i < m_ring->Capacity(); ++i)
         m_slotBlock[i] = i;

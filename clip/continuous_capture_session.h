@@ -237,6 +237,11 @@ private:
     // Gives a slot never written yet the pixels of the oldest slot already
     // saved (the loop's thread, before the slot is written).
     void TakeResidentPixels(std::uint32_t slot);
+    // The pixels of the oldest slot already saved; false when none is.
+    bool TakeSavedPixels(std::uint32_t slot);
+    // The fresh pixels a slot gave up first, where any are left.
+    void TakeFirstFreshPixels(std::uint32_t slot);
+    void SwapPixels(std::uint32_t a, std::uint32_t b);
     // Starts bringing the ring's pixels into memory ahead of the loop.
     void StartWarmer();
     // The disk check at frame i: false when the file system is full.
@@ -267,6 +272,9 @@ private:
     static constexpr std::uint64_t kNeverWritten = ~std::uint64_t{0};
     std::vector<std::uint64_t> m_lastWrite;
     std::deque<std::pair<std::uint32_t, std::uint64_t>> m_writtenOrder;
+    // Slots never written since they were given fresh pixels for saved
+    // ones, in the order given.
+    std::deque<std::uint32_t> m_freshSlots;
     // Per slot, the pixel block it holds now (blocks move between slots).
     std::vector<std::uint32_t> m_slotBlock;
     std::unique_ptr<CaptureRingWarmer> m_warmer;  // goes before the ring it touches

@@ -1,6 +1,7 @@
 #include "platform/system/picture_block.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +58,21 @@ void* AllocLazyZeroedPictureBlock(std::size_t bytes)
     if (last > first)
         madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     return block;
+}
+
+bool BringPagesIn(void* block, std::size_t bytes)
+{
+    if (bytes == 0)
+        return true;
+    // Whole pages around the bytes: the pages the block shares with its
+    // neighbours are mapped already, and their bytes stay as they are. Read
+    // first and written later, a fresh page would be the shared zero page and
+    // then one copied; this makes each the process's own page at once (a
+    // large one where the block asked for them).
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(block) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + bytes + page - 1) / page * page;
+    return madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0;
 }
 
 QImage NewPictureImage(int width, int height)

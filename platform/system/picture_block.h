@@ -17,6 +17,11 @@ void* AllocZeroedPictureBlock(std::size_t bytes);
 // written (in large pages where the system offers them), as calloc gives
 // them: for many blocks made at once and written one by one later.
 void* AllocLazyZeroedPictureBlock(std::size_t bytes);
+// Brings the pages of bytes at block into memory as the process's own
+// written pages, as a write to each would, without changing a byte: a later
+// write finds them there without a page fault. False where the system cannot
+// do it in one request (the caller then writes to the pages itself).
+bool BringPagesIn(void* block, std::size_t bytes);
 // An uninitialised RGB32 image in such a block; null when memory runs out or
 // the size is not one an image can have.
 QImage NewPictureImage(int width, int height);

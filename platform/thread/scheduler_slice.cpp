@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -42,4 +43,13 @@ bool RequestBatchScheduling()
 {
     const sched_param parameters{};
     return sched_setscheduler(0, SCHED_BATCH, &parameters) == 0;  // 0: the calling thread
+}
+
+bool LowerThreadPriority(int niceness)
+{
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, 0);  // 0: the calling thread
+    if (errno != 0)
+        return false;
+    return now >= niceness || setpriority(PRIO_PROCESS, 0, niceness) == 0;
 }

@@ -15,3 +15,8 @@ bool RequestShortSchedulerSlices(unsigned microseconds);
 // just woken, and it keeps its niceness and its share of the processor. It
 // needs no privilege. True when the kernel took it.
 bool RequestBatchScheduling();
+
+// For the calling thread: niceness at least `niceness` (a process may always
+// lower its own threads' priority, never raise it without privilege). True
+// when the thread now runs at that niceness or nicer.
+bool LowerThreadPriority(int niceness);

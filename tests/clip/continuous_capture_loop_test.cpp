@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr RECT kRect{100, 50, 140, 80};  // 40 x 30
@@ -232,6 +234,35 @@ TEST(ContinuousCaptureLoop, ANewSlotTakesThePixelsOfASavedOneWhileTheSaverKeepsU
     EXPECT_EQ(ring.Frame(2).bits, first);
     EXPECT_EQ(ring.Frame(0).bits, third);
     EXPECT_EQ(ring.GetCount(), 1);
+}
+
+TEST(ContinuousCaptureLoop, WithTheSaverBehindANewSlotTakesTheFreshPixelsGivenUpFirst)
+{
+    FakeCaptureRig rig;
+    Prepare(rig, 6, 10, 0);
+    CCaptureFrameRing& ring = *rig.session.Ring();
+    ASSERT_EQ(ring.Capacity(), 6u);
+    std::vector<BYTE*> own;
+    for (std::uint32_t i = 0; i < ring.Capacity(); ++i)
+        own.push_back(ring.Frame(i).bits);
+    CImage picture;
+    ASSERT_TRUE(picture.Create(40, 30, 32));
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    ring.AdvanceRead();
+    // Frame 1 saved: slot 1 takes its pixels and gives slot 0 its own.
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    ASSERT_EQ(ring.Frame(1).bits, own[0]);
+    ASSERT_EQ(ring.Frame(0).bits, own[1]);
+    // Frame 2 not saved: slot 2 takes the pixels slot 1 gave up (brought
+    // into memory before its own), and slot 0 keeps slot 2's for later.
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(2).bits, own[1]);
+    EXPECT_EQ(ring.Frame(0).bits, own[2]);
+    // Slot 2's own come before slot 3's own, in the order the warmer goes.
+    ASSERT_EQ(rig.session.StoreFrame(picture), 1);
+    EXPECT_EQ(ring.Frame(3).bits, own[2]);
+    EXPECT_EQ(ring.Frame(0).bits, own[3]);
+    EXPECT_EQ(ring.GetCount(), 3);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -100,6 +103,37 @@ TEST(CaptureRingWarmer, TheFirstBlocksAreWaitedForUpToHowFarItWarmsAhead)
     // Asked for more than it keeps ahead: the three it warms are enough.
     EXPECT_TRUE(warmer.WaitForFirstBlocks(6, std::chrono::minutes(1)));
     EXPECT_EQ(WarmOnes(warmer, 8), (std::vector<std::size_t>{0, 1, 2}));
+}
+
+TEST(CaptureRingWarmer, WarmBlocksAreInMemoryWhenTheLoopTakesThem)
+{
+    // Fresh memory, as the ring's blocks are before the run: no page is in.
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t blockPages = 700;  // more than the warmer brings in at once
+    auto* region = static_cast<BYTE*>(
+        mmap(nullptr, 2 * blockPages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(region, MAP_FAILED);
+    // Small pages, so that only the pages written come in.
+    madvise(region, 2 * blockPages * page, MADV_NOHUGEPAGE);
+    const auto pagesIn = [&](std::size_t block) {
+        std::vector<unsigned char> in(blockPages);
+        EXPECT_EQ(mincore(region + block * blockPages * page, blockPages * page, in.data()), 0);
+        return static_cast<std::size_t>(
+            std::count_if(in.begin(), in.end(), [](unsigned char p) { return p & 1; }));
+    };
+    ASSERT_EQ(pagesIn(0) + pagesIn(1), 0u);
+    {
+        CaptureRingWarmer warmer(
+            {{region, blockPages * page}, {region + blockPages * page, blockPages * page}}, 1);
+        ASSERT_TRUE(warmer.Start());
+        ASSERT_TRUE(WaitUntilWarm(warmer, 0));
+        EXPECT_EQ(pagesIn(0), blockPages);
+        EXPECT_EQ(pagesIn(1), 0u);  // beyond how far it warms ahead
+        warmer.Take(0);
+        ASSERT_TRUE(WaitUntilWarm(warmer, 1));
+        EXPECT_EQ(pagesIn(1), blockPages);
+    }
+    munmap(region, 2 * blockPages * page);
 }
 
 TEST(CaptureRingWarmer, HowFarAheadByTheBlocksSize)

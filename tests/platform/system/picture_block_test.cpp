@@ -2,8 +2,12 @@
 // place, and released with the image (the sanitizer build sees leaks).
 #include "platform/system/picture_block.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 TEST(PictureBlock, ImagesOfEverySizeAreWritableInPlace)
 {
@@ -42,4 +46,39 @@ TEST(PictureBlock, ZeroedBlocksAreZeroAtEverySize)
         EXPECT_TRUE(zero && (bytes == 0 || block[bytes - 1] == 0)) << bytes;
         std::free(block);
     }
+}
+
+TEST(PictureBlock, PagesBroughtInAreInMemoryWithTheirBytesUnchanged)
+{
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = 600;  // more than one large page
+    auto* region = static_cast<unsigned char*>(
+        mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(region, MAP_FAILED);
+    // Small pages, so that only the pages written come in.
+    madvise(region, pages * page, MADV_NOHUGEPAGE);
+    const auto residentPages = [&] {
+        std::vector<unsigned char> in(pages);
+        EXPECT_EQ(mincore(region, pages * page, in.data()), 0);
+        std::size_t n = 0;
+        for (unsigned char p : in)
+            n += p & 1;
+        return n;
+    };
+    // Bytes of the first and the last page, outside the block, as a
+    // neighbour's data would be.
+    region[3] = 0x5a;
+    region[pages * page - 2] = 0xa5;
+    ASSERT_EQ(residentPages(), 2u);
+    // The block starts and ends inside a page, as a heap block does.
+    ASSERT_TRUE(BringPagesIn(region + 100, pages * page - 200));
+    EXPECT_EQ(residentPages(), pages);
+    EXPECT_EQ(region[3], 0x5a);
+    EXPECT_EQ(region[pages * page - 2], 0xa5);
+    bool zero = true;
+    for (std::size_t at = 100; at < pages * page - 100; at += 997)
+        zero = zero && region[at] == 0;
+    EXPECT_TRUE(zero);
+    EXPECT_TRUE(BringPagesIn(region, 0));
+    munmap(region, pages * page);
 }

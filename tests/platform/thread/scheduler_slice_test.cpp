@@ -37,4 +37,16 @@ TEST(SchedulerSlice, TheThreadRunsInTheSlicesItAskedForAndKeepsItsNiceness)
     }).join();
 }
 
+TEST(SchedulerSlice, AThreadLowersItsOwnPriorityOnlyAndNeverRaisesIt)
+{
+    const int before = getpriority(PRIO_PROCESS, 0);
+    std::thread([] {
+        EXPECT_TRUE(LowerThreadPriority(5));
+        EXPECT_EQ(getpriority(PRIO_PROCESS, 0), 5);
+        EXPECT_TRUE(LowerThreadPriority(3));  // nicer already
+        EXPECT_EQ(getpriority(PRIO_PROCESS, 0), 5);
+    }).join();
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), before);
+}
+
 }  // namespace
