@@ -50,7 +50,13 @@ CCoordLabelOverlay::~CCoordLabelOverlay() = default;
 
 int CCoordLabelOverlay::SetClientArea(const RECT& surface, CDC* dc)
 {
-    m_clientArea = RECT{0, 0, surface.right - surface.left, surface.bottom - surface.top};
+    const RECT area{0, 0, surface.right - surface.left, surface.bottom - surface.top};
+    m_buffer.SetBackColor(kLabelBackColor);
+    // A buffer of the same size is cleared where it lies: a fresh one of a
+    // screen's size would cost its page faults at every layout.
+    if (m_buffer.IsCreated() && area.right == m_clientArea.right && area.bottom == m_clientArea.bottom)
+        return m_buffer.Clear(area);
+    m_clientArea = area;
     m_buffer.Free();
     m_buffer.SetBackColor(kLabelBackColor);
     return m_buffer.Create(dc, m_clientArea);
