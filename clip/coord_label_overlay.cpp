@@ -50,10 +50,29 @@ CCoordLabelOverlay::~CCoordLabelOverlay() = default;
 
 int CCoordLabelOverlay::SetClientArea(const RECT& surface, CDC* dc)
 {
-    m_clientArea = RECT{0, 0, surface.right - surface.left, surface.bottom - surface.top};
+    const RECT area{0, 0, surface.right - surface.left, surface.bottom - surface.top};
+    m_buffer.SetBackColor(kLabelBackColor);
+    // A buffer of the same size is kept, to be cleared where it lies when
+    // first used: a fresh one of a screen's size would cost its page faults
+    // at every layout.
+    if (m_buffer.IsCreated() && area.right == m_clientArea.right && area.bottom == m_clientArea.bottom) {
+        m_clearDue = true;
+        return 1;
+    }
+    m_clearDue = false;
+    m_clientArea = area;
     m_buffer.Free();
     m_buffer.SetBackColor(kLabelBackColor);
     return m_buffer.Create(dc, m_clientArea);
+}
+
+CVirtualWindow& CCoordLabelOverlay::Buffer()
+{
+    if (m_clearDue) {
+        m_clearDue = false;
+        m_buffer.Clear(m_clientArea);
+    }
+    return m_buffer;
 }
 
 void CCoordLabelOverlay::SetStartPoint(int x, int y)
@@ -170,6 +189,7 @@ void CCoordLabelOverlay::Draw(POINT c, const RECT& v)
     if (!m_buffer.IsCreated())
         return;
     CDC* dc = m_buffer.GetMemDC();
+    m_clearDue = false;
     m_buffer.Clear(m_clientArea);
     if (!m_font.GetFont()->GetSafeHandle())
         m_font.CreateFont();

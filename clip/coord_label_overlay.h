@@ -54,7 +54,8 @@ public:
     std::vector<PlacedLabel> Layout(POINT c, const RECT& v, const LabelMeasure& measure);
 
     bool IsValid() const { return m_buffer.IsCreated(); }
-    CVirtualWindow& Buffer() { return m_buffer; }
+    // The labels' buffer, of the background colour where no label was drawn.
+    CVirtualWindow& Buffer();
     RECT ClientArea() const { return m_clientArea; }
     RECT RangeRect() const { return m_rangeRect; }
     POINT StartPoint() const { return m_start; }
@@ -67,6 +68,8 @@ private:
     CVirtualWindow m_buffer;
     CPresetFont m_font;
     RECT m_clientArea{};
+    // A buffer kept at a new layout is cleared when first used (Draw clears it anyway).
+    bool m_clearDue = false;
     RECT m_fixedRect{};
     POINT m_start{-1, -1};
     POINT m_end{-1, -1};

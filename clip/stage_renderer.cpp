@@ -79,15 +79,27 @@ int CStageRenderer::CreateBackBuffer(CDC* dc, SIZE surface)
     m_surface = surface;
     m_lastSurfaceRender.reset();
     const RECT area{0, 0, surface.cx, surface.cy};
-    if (!m_backBuffer.Create(dc, area))
+    m_backBufferFillDue = false;
+    if (!m_backBuffer.CreateUnfilled(dc, area))
         return 0;
+    m_backBufferFillDue = true;
     return m_labels.SetClientArea(area, dc);
 }
 
 void CStageRenderer::FreeBackBuffer()
 {
     m_lastSurfaceRender.reset();
+    m_backBufferFillDue = false;
     m_backBuffer.Free();
+}
+
+CVirtualWindow& CStageRenderer::BackBuffer()
+{
+    if (m_backBufferFillDue) {
+        m_backBufferFillDue = false;
+        m_backBuffer.Clear(RECT{0, 0, m_surface.cx, m_surface.cy});
+    }
+    return m_backBuffer;
 }
 
 bool CStageRenderer::HasBackBuffer() const
@@ -100,7 +112,7 @@ int CStageRenderer::BuildHighlightBuffer()
     FreeHighlightBuffer();
     if (!HasBackBuffer())
         return 0;
-    CDC* back = m_backBuffer.GetMemDC();
+    CDC* back = BackBuffer().GetMemDC();
     auto h = std::make_unique<HighlightBuffer>();
     if (!h->dc.CreateCompatibleDC(back) ||
         !h->bitmap.CreateCompatibleBitmap(back, m_surface.cx, m_surface.cy))
@@ -140,7 +152,7 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
         return 1;
     }
     m_lastSurfaceRender.reset();
-    CDC* back = m_backBuffer.GetMemDC();
+    CDC* back = BackBuffer().GetMemDC();
     CRgn clip;
     clip.CreateRectRgn(0, 0, m_surface.cx, m_surface.cy);
     back->SelectClipRgn(&clip);

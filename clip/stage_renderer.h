@@ -48,7 +48,11 @@ public:
     void FreeBackBuffer();
     bool HasBackBuffer() const;
     SIZE SurfaceSize() const { return m_surface; }
-    CVirtualWindow& BackBuffer() { return m_backBuffer; }
+    // The back buffer, white where nothing was drawn yet.
+    CVirtualWindow& BackBuffer();
+    // The back buffer's DC for bitmaps made to match it; its pixels are not
+    // looked at (and may not be filled yet).
+    CDC* CompatibleDc() { return m_backBuffer.GetMemDC(); }
     CCoordLabelOverlay& Labels() { return m_labels; }
 
     // A copy of the back buffer that the highlight restores the range from
@@ -84,6 +88,9 @@ private:
     std::function<void(const RECT&)> m_rangeDone;
 
     bool m_backBufferCurrent = true;
+    // The white fill of a back buffer made again waits for its first use: a
+    // picture drawn straight onto the surface never needs it.
+    bool m_backBufferFillDue = false;
 
     // What the last render straight onto the surface drew from, and the
     // surface's pixels version once it had: an equal render finds its picture

@@ -329,7 +329,7 @@ bool CDlgViewStage::PanelReportsTransformed() const
 
 HDC CDlgViewStage::DisplayDc()
 {
-    return m_renderer->HasBackBuffer() ? m_renderer->BackBuffer().GetMemDC()->GetSafeHdc() : nullptr;
+    return m_renderer->HasBackBuffer() ? m_renderer->CompatibleDc()->GetSafeHdc() : nullptr;
 }
 
 void CDlgViewStage::Render()

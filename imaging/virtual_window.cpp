@@ -30,6 +30,14 @@ int CVirtualWindow::SetBackColor(COLORREF color)
 
 int CVirtualWindow::Create(CDC* dc, const RECT& rect)
 {
+    if (!CreateUnfilled(dc, rect))
+        return 0;
+    m_memDC.PatBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, PATCOPY);
+    return 1;
+}
+
+int CVirtualWindow::CreateUnfilled(CDC* dc, const RECT& rect)
+{
     m_created = 0;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
@@ -43,7 +51,6 @@ int CVirtualWindow::Create(CDC* dc, const RECT& rect)
         return 0;
     if (!SetBackColor(m_backColor))
         return 0;
-    m_memDC.PatBlt(0, 0, width, height, PATCOPY);
     m_created = 1;
     return 1;
 }

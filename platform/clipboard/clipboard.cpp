@@ -85,13 +85,18 @@ void FreeRetired(ClipboardState& s)
     s.retired.clear();
 }
 
-void LearnFormats(ClipboardState& s)
+void LearnFormatsOf(ClipboardState& s, const QMimeData* data)
 {
-    const QMimeData* data = DesktopClipboard()->mimeData();
     s.hasBitmap = data && data->hasImage();
     s.hasText = data && data->hasText();
     s.hasFiles = data && data->hasUrls();
     s.formatsKnown = true;
+}
+
+// Asks the desktop: content of another program costs round trips to the X server.
+void LearnFormats(ClipboardState& s)
+{
+    LearnFormatsOf(s, DesktopClipboard()->mimeData());
 }
 
 // A change of the clipboard's content. Our own publications are known
@@ -230,13 +235,14 @@ HANDLE GetText(ClipboardState& s)
     return block;
 }
 
-// Every format of the content, as data that stays valid when its owner goes.
-std::unique_ptr<QMimeData> CopyOf(const QMimeData* source)
+// Every format of the content (formats, asked once), as data that stays
+// valid when its owner goes.
+std::unique_ptr<QMimeData> CopyOf(const QMimeData* source, const QStringList& formats)
 {
     auto copy = std::make_unique<QMimeData>();
-    if (!source)
+    if (!source || formats.isEmpty())
         return copy;
-    for (const QString& format : source->formats())
+    for (const QString& format : formats)
         copy->setData(format, source->data(format));
     if (source->hasImage())
         copy->setImageData(source->imageData());
@@ -252,16 +258,18 @@ void PutBack(ClipboardState& s)
     s.keptFor = nullptr;
     if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
         s.retired.push_back(std::exchange(s.held, HeldData{}));
+    // The formats are those of the content put back: no need to ask the desktop.
     s.changing = true;
     if (hadOwner) {
+        LearnFormatsOf(s, kept.get());
         s.published = kept.get();
         DesktopClipboard()->setMimeData(kept.release());
     } else {
+        LearnFormatsOf(s, nullptr);
         s.published = nullptr;
         DesktopClipboard()->clear();
     }
     s.changing = false;
-    LearnFormats(s);
     s.changedWhileOpen = true;
 }
 
@@ -275,8 +283,9 @@ void KeepClipboardContents()
     if (!s.watch)
         return;
     const QMimeData* now = DesktopClipboard()->mimeData();
-    s.keptHadOwner = now && !now->formats().isEmpty();
-    s.kept = CopyOf(now);
+    const QStringList formats = now ? now->formats() : QStringList();
+    s.keptHadOwner = !formats.isEmpty();
+    s.kept = CopyOf(now, formats);
     s.putBackArmed = false;
 }
 
