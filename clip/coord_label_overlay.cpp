@@ -53,7 +53,8 @@ int CCoordLabelOverlay::SetClientArea(const RECT& surface, CDC* dc)
     m_clientArea = RECT{0, 0, surface.right - surface.left, surface.bottom - surface.top};
     m_buffer.Free();
     m_buffer.SetBackColor(kLabelBackColor);
-    return m_buffer.Create(dc, m_clientArea);
+    m_drawable = dc && dc->GetSafeHdc() && m_clientArea.right > 0 && m_clientArea.bottom > 0;
+    return m_drawable ? 1 : 0;
 }
 
 void CCoordLabelOverlay::SetStartPoint(int x, int y)
@@ -167,7 +168,7 @@ std::vector<PlacedLabel> CCoordLabelOverlay::Layout(POINT c, const RECT& v, cons
 
 void CCoordLabelOverlay::Draw(POINT c, const RECT& v)
 {
-    if (!m_buffer.IsCreated())
+    if (!IsValid() || (!m_buffer.IsCreated() && !m_buffer.Create(m_clientArea)))
         return;
     CDC* dc = m_buffer.GetMemDC();
     m_buffer.Clear(m_clientArea);

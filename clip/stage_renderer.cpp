@@ -79,7 +79,12 @@ int CStageRenderer::CreateBackBuffer(CDC* dc, SIZE surface)
     m_surface = surface;
     m_lastSurfaceRender.reset();
     const RECT area{0, 0, surface.cx, surface.cy};
-    if (!m_backBuffer.Create(dc, area))
+    m_laidOut = surface.cx > 0 && surface.cy > 0 && dc && dc->GetSafeHdc();
+    // A new buffer is made when something is first composed in it: the empty
+    // stage of the start-up never needs one.
+    if (m_laidOut && m_backBuffer.IsCreated())
+        m_laidOut = m_backBuffer.Create(dc, area) == 1;
+    if (!m_laidOut)
         return 0;
     return m_labels.SetClientArea(area, dc);
 }
@@ -88,17 +93,31 @@ void CStageRenderer::FreeBackBuffer()
 {
     m_lastSurfaceRender.reset();
     m_backBuffer.Free();
+    m_laidOut = false;
 }
 
 bool CStageRenderer::HasBackBuffer() const
 {
-    return m_backBuffer.IsCreated();
+    return m_laidOut;
+}
+
+CVirtualWindow& CStageRenderer::BackBuffer()
+{
+    EnsureBackBuffer();
+    return m_backBuffer;
+}
+
+bool CStageRenderer::EnsureBackBuffer()
+{
+    if (!m_laidOut)
+        return false;
+    return m_backBuffer.IsCreated() || m_backBuffer.Create(RECT{0, 0, m_surface.cx, m_surface.cy}) == 1;
 }
 
 int CStageRenderer::BuildHighlightBuffer()
 {
     FreeHighlightBuffer();
-    if (!HasBackBuffer())
+    if (!EnsureBackBuffer())
         return 0;
     CDC* back = m_backBuffer.GetMemDC();
     auto h = std::make_unique<HighlightBuffer>();
@@ -140,6 +159,15 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
         return 1;
     }
     m_lastSurfaceRender.reset();
+    if (!loaded && !overlay.selecting && !measure && !m_backBuffer.IsCreated()) {
+        // Nothing to compose: the stage shows the colour a new buffer holds.
+        if (surface)
+            surface->FillSolidRect(1, 1, m_surface.cx, m_surface.cy, m_backBuffer.GetBackColor());
+        m_backBufferCurrent = true;
+        return 1;
+    }
+    if (!EnsureBackBuffer())
+        return 0;
     CDC* back = m_backBuffer.GetMemDC();
     CRgn clip;
     clip.CreateRectRgn(0, 0, m_surface.cx, m_surface.cy);
@@ -275,5 +303,6 @@ void CStageRenderer::DrawLabels(const StageOverlayState& overlay)
         if (m_rangeDone)
             m_rangeDone(m_labels.RangeRect());
     }
-    m_labels.Buffer().DrawInFrame(m_backBuffer.GetMemDC(), RECT{0, 0, m_surface.cx, m_surface.cy}, 0);
+    if (m_labels.Buffer().IsCreated())
+        m_labels.Buffer().DrawInFrame(m_backBuffer.GetMemDC(), RECT{0, 0, m_surface.cx, m_surface.cy}, 0);
 }

@@ -42,13 +42,16 @@ public:
     CStageRenderer(const CStageRenderer&) = delete;
     CStageRenderer& operator=(const CStageRenderer&) = delete;
 
-    // (Re)builds the white back buffer of the surface's size compatible with
-    // dc, and the labels' client area; 1, or 0.
+    // Lays out the white back buffer of the surface's size (cleared where
+    // one of that size exists, made when first drawn into otherwise) and the
+    // labels' client area; 1, or 0.
     int CreateBackBuffer(CDC* dc, SIZE surface);
     void FreeBackBuffer();
+    // A back buffer is laid out (whether or not its pixels exist yet).
     bool HasBackBuffer() const;
     SIZE SurfaceSize() const { return m_surface; }
-    CVirtualWindow& BackBuffer() { return m_backBuffer; }
+    // The back buffer, made first where it is laid out but not yet made.
+    CVirtualWindow& BackBuffer();
     CCoordLabelOverlay& Labels() { return m_labels; }
 
     // A copy of the back buffer that the highlight restores the range from
@@ -84,6 +87,11 @@ private:
     std::function<void(const RECT&)> m_rangeDone;
 
     bool m_backBufferCurrent = true;
+    bool m_laidOut = false;  // CreateBackBuffer gave the buffer its size
+
+    // Makes the laid-out back buffer where it does not exist yet; false
+    // without a layout or the memory.
+    bool EnsureBackBuffer();
 
     // What the last render straight onto the surface drew from, and the
     // surface's pixels version once it had: an equal render finds its picture

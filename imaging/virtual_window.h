@@ -24,6 +24,9 @@ public:
     {
         return Create(dc, RECT{left, top, right, bottom});
     }
+    // As Create, compatible with the screen: for a buffer made when it is
+    // first drawn into, after the window's DC has gone.
+    int Create(const RECT& rect);
     // Fills (right - left) x (bottom - top) pixels from (0, 0) with the background colour.
     int Clear(const RECT& rect);
     // Copies that area of the screen to (0, 0) of the buffer.
