@@ -285,8 +285,11 @@ bool SetProgramIcon(const std::vector<QString>& pngFiles)
     QIcon icon;
     for (const QString& file : pngFiles) {
         const QImage picture(file);
+        // Held with straight alpha, the form the window system takes: every
+        // window made later copies its icons instead of converting them again.
         if (!picture.isNull())
-            icon.addPixmap(QPixmap::fromImage(picture));
+            icon.addPixmap(
+                QPixmap::fromImage(picture.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion));
     }
     if (icon.isNull())
         return false;
