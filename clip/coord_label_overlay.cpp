@@ -51,19 +51,17 @@ CCoordLabelOverlay::~CCoordLabelOverlay() = default;
 int CCoordLabelOverlay::SetClientArea(const RECT& surface, CDC* dc)
 {
     const RECT area{0, 0, surface.right - surface.left, surface.bottom - surface.top};
-    m_buffer.SetBackColor(kLabelBackColor);
     // A buffer of the same size is kept, to be cleared where it lies when
     // first used: a fresh one of a screen's size would cost its page faults
-    // at every layout.
-    if (m_buffer.IsCreated() && area.right == m_clientArea.right && area.bottom == m_clientArea.bottom) {
-        m_clearDue = true;
-        return 1;
-    }
-    m_clearDue = false;
+    // at every layout. Otherwise one is made when the labels are first drawn.
+    m_clearDue =
+        m_buffer.IsCreated() && area.right == m_clientArea.right && area.bottom == m_clientArea.bottom;
+    if (!m_clearDue)
+        m_buffer.Free();
     m_clientArea = area;
-    m_buffer.Free();
     m_buffer.SetBackColor(kLabelBackColor);
-    return m_buffer.Create(dc, m_clientArea);
+    m_drawable = dc && dc->GetSafeHdc() && m_clientArea.right > 0 && m_clientArea.bottom > 0;
+    return m_drawable ? 1 : 0;
 }
 
 CVirtualWindow& CCoordLabelOverlay::Buffer()
@@ -186,7 +184,7 @@ std::vector<PlacedLabel> CCoordLabelOverlay::Layout(POINT c, const RECT& v, cons
 
 void CCoordLabelOverlay::Draw(POINT c, const RECT& v)
 {
-    if (!m_buffer.IsCreated())
+    if (!IsValid() || (!m_buffer.IsCreated() && !m_buffer.Create(m_clientArea)))
         return;
     CDC* dc = m_buffer.GetMemDC();
     m_clearDue = false;

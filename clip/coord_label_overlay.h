@@ -35,7 +35,8 @@ public:
     CCoordLabelOverlay& operator=(const CCoordLabelOverlay&) = delete;
 
     // Client area := (0, 0, width, height) of the surface rectangle; the
-    // label buffer is rebuilt for it compatible with dc. 1, or 0.
+    // label buffer of its size is made when the first labels are drawn (most
+    // layouts never show one). 1, or 0 for an empty area or no dc.
     int SetClientArea(const RECT& surface, CDC* dc);
     void SetStartPoint(int x, int y);
     // start := (l, t), end := (r, b): a range in client pixels.
@@ -53,8 +54,9 @@ public:
     // The labels Draw shows (a size label at (0, 0) is left out when drawing).
     std::vector<PlacedLabel> Layout(POINT c, const RECT& v, const LabelMeasure& measure);
 
-    bool IsValid() const { return m_buffer.IsCreated(); }
-    // The labels' buffer, of the background colour where no label was drawn.
+    bool IsValid() const { return m_drawable; }
+    // The labels' buffer (made when the labels are first drawn), of the
+    // background colour where no label was drawn.
     CVirtualWindow& Buffer();
     RECT ClientArea() const { return m_clientArea; }
     RECT RangeRect() const { return m_rangeRect; }
@@ -68,6 +70,7 @@ private:
     CVirtualWindow m_buffer;
     CPresetFont m_font;
     RECT m_clientArea{};
+    bool m_drawable = false;  // the client area can hold the label buffer
     // A buffer kept at a new layout is cleared when first used (Draw clears it anyway).
     bool m_clearDue = false;
     RECT m_fixedRect{};

@@ -79,38 +79,59 @@ int CStageRenderer::CreateBackBuffer(CDC* dc, SIZE surface)
     m_surface = surface;
     m_lastSurfaceRender.reset();
     const RECT area{0, 0, surface.cx, surface.cy};
+    m_laidOut = surface.cx > 0 && surface.cy > 0 && dc && dc->GetSafeHdc();
+    // A new buffer is made when something is first composed in it: the empty
+    // stage of the start-up never needs one.
+    // One that exists is made again unfilled and filled white when first
+    // used: a picture drawn straight onto the surface never needs the fill.
     m_backBufferFillDue = false;
-    if (!m_backBuffer.CreateUnfilled(dc, area))
+    if (m_laidOut && m_backBuffer.IsCreated()) {
+        m_laidOut = m_backBuffer.CreateUnfilled(dc, area) == 1;
+        m_backBufferFillDue = m_laidOut;
+    }
+    if (!m_laidOut)
         return 0;
-    m_backBufferFillDue = true;
     return m_labels.SetClientArea(area, dc);
 }
 
 void CStageRenderer::FreeBackBuffer()
 {
     m_lastSurfaceRender.reset();
-    m_backBufferFillDue = false;
     m_backBuffer.Free();
+    m_backBufferFillDue = false;
+    m_laidOut = false;
+}
+
+bool CStageRenderer::HasBackBuffer() const
+{
+    return m_laidOut;
 }
 
 CVirtualWindow& CStageRenderer::BackBuffer()
 {
-    if (m_backBufferFillDue) {
+    if (EnsureBackBuffer() && m_backBufferFillDue) {
         m_backBufferFillDue = false;
         m_backBuffer.Clear(RECT{0, 0, m_surface.cx, m_surface.cy});
     }
     return m_backBuffer;
 }
 
-bool CStageRenderer::HasBackBuffer() const
+CDC* CStageRenderer::CompatibleDc()
 {
-    return m_backBuffer.IsCreated();
+    return EnsureBackBuffer() ? m_backBuffer.GetMemDC() : nullptr;
+}
+
+bool CStageRenderer::EnsureBackBuffer()
+{
+    if (!m_laidOut)
+        return false;
+    return m_backBuffer.IsCreated() || m_backBuffer.Create(RECT{0, 0, m_surface.cx, m_surface.cy}) == 1;
 }
 
 int CStageRenderer::BuildHighlightBuffer()
 {
     FreeHighlightBuffer();
-    if (!HasBackBuffer())
+    if (!EnsureBackBuffer())
         return 0;
     CDC* back = BackBuffer().GetMemDC();
     auto h = std::make_unique<HighlightBuffer>();
@@ -152,6 +173,15 @@ int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& 
         return 1;
     }
     m_lastSurfaceRender.reset();
+    if (!loaded && !overlay.selecting && !measure && !m_backBuffer.IsCreated()) {
+        // Nothing to compose: the stage shows the colour a new buffer holds.
+        if (surface)
+            surface->FillSolidRect(1, 1, m_surface.cx, m_surface.cy, m_backBuffer.GetBackColor());
+        m_backBufferCurrent = true;
+        return 1;
+    }
+    if (!EnsureBackBuffer())
+        return 0;
     CDC* back = BackBuffer().GetMemDC();
     CRgn clip;
     clip.CreateRectRgn(0, 0, m_surface.cx, m_surface.cy);
@@ -287,5 +317,6 @@ void CStageRenderer::DrawLabels(const StageOverlayState& overlay)
         if (m_rangeDone)
             m_rangeDone(m_labels.RangeRect());
     }
-    m_labels.Buffer().DrawInFrame(m_backBuffer.GetMemDC(), RECT{0, 0, m_surface.cx, m_surface.cy}, 0);
+    if (m_labels.Buffer().IsCreated())
+        m_labels.Buffer().DrawInFrame(m_backBuffer.GetMemDC(), RECT{0, 0, m_surface.cx, m_surface.cy}, 0);
 }

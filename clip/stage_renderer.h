@@ -42,17 +42,20 @@ public:
     CStageRenderer(const CStageRenderer&) = delete;
     CStageRenderer& operator=(const CStageRenderer&) = delete;
 
-    // (Re)builds the white back buffer of the surface's size compatible with
-    // dc, and the labels' client area; 1, or 0.
+    // Lays out the white back buffer of the surface's size (cleared where
+    // one of that size exists, made when first drawn into otherwise) and the
+    // labels' client area; 1, or 0.
     int CreateBackBuffer(CDC* dc, SIZE surface);
     void FreeBackBuffer();
+    // A back buffer is laid out (whether or not its pixels exist yet).
     bool HasBackBuffer() const;
     SIZE SurfaceSize() const { return m_surface; }
-    // The back buffer, white where nothing was drawn yet.
+    // The back buffer, made first where it is laid out but not yet made,
+    // white where nothing was drawn yet.
     CVirtualWindow& BackBuffer();
     // The back buffer's DC for bitmaps made to match it; its pixels are not
-    // looked at (and may not be filled yet).
-    CDC* CompatibleDc() { return m_backBuffer.GetMemDC(); }
+    // looked at (and may not be filled yet). Null without a layout.
+    CDC* CompatibleDc();
     CCoordLabelOverlay& Labels() { return m_labels; }
 
     // A copy of the back buffer that the highlight restores the range from
@@ -88,9 +91,13 @@ private:
     std::function<void(const RECT&)> m_rangeDone;
 
     bool m_backBufferCurrent = true;
-    // The white fill of a back buffer made again waits for its first use: a
-    // picture drawn straight onto the surface never needs it.
+    bool m_laidOut = false;  // CreateBackBuffer gave the buffer its size
+    // The white fill of a back buffer made again waits for its first use.
     bool m_backBufferFillDue = false;
+
+    // Makes the laid-out back buffer where it does not exist yet; false
+    // without a layout or the memory.
+    bool EnsureBackBuffer();
 
     // What the last render straight onto the surface drew from, and the
     // surface's pixels version once it had: an equal render finds its picture

@@ -329,7 +329,8 @@ bool CDlgViewStage::PanelReportsTransformed() const
 
 HDC CDlgViewStage::DisplayDc()
 {
-    return m_renderer->HasBackBuffer() ? m_renderer->CompatibleDc()->GetSafeHdc() : nullptr;
+    CDC* dc = m_renderer->CompatibleDc();
+    return dc != nullptr ? dc->GetSafeHdc() : nullptr;
 }
 
 void CDlgViewStage::Render()

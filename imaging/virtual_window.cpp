@@ -55,6 +55,14 @@ int CVirtualWindow::CreateUnfilled(CDC* dc, const RECT& rect)
     return 1;
 }
 
+int CVirtualWindow::Create(const RECT& rect)
+{
+    CDC screenCompatible;
+    if (!screenCompatible.CreateCompatibleDC(nullptr))
+        return 0;
+    return Create(&screenCompatible, rect);
+}
+
 int CVirtualWindow::Clear(const RECT& rect)
 {
     if (!SetBackColor(m_backColor))

@@ -27,6 +27,9 @@ public:
     // As Create, the pixels left as they are, for an owner that clears them
     // only when it first draws there (Clear).
     int CreateUnfilled(CDC* dc, const RECT& rect);
+    // As Create, compatible with the screen: for a buffer made when it is
+    // first drawn into, after the window's DC has gone.
+    int Create(const RECT& rect);
     // Fills (right - left) x (bottom - top) pixels from (0, 0) with the background colour.
     int Clear(const RECT& rect);
     // Copies that area of the screen to (0, 0) of the buffer.

@@ -1,5 +1,7 @@
 #include "res/menu_pictures.h"
 
+#include "platform/gdi/resource_bitmaps.h"
+
 #include <QFile>
 #include <QString>
 
@@ -24,7 +26,7 @@ QImage LoadPicture(const QString& path)
     InitMenuPictureResources();
     if (!QFile::exists(path))
         return {};
-    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return LoadPictureFile(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The file name's suffix of the larger drawing; scale 1 names none.

@@ -3,6 +3,7 @@
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
 #include "platform/app/toolkit_translations.h"
+#include "platform/gdi/resource_bitmaps.h"
 #include "platform/wayland/session_kind.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_dispatch.h"
@@ -284,9 +285,12 @@ bool SetProgramIcon(const std::vector<QString>& pngFiles)
 {
     QIcon icon;
     for (const QString& file : pngFiles) {
-        const QImage picture(file);
+        const QImage picture = LoadPictureFile(file);
+        // Held with straight alpha, the form the window system takes: every
+        // window made later copies its icons instead of converting them again.
         if (!picture.isNull())
-            icon.addPixmap(QPixmap::fromImage(picture));
+            icon.addPixmap(
+                QPixmap::fromImage(picture.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion));
     }
     if (icon.isNull())
         return false;

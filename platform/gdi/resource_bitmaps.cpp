@@ -1,9 +1,15 @@
 #include "platform/gdi/resource_bitmaps.h"
 
+#include "platform/image/image_codecs.h"
+
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
+
+// The largest picture file read, on each side.
+constexpr int kLargestPictureSide = 8192;
 
 // The button face colour of the platform's default scheme.
 constexpr QRgb kButtonFace = qRgb(240, 240, 240);
@@ -69,9 +75,26 @@ HBITMAP LoadResourceBitmap(int resourceId)
     return bitmap;
 }
 
+QImage LoadPictureFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray data = file.readAll();
+    static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!data.startsWith(QByteArrayView(kPngSignature, 8)))
+        return QImage::fromData(data);
+    QImage picture;
+    const ImageDecodeLimits limits{kLargestPictureSide, kLargestPictureSide};
+    if (DecodePngImage(reinterpret_cast<const BYTE*>(data.constData()), static_cast<std::size_t>(data.size()),
+            limits, &picture) != ImageDecodeResult::Ok)
+        return QImage();
+    return picture;
+}
+
 HBITMAP LoadBitmapFile(const QString& path)
 {
-    return CreateBitmapFromImage(QImage(path));
+    return CreateBitmapFromImage(LoadPictureFile(path));
 }
 
 HBITMAP CreateBitmapFromImage(const QImage& image)

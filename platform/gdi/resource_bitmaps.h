@@ -17,6 +17,12 @@ QImage ResourceBitmapImage(int resourceId);
 // null for an unknown id.
 HBITMAP LoadResourceBitmap(int resourceId);
 
+// The picture of a file such as the PNG artwork in the program's resources
+// (":/..."), as QImage would read it; null when the file is missing or
+// cannot be read. PNG files are decoded here: the toolkit's reader would
+// first look through every image plug-in, a cost the start-up pays.
+QImage LoadPictureFile(const QString& path);
+
 // A new bitmap (Format_RGB32) of a picture file, such as the PNG artwork in
 // the program's resources (":/..."), which the caller deletes; null when the
 // file is missing or cannot be read.

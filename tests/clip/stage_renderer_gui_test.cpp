@@ -178,6 +178,29 @@ TEST_F(StageRenderer, BackBufferMadeAgainIsClearedAtEverySize)
     }
 }
 
+TEST_F(StageRenderer, EmptyStageShowsWhiteBeforeAndAfterItsBufferIsMade)
+{
+    // A stage without an image, before anything was composed, then with a
+    // selection running (composed in the back buffer), then laid out again.
+    zoom.SetImageSize(0, 0);
+    zoom.SetClientSize(30, 20);
+    zoom.Reset();
+    ASSERT_EQ(renderer.CreateBackBuffer(&display.dc, SIZE{30, 20}), 1);
+    StageOverlayState selecting;
+    selecting.selecting = true;
+    for (const StageOverlayState& overlay : {StageOverlayState{}, selecting, StageOverlayState{}}) {
+        Surface s(32, 22, RGB(1, 1, 1));
+        ASSERT_EQ(renderer.Render(nullptr, overlay, nullptr, kRenderAll, &s.dc), 1);
+        for (int y = 1; y <= 20; ++y)
+            for (int x = 1; x <= 30; ++x)
+                ASSERT_EQ(s.At(x, y), RGB(255, 255, 255)) << overlay.selecting << ": " << x << "," << y;
+        EXPECT_EQ(s.At(0, 0), RGB(1, 1, 1));  // the surface's frame stays
+        EXPECT_EQ(s.At(31, 21), RGB(1, 1, 1));
+        EXPECT_TRUE(renderer.BackBufferCurrent());
+        ASSERT_EQ(renderer.CreateBackBuffer(&display.dc, SIZE{30, 20}), 1);
+    }
+}
+
 TEST_F(StageRenderer, FittedReductionIsSmoothed)
 {
     // Each 2 x 2 block varies by 0..30 around its base: smoothing gives base + 15,

@@ -2,6 +2,9 @@
 // icon scale, the larger one twice the size.
 #include "platform/gdi/resource_bitmaps.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,3 +42,33 @@ TEST(ResourceBitmaps, LoadedBitmapIsTheCallersToDelete)
 }
 
 }  // namespace
+
+TEST(ResourceBitmaps, PictureFilesReadAsTheToolkitReadsThem)
+{
+    QDirIterator files(QStringLiteral(KESTREL_TEST_DATA_DIR "/../../res"), {QStringLiteral("*.png")},
+        QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QImage expected(path);
+        const QImage picture = LoadPictureFile(path);
+        ASSERT_FALSE(picture.isNull()) << path.toStdString();
+        ASSERT_EQ(
+            picture.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+            << path.toStdString();
+        ASSERT_EQ(picture.hasAlphaChannel(), expected.hasAlphaChannel()) << path.toStdString();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+
+    // A file cut short, and one that is not there.
+    QTemporaryDir folder;
+    QFile source(files.path() + QStringLiteral("/program_icon/kestrel_256.png"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile cut(folder.filePath(QStringLiteral("cut.png")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(source.read(source.size() / 2));
+    cut.close();
+    EXPECT_TRUE(LoadPictureFile(cut.fileName()).isNull());
+    EXPECT_TRUE(LoadPictureFile(folder.filePath(QStringLiteral("none.png"))).isNull());
+}
