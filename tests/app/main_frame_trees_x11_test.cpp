@@ -10,6 +10,7 @@
 #include "tests/multiview/fake_tree_browser.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/xtest_person.h"
 
 #include <QAbstractScrollArea>
 #include <QProcess>
@@ -75,7 +76,9 @@ TEST_F(FileTreeDragX11, AFileDroppedOnTheStageOpensThere)
     RECT item{};
     ASSERT_TRUE(files.GetItemRect(file, &item, TRUE));
     QWidget* view = static_cast<QAbstractScrollArea*>(files.GetWidget())->viewport();
-    const QPoint from = view->mapToGlobal(QPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    // Where the X server has the list once it stands still.
+    const QPoint from = ScreenPointOf(files,
+        view->mapTo(files.GetWidget(), QPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2)));
     const QPoint to(stage.right - 60, stage.bottom - 60);
 
     QProcess pointer;

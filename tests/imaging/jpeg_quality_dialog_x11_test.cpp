@@ -26,6 +26,7 @@ TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterE
     AppSettings.ShowQualityDlg = 1;
     CDlgJpegQuality dialog;
     std::optional<QMargins> extents;
+    bool activated = false;
     QString caption;
     QPoint moved;
     QTimer script;
@@ -33,17 +34,30 @@ TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterE
     QObject::connect(&script, &QTimer::timeout, [&] {
         QWidget* window = dialog.GetWidget();
         PumpUntil([&] { return (extents = person.FrameExtentsOf(dialog)).has_value(); }, kDeadlineMs);
-        window->activateWindow();
-        PumpUntil([&] { return window->isActiveWindow(); }, kDeadlineMs);
         const auto* band = window->findChild<QWidget*>(QStringLiteral("kestrel_own_caption"));
         if (band && band->isVisible())
             caption = window->windowTitle();
-        // A press on the caption and a drag: the dialog follows the pointer.
+        window->activateWindow();
+        activated = PumpUntil([&] { return window->isActiveWindow(); }, kDeadlineMs);
+        // A press on the caption, where the window manager has placed the
+        // dialog, and a drag: the dialog follows the pointer. The window
+        // manager takes the move up once it has read the program's request,
+        // measured from the press; until then the motion goes past it, so
+        // the hand keeps moving a pixel to and fro until the dialog follows.
+        const QPoint grip = ScreenPointOf(dialog, QPoint(window->width() / 3, band ? band->height() / 2 : 8));
         const QPoint before = window->pos();
-        const QPoint grip = window->mapToGlobal(QPoint(window->width() / 3, band ? band->height() / 2 : 8));
+        const std::optional<QPoint> serverBefore = ServerOriginOf(*window);
+        const QPoint target = grip + QPoint(60, 40);
         person.GlideTo(grip);
         person.Press();
-        person.GlideTo(grip + QPoint(60, 40), 8);
+        person.GlideTo(target, 8);
+        int nudge = 0;
+        PumpUntil([&] {
+            person.MoveTo(target + QPoint(++nudge % 2, 0));
+            const std::optional<QPoint> now = ServerOriginOf(*window);
+            return serverBefore && now && (*now - *serverBefore).manhattanLength() >= 60;
+        });
+        person.MoveTo(target);
         person.Release();
         PumpUntil([&] { return (window->pos() - before).manhattanLength() >= 60; }, kDeadlineMs);
         moved = window->pos() - before;
@@ -67,6 +81,7 @@ TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterE
     ASSERT_TRUE(extents.has_value()) << "the window manager did not manage the dialog";
     // No title bar from the window manager: nothing above the dialog is taller than its sides.
     EXPECT_EQ(extents->top(), extents->bottom()) << "the window manager drew a caption";
+    EXPECT_TRUE(activated) << "the dialog did not become the active window";
     EXPECT_EQ(caption, QStringLiteral("Jpeg保存の品質指定"));
     EXPECT_GE(moved.x(), 30) << "the caption did not move the dialog";
     EXPECT_GE(moved.y(), 20) << "the caption did not move the dialog";

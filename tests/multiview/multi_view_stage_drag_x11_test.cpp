@@ -13,6 +13,7 @@
 #include "tests/multiview/fake_multi_panel.h"
 #include "tests/multiview/fake_thumbnail_decoder.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/xtest_person.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -83,11 +84,11 @@ TEST(MultiViewStageDragX11, TheSelectionDroppedOnAnotherWindowArrivesAsItsPaths)
 
     stage.List().SetSelection(0, 1);
     stage.List().SetSelection(1, 1);
-    RECT grid{};
-    stage.GetDlgItem(IDC_MULTI_GRID)->GetWindowRect(&grid);
+    // Both windows where the X server has them once they stand still.
     const RECT cell = stage.Grid().GetCellRect(0);
-    const QPoint from(grid.left + (cell.left + cell.right) / 2, grid.top + (cell.top + cell.bottom) / 2);
-    const QPoint to = target.GetWidget()->mapToGlobal(QPoint(100, 100));
+    const QPoint from = ScreenPointOf(*stage.GetDlgItem(IDC_MULTI_GRID),
+        QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    const QPoint to = ScreenPointOf(target, QPoint(100, 100));
 
     // The pointer goes down on the selected cell, moves away and drops on the target.
     QProcess pointer;

@@ -286,9 +286,11 @@ TEST_F(MultiViewStageFilesTest, DroppedFilesAreCopiedByTheWorkerAndJoinTheList)
     HDROP drop = MakeDropRecord({source, m_dir.path() + "/src/gone.png"}, POINT{5, 5});
     ScriptedMessageBoxes boxes;
     m_stage.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
+    // The worker finishes the drop last, through the UI thread.
     ASSERT_TRUE(PumpUntil([&] {
         return !m_stage.IsCopyingFiles() && g_bFileOperationBusy.load() == 0 &&
-            QFile::exists(m_a + "/dropped.png") && m_stage.List().GetFileCount() == 7;
+            QFile::exists(m_a + "/dropped.png") && m_stage.List().GetFileCount() == 7 &&
+            DragQueryFileW(drop, 0xFFFFFFFFu, nullptr) == 0;
     }));
     PumpQueued();
     EXPECT_EQ(m_stage.List().FindFile("dropped.png"), 6);

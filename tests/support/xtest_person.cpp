@@ -174,9 +174,6 @@ std::optional<QMargins> XTestPerson::FrameExtentsOf(const CWnd& wnd)
     return extents;
 }
 
-namespace {
-
-// The top-level's client origin on the screen as the X server has it.
 std::optional<QPoint> ServerOriginOf(const QWidget& top)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -191,8 +188,6 @@ std::optional<QPoint> ServerOriginOf(const QWidget& top)
         return std::nullopt;
     return QPoint(x, y);
 }
-
-}  // namespace
 
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client)
 {

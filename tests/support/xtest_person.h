@@ -53,6 +53,9 @@ private:
     _XDisplay* m_display = nullptr;
 };
 
+// The top-level's client origin on the screen as the X server has it: a
+// window manager that moves the window tells the toolkit only later.
+std::optional<QPoint> ServerOriginOf(const QWidget& top);
 // A point of a window's client area on the screen, where the X server has
 // the window once it stands still (the toolkit learns of a move by the
 // window manager only from a later event).

@@ -5,6 +5,7 @@
 #include "platform/x11/desktop_services.h"
 #include "tests/platform/window/activation_recorder.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/xtest_person.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,7 +33,8 @@ TEST(WindowActivateX11, ClickActivationNamesTheWindowThatLostIt)
     a.log.clear();
     b.log.clear();
 
-    const QPoint inside = b.GetWidget()->mapToGlobal(QPoint(100, 70));
+    // Where the window manager has placed b once it stands still.
+    const QPoint inside = ScreenPointOf(b, QPoint(100, 70));
     QProcess::execute(
         "xdotool", {"mousemove", QString::number(inside.x()), QString::number(inside.y()), "click", "1"});
     ASSERT_TRUE(PumpUntil([&] { return b.IsActive() && b.activationsBeforePress >= 0; }));
