@@ -5,6 +5,7 @@
 #include "core/settings/app_settings.h"
 #include "imaging/jpeg_quality_dialog.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/xtest_person.h"
 
@@ -17,13 +18,22 @@
 
 namespace {
 
-TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
-{
+// The dialog as it is shown before a JPEG save, on a display with a window manager.
+class JpegQualityDialogX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
+            GTEST_SKIP() << "needs an X display with XTest and a window manager";
+        AppSettings.JpegQuality = 75;
+        AppSettings.ShowQualityDlg = 1;
+    }
+
     XTestPerson person;
-    if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
-        GTEST_SKIP() << "needs an X display with XTest and a window manager";
-    AppSettings.JpegQuality = 75;
-    AppSettings.ShowQualityDlg = 1;
+};
+
+TEST_F(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
+{
     CDlgJpegQuality dialog;
     std::optional<QMargins> extents;
     bool activated = false;
@@ -105,22 +115,15 @@ protected:
 // A click on the caption that the program reads only once the button is up
 // again (a quick hand on a busy machine): the window manager must not go on
 // moving the dialog after the pointer with no button held.
-TEST(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
+TEST_F(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
 {
-    XTestPerson person;
-    if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
-        GTEST_SKIP() << "needs an X display with XTest and a window manager";
-    AppSettings.JpegQuality = 75;
-    AppSettings.ShowQualityDlg = 1;
     CDlgJpegQuality dialog;
     ReleaseCount releases;
     bool clicked = false;
     bool windowManagerAnswered = false;
     std::optional<QPoint> before;
     std::optional<QPoint> after;
-    QTimer script;
-    script.setSingleShot(true);
-    QObject::connect(&script, &QTimer::timeout, [&] {
+    RunModalScript<CDlgJpegQuality>(dialog, [&](CDlgJpegQuality&) {
         QWidget* window = dialog.GetWidget();
         auto* band = window->findChild<QWidget*>(QStringLiteral("kestrel_own_caption"));
         if (!band || !PumpUntil([&] { return person.FrameExtentsOf(dialog).has_value(); }) ||
@@ -139,15 +142,6 @@ TEST(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
         after = ServerOriginOf(*window);
         dialog.EndDialog(IDOK);
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        if (dialog.GetSafeHwnd())
-            dialog.EndDialog(-2);
-    });
-    script.start(0);
-    guard.start(4 * kDeadlineMs);
-    dialog.DoModal();
 
     ASSERT_TRUE(clicked) << "the click did not reach the caption";
     ASSERT_TRUE(windowManagerAnswered) << "the window manager did not answer";
