@@ -1,8 +1,10 @@
 #include "platform/dialog/own_caption.h"
 
 #include "platform/dialog/dialog_scale.h"
+#include "platform/x11/desktop_services.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -53,8 +55,8 @@ protected:
             return;
         // The window manager moves it as it moves framed windows; without
         // one, the band follows the pointer itself.
-        QWindow* native = window()->windowHandle();
-        m_dragging = !(native && native->startSystemMove());
+        m_movedByWindowManager = StartWindowManagerMove(e->globalPosition().toPoint());
+        m_dragging = !m_movedByWindowManager;
         m_grabOffset = e->globalPosition().toPoint() - window()->pos();
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -62,9 +64,33 @@ protected:
         if (m_dragging && (e->buttons() & Qt::LeftButton))
             window()->move(e->globalPosition().toPoint() - m_grabOffset);
     }
-    void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        // The release reached the band, so the window manager had not taken
+        // the pointer yet: it must not begin a move with the button up.
+        QWindow* native = window()->windowHandle();
+        if (m_movedByWindowManager && native)
+            Desktop().control.CancelMoveWithPointer(native->winId());
+        m_movedByWindowManager = false;
+        m_dragging = false;
+    }
 
 private:
+    // The move is measured from the press's own point: on a busy machine the
+    // program may read the press only after the pointer has gone on, and the
+    // window must still follow the whole way. Where the desktop's services do
+    // not serve the window system, the toolkit asks the window manager.
+    bool StartWindowManagerMove(QPoint press)
+    {
+        QWindow* native = window()->windowHandle();
+        if (!native)
+            return false;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && DesktopIsAvailable())
+            return Desktop().control.MoveWithPointer(native->winId(), POINT{press.x(), press.y()});
+        return native->startSystemMove();
+    }
+
+    bool m_movedByWindowManager = false;
     bool m_dragging = false;
     QPoint m_grabOffset;
 };

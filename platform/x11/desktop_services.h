@@ -72,6 +72,15 @@ public:
     // False, no WM_TAKE_FOCUS) is never named active: it counts as in front
     // when it is viewable and no other normal window lies above it.
     virtual bool InFrontRefusingFocus(HWND /*window*/) { return false; }
+    // The window manager moves one of the program's own top-level windows
+    // (X id `xid`) with the pointer, as it does when its frame is pressed at
+    // `press` (screen pixels) with the left button; the move is measured
+    // from that press, however late the program reads it. False when no
+    // window manager takes such a request.
+    virtual bool MoveWithPointer(unsigned long /*xid*/, POINT /*press*/) { return false; }
+    // Withdraws that request: the button came up before the window manager
+    // took the pointer, so no move may start after it.
+    virtual void CancelMoveWithPointer(unsigned long /*xid*/) { }
 };
 
 class ScreenGrabService {

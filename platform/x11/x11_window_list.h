@@ -28,6 +28,8 @@ public:
     bool Restore(HWND window) override;
     bool Raise(HWND window) override;
     bool InFrontRefusingFocus(HWND window) override;
+    bool MoveWithPointer(unsigned long xid, POINT press) override;
+    void CancelMoveWithPointer(unsigned long xid) override;
 
 private:
     X11Connection& m_x;

@@ -5,6 +5,7 @@
 #include "core/settings/app_settings.h"
 #include "imaging/jpeg_quality_dialog.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/support/modal_script.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/xtest_person.h"
 
@@ -17,13 +18,22 @@
 
 namespace {
 
-TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
-{
+// The dialog as it is shown before a JPEG save, on a display with a window manager.
+class JpegQualityDialogX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
+            GTEST_SKIP() << "needs an X display with XTest and a window manager";
+        AppSettings.JpegQuality = 75;
+        AppSettings.ShowQualityDlg = 1;
+    }
+
     XTestPerson person;
-    if (!DesktopIsAvailable() || !person.isOpen() || !Desktop().windows.HasWindowManager())
-        GTEST_SKIP() << "needs an X display with XTest and a window manager";
-    AppSettings.JpegQuality = 75;
-    AppSettings.ShowQualityDlg = 1;
+};
+
+TEST_F(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterEndsIt)
+{
     CDlgJpegQuality dialog;
     std::optional<QMargins> extents;
     bool activated = false;
@@ -86,6 +96,57 @@ TEST(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnterE
     EXPECT_GE(moved.x(), 30) << "the caption did not move the dialog";
     EXPECT_GE(moved.y(), 20) << "the caption did not move the dialog";
     EXPECT_EQ(result, IDOK);
+}
+
+// Counts the releases of the left button that reach one widget.
+class ReleaseCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            ++count;
+        return false;
+    }
+};
+
+// A click on the caption that the program reads only once the button is up
+// again (a quick hand on a busy machine): the window manager must not go on
+// moving the dialog after the pointer with no button held.
+TEST_F(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
+{
+    CDlgJpegQuality dialog;
+    ReleaseCount releases;
+    bool clicked = false;
+    bool windowManagerAnswered = false;
+    std::optional<QPoint> before;
+    std::optional<QPoint> after;
+    RunModalScript<CDlgJpegQuality>(dialog, [&](CDlgJpegQuality&) {
+        QWidget* window = dialog.GetWidget();
+        auto* band = window->findChild<QWidget*>(QStringLiteral("kestrel_own_caption"));
+        if (!band || !PumpUntil([&] { return person.FrameExtentsOf(dialog).has_value(); }) ||
+            !WaitUntilPlaced(dialog)) {
+            dialog.EndDialog(IDCANCEL);
+            return;
+        }
+        band->installEventFilter(&releases);
+        const QPoint grip = ScreenPointOf(dialog, QPoint(window->width() / 3, band->height() / 2));
+        person.GlideTo(grip);
+        before = ServerOriginOf(*window);
+        person.QuickClick();
+        clicked = PumpUntil([&] { return releases.count > 0; });
+        person.GlideTo(grip + QPoint(60, 40), 8);
+        windowManagerAnswered = person.WaitForWindowManager();
+        after = ServerOriginOf(*window);
+        dialog.EndDialog(IDOK);
+    });
+
+    ASSERT_TRUE(clicked) << "the click did not reach the caption";
+    ASSERT_TRUE(windowManagerAnswered) << "the window manager did not answer";
+    ASSERT_TRUE(before.has_value() && after.has_value());
+    EXPECT_EQ(*after, *before) << "the dialog went on following the pointer after the click";
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ void XTestPerson::ClickAt(QPoint screen, int button)
     Release(button);
 }
 
+void XTestPerson::QuickClick(int button)
+{
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(m_display, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(m_display, False);
+    LetTheProgramSee();
+}
+
 void XTestPerson::Wheel(int notches)
 {
     // X11 reports one notch as a click of button 4 (up) or 5 (down).
@@ -172,6 +182,35 @@ std::optional<QMargins> XTestPerson::FrameExtentsOf(const CWnd& wnd)
     if (data)
         XFree(data);
     return extents;
+}
+
+bool XTestPerson::WaitForWindowManager()
+{
+    if (!m_display)
+        return false;
+    const Window root = DefaultRootWindow(m_display);
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    const Window probe = XCreateWindow(
+        m_display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent, CWEventMask, &attributes);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(m_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(m_display);
+    const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+    const bool answered = PumpUntil([&] {
+        XEvent event{};
+        bool set = false;
+        while (XCheckWindowEvent(m_display, probe, PropertyChangeMask, &event))
+            set = set || event.xproperty.atom == extents;
+        return set;
+    });
+    XDestroyWindow(m_display, probe);
+    XSync(m_display, False);
+    return answered;
 }
 
 std::optional<QPoint> ServerOriginOf(const QWidget& top)

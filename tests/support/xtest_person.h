@@ -35,6 +35,9 @@ public:
     void Press(int button = 1);
     void Release(int button = 1);
     void ClickAt(QPoint screen, int button = 1);
+    // A press and its release that both reach the server before the program
+    // reads either, as a quick hand's click reaches a busy program.
+    void QuickClick(int button = 1);
     // Notches of the wheel: positive turns away from the person (up), negative towards.
     void Wheel(int notches);
     // One key by its keysym name ("Return", "Escape", "F10", "a"), with the
@@ -46,6 +49,10 @@ public:
     // The frame the window manager drew around the window (_NET_FRAME_EXTENTS:
     // left, top, right, bottom); nothing while the window is not managed.
     std::optional<QMargins> FrameExtentsOf(const CWnd& wnd);
+    // Waits until the window manager has handled what the server sent it so
+    // far (the pointer's motion among it): it answers a frame request of a
+    // window of our own after those. False when no answer came.
+    bool WaitForWindowManager();
 
 private:
     void Button(int button, bool down);
