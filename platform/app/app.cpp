@@ -1,7 +1,7 @@
 #include "platform/app/app.h"
-#include "platform/app/font_configuration_preload.h"
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
+#include "platform/app/startup_task.h"
 #include "platform/app/toolkit_translations.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/wayland/session_kind.h"
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -326,13 +327,25 @@ void KeepImageMemoryInProcess()
     mallopt(M_ARENA_MAX, 1);
 }
 
+namespace {
+
+// Another platform plug-in (offscreen in tests) needs no display.
+bool UsesX11Platform()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb");
+}
+
+bool OnX11Display()
+{
+    return UsesX11Platform() && DesktopIsAvailable();
+}
+
+}  // namespace
+
 bool X11DisplayMissing()
 {
-    // Another platform plug-in (offscreen in tests) needs no display.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return false;
-    return !DesktopIsAvailable();
+    return UsesX11Platform() && !DesktopIsAvailable();
 }
 
 int RunApplicationMain(int argc, char** argv, int (*run)())
@@ -344,7 +357,11 @@ int RunApplicationMain(int argc, char** argv, int (*run)())
             qgetenv("DISPLAY").constData());
         return 2;
     }
-    FontConfigurationPreload fonts;
+    StartupTask fonts(ReadFontConfiguration);
+    // Only where the program places its windows on an X server of its own.
+    std::optional<StartupTask> frames;
+    if (OnX11Display())
+        frames.emplace(AskWindowManagerForFrames);
     QApplication qtApp(argc, argv);
     LoadToolkitTranslations();  // without the files Qt's dialogs stay in English
     fonts.Wait();
