@@ -1,7 +1,7 @@
 #include "platform/app/app.h"
-#include "platform/app/font_configuration_preload.h"
 #include "platform/app/message_pump.h"
 #include "platform/app/session_end.h"
+#include "platform/app/startup_task.h"
 #include "platform/app/toolkit_translations.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/wayland/session_kind.h"
@@ -18,7 +18,9 @@
 #include <QWheelEvent>
 
 #include <cstdio>
+#include <future>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -281,17 +283,56 @@ CWnd* AfxGetMainWnd()
     return g_app ? g_app->m_pMainWnd : nullptr;
 }
 
+namespace {
+
+// The program icon's pictures, held with straight alpha, the form the window
+// system takes: every window made later copies its icons instead of
+// converting them again.
+std::vector<QImage> DecodeProgramIcon(const std::vector<QString>& pngFiles)
+{
+    std::vector<QImage> pictures;
+    for (const QString& file : pngFiles) {
+        const QImage picture = LoadPictureFile(file);
+        if (!picture.isNull())
+            pictures.push_back(picture.convertToFormat(QImage::Format_ARGB32));
+    }
+    return pictures;
+}
+
+// The icon's pictures decoded on a thread of their own while the toolkit starts.
+struct ProgramIconPreload {
+    std::vector<QString> files;
+    std::future<std::vector<QImage>> pictures;
+};
+
+ProgramIconPreload& PreloadedProgramIcon()
+{
+    static ProgramIconPreload preload;
+    return preload;
+}
+
+void StartDecodingProgramIcon(std::vector<QString> pngFiles)
+{
+    ProgramIconPreload& preload = PreloadedProgramIcon();
+    preload.files = pngFiles;
+    preload.pictures = std::async(std::launch::async, DecodeProgramIcon, std::move(pngFiles));
+}
+
+std::vector<QImage> ProgramIconPictures(const std::vector<QString>& pngFiles)
+{
+    ProgramIconPreload& preload = PreloadedProgramIcon();
+    if (preload.pictures.valid() && preload.files == pngFiles)
+        return preload.pictures.get();
+    return DecodeProgramIcon(pngFiles);
+}
+
+}  // namespace
+
 bool SetProgramIcon(const std::vector<QString>& pngFiles)
 {
     QIcon icon;
-    for (const QString& file : pngFiles) {
-        const QImage picture = LoadPictureFile(file);
-        // Held with straight alpha, the form the window system takes: every
-        // window made later copies its icons instead of converting them again.
-        if (!picture.isNull())
-            icon.addPixmap(
-                QPixmap::fromImage(picture.convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion));
-    }
+    for (const QImage& picture : ProgramIconPictures(pngFiles))
+        icon.addPixmap(QPixmap::fromImage(picture, Qt::NoFormatConversion));
     if (icon.isNull())
         return false;
     QGuiApplication::setWindowIcon(icon);
@@ -326,16 +367,28 @@ void KeepImageMemoryInProcess()
     mallopt(M_ARENA_MAX, 1);
 }
 
-bool X11DisplayMissing()
+namespace {
+
+// Another platform plug-in (offscreen in tests) needs no display.
+bool UsesX11Platform()
 {
-    // Another platform plug-in (offscreen in tests) needs no display.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return false;
-    return !DesktopIsAvailable();
+    return platform.isEmpty() || platform.startsWith("xcb");
 }
 
-int RunApplicationMain(int argc, char** argv, int (*run)())
+bool OnX11Display()
+{
+    return UsesX11Platform() && DesktopIsAvailable();
+}
+
+}  // namespace
+
+bool X11DisplayMissing()
+{
+    return UsesX11Platform() && !DesktopIsAvailable();
+}
+
+int RunApplicationMain(int argc, char** argv, int (*run)(), std::vector<QString> (*programIconFiles)())
 {
     PrepareApplicationEnvironment();
     if (X11DisplayMissing()) {
@@ -344,7 +397,13 @@ int RunApplicationMain(int argc, char** argv, int (*run)())
             qgetenv("DISPLAY").constData());
         return 2;
     }
-    FontConfigurationPreload fonts;
+    StartupTask fonts(ReadFontConfiguration);
+    // Only where the program places its windows on an X server of its own.
+    std::optional<StartupTask> frames;
+    if (OnX11Display())
+        frames.emplace(AskWindowManagerForFrames);
+    if (programIconFiles != nullptr)
+        StartDecodingProgramIcon(programIconFiles());
     QApplication qtApp(argc, argv);
     LoadToolkitTranslations();  // without the files Qt's dialogs stay in English
     fonts.Wait();

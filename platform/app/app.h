@@ -79,5 +79,7 @@ bool X11DisplayMissing();
 // The program's main: prepares the environment, makes the toolkit's
 // application object and runs the application object that run makes and
 // runs; answers its exit code. Without a reachable X server it says so on
-// standard error and answers 2.
-int RunApplicationMain(int argc, char** argv, int (*run)());
+// standard error and answers 2. The pictures of programIconFiles, when given,
+// are decoded while the toolkit starts, for SetProgramIcon with those files.
+int RunApplicationMain(
+    int argc, char** argv, int (*run)(), std::vector<QString> (*programIconFiles)() = nullptr);

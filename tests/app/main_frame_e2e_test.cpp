@@ -197,6 +197,11 @@ TEST_F(KestrelProcess, LaterStartAsksNothingAndClosesThroughTheWindowManager)
     ASSERT_FALSE(frame.isEmpty());
     // The first-run question would have come before the frame.
     EXPECT_TRUE(m_session->Windows(QStringLiteral("^Kestrel$")).isEmpty());
+    // The program icon, decoded while the toolkit started, reached the frame (its first picture's size).
+    const QString icon = RunTool(m_session->Display(), QStringLiteral("xprop"),
+        {QStringLiteral("-id"), frame, QStringLiteral("-len"), QStringLiteral("8"),
+            QStringLiteral("_NET_WM_ICON")});
+    EXPECT_TRUE(icon.contains(QStringLiteral("Icon (16 x 16)"))) << icon.toStdString();
     // The window manager's close (Alt+F4) arrives as the window's close request.
     ASSERT_TRUE(CloseWith(frame, QStringLiteral("alt+F4"))) << "the frame did not close";
     EXPECT_EQ(m_session->Process().exitCode(), 0);

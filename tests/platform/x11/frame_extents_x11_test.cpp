@@ -2,10 +2,13 @@
 // one without a manager, one with a manager that never answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // Xlib's macros come after Qt's headers.
+#include "platform/app/startup_task.h"
 #include "platform/system/screen_metrics.h"
 #include "platform/x11/desktop_services.h"
 #include "platform/x11/null_desktop_services.h"
@@ -135,6 +138,42 @@ TEST(FrameExtentsX11, WithoutAnAnsweringManagerTheFixedFiguresStand)
     X11FrameExtents silent(*x);
     EXPECT_FALSE(silent.NormalWindowExtents(e));
     EXPECT_TRUE(SameMetrics(MetricsWith(silent), FixedFrameMetrics()));
+}
+
+// The start-up asks on a thread of its own while the connection serves others;
+// the frame's placement then finds the answer kept.
+TEST(FrameExtentsX11, AskedOnAThreadWhileTheConnectionServesOthers)
+{
+    PrivateXvfb server;
+    ASSERT_TRUE(server.running());
+    auto x = Connect(server);
+    ASSERT_NE(x, nullptr);
+    PrivateOpenbox manager(server.display());
+    ASSERT_TRUE(manager.running());
+    FrameExtents direct;
+    ASSERT_TRUE(WaitUntil([&] { return RequestNormalFrameExtents(*x, 1000, direct); }));
+
+    X11FrameExtents frames(*x, 10000);
+    std::atomic<bool> asked{false};
+    StartupTask task([&] {
+        FrameExtents e;
+        frames.NormalWindowExtents(e);
+        asked = true;
+    });
+    int roundTrips = 0;
+    while (!asked) {
+        const std::lock_guard lock(x->mutex());
+        XSync(x->display(), False);
+        ++roundTrips;
+    }
+    task.Wait();
+    EXPECT_GT(roundTrips, 0);
+
+    FrameExtents kept;
+    ASSERT_TRUE(frames.NormalWindowExtents(kept));
+    EXPECT_EQ(kept.top, direct.top);
+    EXPECT_EQ(kept.left, direct.left);
+    EXPECT_EQ(kept.bottom, direct.bottom);
 }
 
 }  // namespace
