@@ -123,6 +123,30 @@ void CLoadBitmapDlg_DupMem::CopyDup1ToDup2()
     dup2Bytes = dup1Bytes;
 }
 
+void CLoadBitmapDlg_DupMem::SaveToBothDuplicates()
+{
+    const std::uint32_t bytes = PixelBytes();
+    if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes) ||
+        !EnsureBlock(dup2Bits, dup2Capacity, bytes)) {
+        SaveToDup1();
+        CopyDup1ToDup2();
+        return;
+    }
+    if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
+        CopyPalette(dup1Palette, reinterpret_cast<const BYTE*>(info->bmiColors));
+    CopyPalette(dup2Palette, dup1Palette);
+    // Pieces small enough to stay in the processor's own cache between the two copies.
+    constexpr std::uint32_t kPiece = 128 * 1024;
+    for (std::uint32_t at = 0; at < bytes; at += kPiece) {
+        const std::uint32_t n = std::min(kPiece, bytes - at);
+        std::memcpy(dup1Bits + at, bits + at, n);
+        std::memcpy(dup2Bits + at, bits + at, n);
+    }
+    dup1Width = dup2Width = infoHeader.biWidth;
+    dup1Height = dup2Height = infoHeader.biHeight;
+    dup1Bytes = dup2Bytes = bytes;
+}
+
 int CLoadBitmapDlg_DupMem::CopyDup2ToDup1()
 {
     if (dup2Bits == nullptr)
