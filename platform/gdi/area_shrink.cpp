@@ -1,8 +1,6 @@
 #include "platform/gdi/area_shrink.h"
 
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
+#include "platform/gdi/row_bands.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -162,9 +160,6 @@ struct ShrinkJob {
     }
 };
 
-// Below this many target pixels a band of its own does not pay for handing it out.
-constexpr int kPixelsPerBand = 64 * 1024;
-
 }  // namespace
 
 bool ShrinkByArea(const QImage& source, const QRect& from, QImage& target, const QRect& onto)
@@ -176,27 +171,8 @@ bool ShrinkByArea(const QImage& source, const QRect& from, QImage& target, const
         return false;
     const ShrinkJob job{&source, from, target.bits(), target.bytesPerLine(), onto,
         PadTaps(TapsOf(from.width(), onto.width())), TapsOf(from.height(), onto.height())};
-    const int rows = onto.height();
-    const int bands = std::clamp(int(std::int64_t(onto.width()) * rows / kPixelsPerBand), 1,
-        std::min(rows, QThread::idealThreadCount()));
-    const auto bandTop = [&](int band) { return int(std::int64_t(rows) * band / bands); };
-    // Bands no pooled thread is free for are done here, after the first one.
-    QSemaphore done;
-    int handedOut = 0;
-    std::vector<int> here{0};
-    for (int band = 1; band < bands; ++band) {
-        const int top = bandTop(band), bottom = bandTop(band + 1);
-        if (QThreadPool::globalInstance()->tryStart([&job, &done, top, bottom] {
-                job.Rows(top, bottom);
-                done.release();
-            }))
-            ++handedOut;
-        else
-            here.push_back(band);
-    }
-    for (int band : here)
-        job.Rows(bandTop(band), bandTop(band + 1));
-    done.acquire(handedOut);
+    ForRowBands(onto.height(), std::max(1, kRowBandPixels / onto.width()),
+        [&job](int top, int bottom) { job.Rows(top, bottom); });
     return true;
 }
 
