@@ -112,10 +112,11 @@ TEST(DupMem, CopiesOfTheNextPictureAreExactWhetherBlocksAreKeptOrNot)
 TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
 {
     ImageSettingsScope settings;
-    // Pictures larger than the pieces the copy goes in, and of no whole number of them.
+    // Pictures of no whole number of the pieces the copy goes in; the largest
+    // is shared among threads.
     for (int bpp : {8, 24, 32}) {
         CLoadBitmapDlg_DupMem holder;
-        ASSERT_TRUE(FillPatternHolder(&holder, 401, 333, bpp));
+        ASSERT_TRUE(FillPatternHolder(&holder, 701, 401, bpp));
         const std::uint32_t bytes = holder.PixelBytes();
         ASSERT_EQ(holder.AllocDuplicates(bytes, bpp), 1);
         std::memset(holder.dup1Bits, 0x5A, bytes);
@@ -125,9 +126,9 @@ TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
         EXPECT_EQ(std::vector<BYTE>(holder.dup1Bits, holder.dup1Bits + bytes), image) << bpp;
         EXPECT_EQ(std::vector<BYTE>(holder.dup2Bits, holder.dup2Bits + bytes), image) << bpp;
         for (LONG size : {holder.dup1Width, holder.dup2Width})
-            EXPECT_EQ(size, 401) << bpp;
+            EXPECT_EQ(size, 701) << bpp;
         for (LONG size : {holder.dup1Height, holder.dup2Height})
-            EXPECT_EQ(size, 333) << bpp;
+            EXPECT_EQ(size, 401) << bpp;
         EXPECT_EQ(holder.dup1Bytes, bytes);
         EXPECT_EQ(holder.dup2Bytes, bytes);
         if (bpp == 8) {
