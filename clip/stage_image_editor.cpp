@@ -51,8 +51,7 @@ int CStageImageEditor::PrepareLoadedImage()
     const bool prepared = m_holder->IsLoaded() && m_holder->CreateBitmap(m_host->DisplayDc()) &&
         m_holder->AllocDuplicates(m_holder->PixelBytes(), m_holder->infoHeader.biBitCount);
     if (prepared) {
-        m_holder->SaveToDup1();
-        m_holder->CopyDup1ToDup2();
+        m_holder->SaveToBothDuplicates();
     }
     if (!prepared || m_holder->dup1Bits == nullptr || m_holder->dup2Bits == nullptr) {
         // The old copies may be gone: no view may keep pointing at them.

@@ -3,8 +3,10 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/image_messages.h"
 #include "imaging/image_settings.h"
+#include "platform/gdi/row_bands.h"
 #include "platform/system/picture_block.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,11 +60,13 @@ bool ImageToHolder(const CImage& image, CLoadBitmap* holder)
         image.GetColorTable(0, 256, info->bmiColors);
     const std::uint32_t stride = GetDibStride(bpp, w);
     const std::size_t used = static_cast<std::size_t>(w) * (bpp / 8);
-    for (int y = 0; y < h; ++y) {
-        BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
-        std::memcpy(row, image.GetRow(y), used);
-        std::memset(row + used, 0, stride - used);
-    }
+    ForRowBands(h, kRowBandPixels / std::max(1, w), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
+            std::memcpy(row, image.GetRow(y), used);
+            std::memset(row + used, 0, stride - used);
+        }
+    });
 
     if (reuse)
         holder->bits = nullptr;  // kept: not released with the rest

@@ -2,6 +2,7 @@
 
 #include "imaging/dib_helpers.h"
 #include "platform/gdi/gdi_dib.h"
+#include "platform/gdi/row_bands.h"
 #include "platform/system/picture_block.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstring>
 
 namespace {
+
+// Small enough to stay in the processor's own cache between the two copies.
+constexpr std::uint32_t kCachedPiece = 128 * 1024;
 
 void Release(BYTE*& p)
 {
@@ -121,6 +125,33 @@ void CLoadBitmapDlg_DupMem::CopyDup1ToDup2()
     dup2Width = dup1Width;
     dup2Height = dup1Height;
     dup2Bytes = dup1Bytes;
+}
+
+void CLoadBitmapDlg_DupMem::SaveToBothDuplicates()
+{
+    const std::uint32_t bytes = PixelBytes();
+    if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes) ||
+        !EnsureBlock(dup2Bits, dup2Capacity, bytes)) {
+        SaveToDup1();
+        CopyDup1ToDup2();
+        return;
+    }
+    if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
+        CopyPalette(dup1Palette, reinterpret_cast<const BYTE*>(info->bmiColors));
+    CopyPalette(dup2Palette, dup1Palette);
+    // Shared among the processors four or more pieces at a time.
+    const int pieces = int((std::uint64_t(bytes) + kCachedPiece - 1) / kCachedPiece);
+    ForRowBands(pieces, 4, [this, bytes](int first, int end) {
+        for (std::uint32_t at = std::uint32_t(first) * kCachedPiece;
+             at < bytes && at < std::uint32_t(end) * kCachedPiece; at += kCachedPiece) {
+            const std::uint32_t n = std::min(kCachedPiece, bytes - at);
+            std::memcpy(dup1Bits + at, bits + at, n);
+            std::memcpy(dup2Bits + at, bits + at, n);
+        }
+    });
+    dup1Width = dup2Width = infoHeader.biWidth;
+    dup1Height = dup2Height = infoHeader.biHeight;
+    dup1Bytes = dup2Bytes = bytes;
 }
 
 int CLoadBitmapDlg_DupMem::CopyDup2ToDup1()

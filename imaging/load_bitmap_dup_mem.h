@@ -19,6 +19,9 @@ public:
     void FreeDuplicates();
     void SaveToDup1();
     void CopyDup1ToDup2();
+    // SaveToDup1 then CopyDup1ToDup2, with the image's pixels read once: a
+    // piece goes to both copies while it is still in the cache.
+    void SaveToBothDuplicates();
     // 1, or 0 when memory runs out (copy 1 then unchanged).
     int CopyDup2ToDup1();
     // Puts copy 1 back into the image; headers (and bfSize) follow its size.

@@ -1,6 +1,7 @@
 // Block transfers and fills: every raster operation is evaluated per pixel
 // on the RGB bits, so that the exclusive-or and mask operations are exact
 // and self-inverse where the platform's are.
+#include "platform/gdi/area_shrink.h"
 #include "platform/gdi/gdi_dc.h"
 #include "platform/gdi/pixel_rows.h"
 
@@ -200,6 +201,19 @@ bool StretchOntoTarget(GdiDc& dst, const GdiDc& src, const QRect& srcRect, const
     return true;
 }
 
+// A reduced, smoothed plain copy from another image: the source part is
+// shrunk by area straight onto the destination, so no scaled picture is made
+// and copied again. False where the transfer is not of that kind or the
+// clip leaves only part of the destination (the caller takes the general way).
+bool ShrinkOntoTarget(GdiDc& dst, const GdiDc& src, const QRect& srcRect, const QRect& dstRect, DWORD rop)
+{
+    if (rop != SRCCOPY || dst.st.stretchMode != HALFTONE || src.target == dst.target)
+        return false;
+    const QRegion region = DrawableRegion(dst, dstRect);
+    return region.rectCount() == 1 && region.boundingRect() == dstRect &&
+        ShrinkByArea(*src.target, srcRect, *dst.target, dstRect);
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop)
@@ -230,9 +244,13 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
         return BitBlt(dst, x, y, w, h, src, sx, sy, rop);
     if (w == 0 || h == 0 || sw == 0 || sh == 0)
         return TRUE;
-    if (w > 0 && h > 0 && sw > 0 && sh > 0 &&
-        StretchOntoTarget(*dst, *src, DeviceRect(*src, sx, sy, sw, sh), DeviceRect(*dst, x, y, w, h), rop))
-        return TRUE;
+    if (w > 0 && h > 0 && sw > 0 && sh > 0) {
+        const QRect srcRect = DeviceRect(*src, sx, sy, sw, sh);
+        const QRect dstRect = DeviceRect(*dst, x, y, w, h);
+        if (ShrinkOntoTarget(*dst, *src, srcRect, dstRect, rop) ||
+            StretchOntoTarget(*dst, *src, srcRect, dstRect, rop))
+            return TRUE;
+    }
     const QImage scaled = StretchedSource(*dst, *src, sx, sy, sw, sh, w, h);
     QRect dstRect = DeviceRect(*dst, x, y, w, h).normalized();
     if (w < 0)

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi_dib.h"
 #include "platform/gdi/gdi_dc.h"
 #include "platform/gdi/pixel_rows.h"
+#include "platform/gdi/row_bands.h"
 #include "platform/system/picture_block.h"
 #include "platform/types/dib_bitfields.h"
 #include "platform/types/little_endian.h"
@@ -116,10 +117,15 @@ void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage
     const DWORD stride = DibStride(width, h.biBitCount);
     const ChannelMasks masks = MasksOf(info);
     const auto* base = static_cast<const uchar*>(bits);
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = base + std::size_t(bottomUp ? height - 1 - y : y) * stride;
-        ConvertDibRow(info, masks, row, reinterpret_cast<QRgb*>(image.scanLine(y)), width);
-    }
+    // Detached here: the bands write through the pointer, and none may detach it.
+    uchar* out = image.bits();
+    const qsizetype outStride = image.bytesPerLine();
+    ForRowBands(height, kRowBandPixels / std::max(1, width), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            const uchar* row = base + std::size_t(bottomUp ? height - 1 - y : y) * stride;
+            ConvertDibRow(info, masks, row, reinterpret_cast<QRgb*>(out + y * outStride), width);
+        }
+    });
 }
 
 // The first `height` stored rows of a DIB as an image, top row first.

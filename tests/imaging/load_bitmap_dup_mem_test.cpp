@@ -108,3 +108,33 @@ TEST(DupMem, CopiesOfTheNextPictureAreExactWhetherBlocksAreKeptOrNot)
         }
     }
 }
+
+TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
+{
+    ImageSettingsScope settings;
+    // Pictures of no whole number of the pieces the copy goes in; the largest
+    // is shared among threads.
+    for (int bpp : {8, 24, 32}) {
+        CLoadBitmapDlg_DupMem holder;
+        ASSERT_TRUE(FillPatternHolder(&holder, 701, 401, bpp));
+        const std::uint32_t bytes = holder.PixelBytes();
+        ASSERT_EQ(holder.AllocDuplicates(bytes, bpp), 1);
+        std::memset(holder.dup1Bits, 0x5A, bytes);
+        std::memset(holder.dup2Bits, 0xA5, bytes);
+        holder.SaveToBothDuplicates();
+        const std::vector<BYTE> image(holder.bits, holder.bits + bytes);
+        EXPECT_EQ(std::vector<BYTE>(holder.dup1Bits, holder.dup1Bits + bytes), image) << bpp;
+        EXPECT_EQ(std::vector<BYTE>(holder.dup2Bits, holder.dup2Bits + bytes), image) << bpp;
+        for (LONG size : {holder.dup1Width, holder.dup2Width})
+            EXPECT_EQ(size, 701) << bpp;
+        for (LONG size : {holder.dup1Height, holder.dup2Height})
+            EXPECT_EQ(size, 401) << bpp;
+        EXPECT_EQ(holder.dup1Bytes, bytes);
+        EXPECT_EQ(holder.dup2Bytes, bytes);
+        if (bpp == 8) {
+            const auto* colours = reinterpret_cast<const BYTE*>(holder.info->bmiColors);
+            EXPECT_EQ(std::memcmp(holder.dup1Palette, colours, 1024), 0);
+            EXPECT_EQ(std::memcmp(holder.dup2Palette, colours, 1024), 0);
+        }
+    }
+}

@@ -63,26 +63,30 @@ TEST(GdiDib, WideRowsOfTwentyFourAndThirtyTwoBitsReadEveryPixelAndNothingPastThe
 {
     // Blocks of the exact size: a read past the last pixel is caught by the
     // address checker. Widths whose 24-bit rows need no padding end a row on
-    // its last pixel's third byte.
+    // its last pixel's third byte. The largest picture is converted in bands
+    // of rows on several threads: every row still lands in its place.
     for (const int bpp : {24, 32})
-        for (const int width : {1, 2, 3, 4, 5, 8, 33}) {
+        for (const QSize size : {QSize(1, 3), QSize(2, 3), QSize(3, 3), QSize(4, 3), QSize(5, 3), QSize(8, 3),
+                 QSize(33, 3), QSize(1021, 517)}) {
+            const int width = size.width(), height = size.height();
             BITMAPINFO info{};
             info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
             info.bmiHeader.biWidth = width;
-            info.bmiHeader.biHeight = 3;  // bottom-up
+            info.bmiHeader.biHeight = height;  // bottom-up
             info.bmiHeader.biPlanes = 1;
             info.bmiHeader.biBitCount = static_cast<WORD>(bpp);
             const DWORD stride = DibStride(width, static_cast<WORD>(bpp));
-            std::vector<uchar> block(std::size_t(stride) * 3);
+            std::vector<uchar> block(std::size_t(stride) * height);
             for (std::size_t i = 0; i < block.size(); ++i)
-                block[i] = static_cast<uchar>(i * 37 + 11);
+                block[i] = static_cast<uchar>(i * 37 + 11 + i / stride);
             const auto bytes = std::make_unique<uchar[]>(block.size());
             std::memcpy(bytes.get(), block.data(), block.size());
             const QImage img = ImageFromDib(&info, bytes.get());
-            ASSERT_EQ(img.size(), QSize(width, 3));
-            for (int y = 0; y < 3; ++y)
+            ASSERT_EQ(img.size(), size);
+            for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x) {
-                    const uchar* p = block.data() + std::size_t(2 - y) * stride + std::size_t(x) * (bpp / 8);
+                    const uchar* p =
+                        block.data() + std::size_t(height - 1 - y) * stride + std::size_t(x) * (bpp / 8);
                     ASSERT_EQ(img.pixel(x, y), qRgb(p[2], p[1], p[0]))
                         << bpp << " bits, " << width << " wide at " << x << "," << y;
                 }
