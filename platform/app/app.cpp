@@ -52,12 +52,15 @@ public:
         if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
             IsKeyInputFlushed(static_cast<qint64>(input->timestamp())))
             return true;
-        if (event == m_lastEvent && input->timestamp() == m_lastTimestamp && type == m_lastType &&
-            m_lastReceiver && widget->isAncestorOf(m_lastReceiver))
+        // A new event may come at the address of the one before, in the
+        // same millisecond (keys typed while the program was busy): only
+        // what it says tells it from that one.
+        const InputIdentity identity = IdentityOf(*input);
+        if (event == m_lastEvent && identity == m_lastIdentity && m_lastReceiver &&
+            widget->isAncestorOf(m_lastReceiver))
             return false;
         m_lastEvent = event;
-        m_lastTimestamp = input->timestamp();
-        m_lastType = type;
+        m_lastIdentity = identity;
         m_lastReceiver = widget;
         // Qt delivers the event to the widget after this filter: a window
         // destroyed by the handlers keeps its widgets until Qt is done.
@@ -66,6 +69,10 @@ public:
         MSG msg;
         if (!Translate(static_cast<QWidget*>(object), event, target, msg))
             return false;
+        std::optional<KeyMessageModifiers> keyModifiers;
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+            keyModifiers.emplace(
+                static_cast<QKeyEvent*>(event)->key(), type == QEvent::KeyPress, input->modifiers());
         if (g_app ? g_app->PreTranslateMessage(&msg) : WalkPreTranslateTree(&msg))
             return true;
         // The frame's accelerators do not reach into modal dialogs.
@@ -88,9 +95,36 @@ private:
         return target;
     }
 
+    // What tells one input event from another: its kind, time, key or
+    // button, and where the pointer was.
+    struct InputIdentity {
+        QEvent::Type type = QEvent::None;
+        quint64 timestamp = 0;
+        int keyOrButton = 0;
+        quint32 scanCode = 0;
+        QPointF position;
+        bool operator==(const InputIdentity&) const = default;
+    };
+
+    static InputIdentity IdentityOf(const QInputEvent& input)
+    {
+        InputIdentity id;
+        id.type = input.type();
+        id.timestamp = input.timestamp();
+        if (input.type() == QEvent::KeyPress || input.type() == QEvent::KeyRelease) {
+            const auto& k = static_cast<const QKeyEvent&>(input);
+            id.keyOrButton = k.key();
+            id.scanCode = k.nativeScanCode();
+        } else {
+            const auto& p = static_cast<const QSinglePointEvent&>(input);
+            id.keyOrButton = static_cast<int>(p.button());
+            id.position = p.globalPosition();
+        }
+        return id;
+    }
+
     const QEvent* m_lastEvent = nullptr;
-    quint64 m_lastTimestamp = 0;
-    QEvent::Type m_lastType = QEvent::None;
+    InputIdentity m_lastIdentity;
     QPointer<QWidget> m_lastReceiver;
 
     static bool Translate(QWidget* widget, QEvent* event, CWnd* target, MSG& msg)

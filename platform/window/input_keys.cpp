@@ -113,12 +113,22 @@ namespace {
 std::mutex g_keysMutex;
 QSet<UINT> g_keysDown;
 
-bool IsDown(int vk)
+// The modifiers of the key message being filtered on this thread; -1 when none is.
+thread_local int t_messageModifiers = -1;
+
+Qt::KeyboardModifiers ModifiersNow(bool ofTheMessage)
+{
+    if (ofTheMessage && t_messageModifiers >= 0)
+        return Qt::KeyboardModifiers::fromInt(t_messageModifiers);
+    return QGuiApplication::queryKeyboardModifiers();
+}
+
+bool IsDown(int vk, bool ofTheMessage)
 {
     // Without a GUI application (a command-line run) no key is down.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
-    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers mods = ModifiersNow(ofTheMessage);
     const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
     switch (vk) {
     case VK_SHIFT:
@@ -140,7 +150,35 @@ bool IsDown(int vk)
     }
 }
 
+// The modifier a modifier key sets: its own press or release counts at once.
+Qt::KeyboardModifier ModifierOfKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
 }  // namespace
+
+KeyMessageModifiers::KeyMessageModifiers(int qtKey, bool down, Qt::KeyboardModifiers modifiers)
+    : m_previous(t_messageModifiers)
+{
+    if (const Qt::KeyboardModifier own = ModifierOfKey(qtKey); own != Qt::NoModifier)
+        modifiers.setFlag(own, down);
+    t_messageModifiers = modifiers.toInt();
+}
+
+KeyMessageModifiers::~KeyMessageModifiers()
+{
+    t_messageModifiers = m_previous;
+}
 
 void NoteKeyTransition(UINT vk, bool down)
 {
@@ -166,12 +204,12 @@ static bool IsToggledOn(int vk)
 
 short GetKeyState(int vk)
 {
-    return static_cast<short>((IsDown(vk) ? 0x8000 : 0) | (IsToggledOn(vk) ? 1 : 0));
+    return static_cast<short>((IsDown(vk, true) ? 0x8000 : 0) | (IsToggledOn(vk) ? 1 : 0));
 }
 
 short GetAsyncKeyState(int vk)
 {
-    return GetKeyState(vk);
+    return static_cast<short>((IsDown(vk, false) ? 0x8000 : 0) | (IsToggledOn(vk) ? 1 : 0));
 }
 
 bool IsKeyFocusInModalWindow()

@@ -1,10 +1,12 @@
 // Keys and the wheel through the real X server, as a person's keyboard and
 // mouse arrive, in the windows of the main frame: a message box takes its
-// own Enter, Esc and Space wherever it opens; F10 selects the menu bar; one
+// own Enter, Esc and Space wherever it opens; F10 selects the menu bar; a
+// Ctrl shortcut typed while the program is busy still counts; one
 // wheel notch over the thumbnail grid of a multi view in the background is
 // one page.
 #include "app/frame_globals.h"
 #include "app/mode_bar.h"
+#include "clip/clip_window.h"
 #include "clip/view_stage.h"
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
@@ -20,7 +22,9 @@
 #include "res/dialog_278_multi_view_stage.h"
 #include "res/dialog_362_confirm_overwrite.h"
 #include "res/frame_menus.h"
+#include "tests/support/image_fixtures.h"
 #include "tests/support/person_frame_fixture.h"
+#include "tests/support/stage_range_cut.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -165,6 +169,21 @@ TEST_F(FrameInputX11, F10SelectsTheMenuBarAndDownOpensTheFirstMenu)
     m_person.Key("Escape");
     EXPECT_TRUE(
         PumpUntil([&] { return !QApplication::activePopupWidget() && !bar->activeAction(); }, kDeadlineMs));
+}
+
+TEST_F(FrameInputX11, ACtrlShortcutTypedWhileTheProgramIsBusyStillCounts)
+{
+    ShowOnStage(PatternImage(120, 90));
+    CutTwoClickRange(Stage(), 5, 5, 40, 30);
+    CDlgClipWindow* clip = m_frame->m_pClipWindow[0];
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(ShowAndWaitMapped(*clip));
+    ASSERT_TRUE(Activate(*clip));
+    // The event loop does not run while the person types Ctrl+Q: the program
+    // reads the Q only after Ctrl is up again, as when it is busy.
+    m_person.Key("q", {QStringLiteral("Control_L")});
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pClipWindow[0] == nullptr; }, kDeadlineMs))
+        << "Ctrl+Q did not close the clip window";
 }
 
 TEST_F(FrameInputX11, OneWheelNotchOverTheGridInTheBackgroundIsOnePage)
