@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QtGlobal>
 
 #include <X11/Xlib.h>
 
@@ -42,8 +43,14 @@ bool PressKeysOnWindow(const QString& display, const QString& window, const QStr
     const QString xdotool = QStringLiteral("xdotool");
     RunTool(display, xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     // The keys go where the input focus is: typed elsewhere they would reach another window.
-    if (!WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; }))
+    if (!WaitFor([&] { return RunTool(display, xdotool, {QStringLiteral("getwindowfocus")}) == window; })) {
+        // Said here, where it is known: a caller that only sees nothing
+        // happen cannot tell keys never typed from keys the program lost.
+        qWarning("keys %s not typed: window %s never had the focus (it stayed on %s)", qUtf8Printable(keys),
+            qUtf8Printable(window),
+            qUtf8Printable(RunTool(display, xdotool, {QStringLiteral("getwindowfocus")})));
         return false;
+    }
     RunTool(display, xdotool, {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
     return true;
 }
