@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -422,8 +423,23 @@ bool X11DisplayMissing()
     return UsesX11Platform() && !DesktopIsAvailable();
 }
 
+namespace {
+
+// The toolkit takes the first thread that uses it for its main thread, the
+// one whose event loop the window system wakes. The start-up threads use it
+// too (the icon's pictures are read as the toolkit's images), so this thread
+// uses it first: a start-up thread that came first would leave the program's
+// event loop unwoken, with no window painted and no key answered.
+void ClaimToolkitMainThread()
+{
+    QThread::currentThread();
+}
+
+}  // namespace
+
 int RunApplicationMain(int argc, char** argv, int (*run)(), std::vector<QString> (*programIconFiles)())
 {
+    ClaimToolkitMainThread();
     PrepareApplicationEnvironment();
     if (X11DisplayMissing()) {
         std::fprintf(stderr,
