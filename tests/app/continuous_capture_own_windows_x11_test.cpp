@@ -110,7 +110,7 @@ protected:
     }
 
     // Runs a whole-screen capture of `count` frames from the frame; stopAt > 0
-    // clicks the compact window's stop button once frame stopAt is taken.
+    // clicks the compact window's stop button once stopAt frames are files.
     // Returns the message boxes, each with the counter as it stood.
     QStringList Run(int windowState, int count, int stopAt)
     {
@@ -151,8 +151,9 @@ protected:
         });
         QObject::connect(&stop, &QTimer::timeout, [&] {
             CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
-            // A busy machine may take the next frames at once: the first look from frame stopAt on stops.
-            if (!dialog || !dialog->IsRunning() || CounterText().section(u' ', 0, 0).toInt() < stopAt)
+            // Once stopAt frames are files: frames still in the ring at a stop are not written,
+            // and on a busy machine the saver may be several frames behind the counter.
+            if (!dialog || !dialog->IsRunning() || FilesWritten() < stopAt)
                 return;
             stop.stop();
             MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
@@ -163,6 +164,7 @@ protected:
         return boxes;
     }
     QString Folder() const { return m_dir.filePath(QStringLiteral("frames")); }
+    int FilesWritten() const { return static_cast<int>(QDir(Folder()).entryList(QDir::Files).size()); }
     QString CounterText() const
     {
         QString text;
