@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 enum : int {
@@ -326,9 +328,12 @@ public:
 class EndsOnMessage : public CDialog {
 public:
     EndsOnMessage() : CDialog(&kDemoTemplate) { }
+    std::function<void()> beforeEnd;
     LRESULT WindowProc(UINT message, WPARAM w, LPARAM l) override
     {
         if (message == WM_USER + 8) {
+            if (beforeEnd)
+                beforeEnd();
             EndDialog(static_cast<int>(w));
             return 0;
         }
@@ -343,13 +348,12 @@ TEST(DialogControls, ModalLoopEndsByPostedMessageWhileOthersReceiveTheirs)
         other.CreateEx(0, QStringLiteral("other"), WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, 0));
     EndsOnMessage dialog;
     int receivedWhileModal = -1;
+    dialog.beforeEnd = [&] { receivedWhileModal = other.received; };
+    // Posted after the others' messages, the end comes to the dialog after them.
     QTimer::singleShot(0, [&] {
         for (int i = 0; i < 50; ++i)
             other.PostMessage(WM_USER + 7);
-        QTimer::singleShot(30, [&] {
-            receivedWhileModal = other.received;
-            dialog.PostMessage(WM_USER + 8, 42);
-        });
+        dialog.PostMessage(WM_USER + 8, 42);
     });
     EXPECT_EQ(dialog.DoModal(), 42);
     EXPECT_EQ(receivedWhileModal, 50);
