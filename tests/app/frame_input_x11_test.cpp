@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -100,21 +101,30 @@ protected:
 
     // Opens a message box from inside the event loop, presses the key once
     // the box is the active window and answers what the box returned: 0 when
-    // the key did not close it (a guard then closes it).
+    // the key did not close it (a guard then closes it). A timer watches for
+    // the box, so that it runs inside the box's own loop however late the
+    // box comes, and the guard always closes a box left open.
     int AnswerWithKey(CWnd& owner, UINT type, const char* key)
     {
         int answer = 0;
+        bool pressed = false;
         bool guarded = false;
+        const QDeadlineTimer deadline(2 * kDeadlineMs);
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            if (!pressed && box->isActiveWindow()) {
+                pressed = true;
+                m_person.Key(key);
+            } else if (deadline.hasExpired() && !guarded) {
+                guarded = true;
+                box->buttons().last()->click();
+            }
+        });
+        watcher.start(10);
         QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
-                const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
-                if (PumpUntil([&] { return box() && box()->isActiveWindow(); }, kDeadlineMs))
-                    m_person.Key(key);
-                if (!PumpUntil([&] { return box() == nullptr; }, kDeadlineMs) && box()) {
-                    guarded = true;
-                    box()->buttons().last()->click();
-                }
-            });
             answer =
                 MessageBoxW(owner.GetSafeHwnd(), QStringLiteral("質問"), QStringLiteral("Kestrel"), type);
         });
