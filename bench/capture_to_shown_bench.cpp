@@ -9,6 +9,12 @@
 // pause after the copy) are printed beside as "skipped_waits_ms". Beside it
 // too, "smooth_scale_ms": a bare smooth scaling of the grabbed screen to the
 // fitted view's size, which the stage must draw, in the same run.
+// A third side, taken in turn with the two, is what any Qt program pays to
+// show the screen: the same XShm grab, Qt's smooth scaling to the fitted
+// view, drawn by a plain window of the stage's size, and the same round
+// trip ("bare_shown_ms"; "ratio_to_bare_shown" is the capture against it).
+// The window on top is the one timed: each side raises its window, untimed,
+// before it runs, so that both show on the same screen area.
 // Needs an X display (DISPLAY); scripts/bench starts one.
 #include "app/frame_globals.h"
 #include "clip/screen_capture.h"
@@ -27,6 +33,7 @@
 #include <QApplication>
 
 #include "bench/bare_shm_grab.h"
+#include "bench/bare_shown_window.h"
 #include "bench/in_turn.h"
 #include "bench/shown_stage.h"
 
@@ -82,6 +89,33 @@ void RoundTrip()
         XSync(x11->display(), False);
 }
 
+// Until the window system has answered what the last raise or lower stirred
+// up (the stage's paint of what came to light among it).
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        RoundTrip();
+    }
+}
+
+// The stage's window and the view's place in it, on the screen.
+QRect StageOnScreen(CDlgViewStage& stage)
+{
+    RECT r{};
+    stage.GetWindowRect(&r);
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+QPoint ViewInStage(CDlgViewStage& stage)
+{
+    RECT whole{};
+    RECT view{};
+    stage.GetWindowRect(&whole);
+    GetWindowRect(stage.SurfaceWindow(), &view);
+    return QPoint(view.left - whole.left, view.top - whole.top);
+}
+
 void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
 {
     App();
@@ -106,8 +140,18 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
     QCoreApplication::processEvents();
     RoundTrip();
 
-    std::vector<double> shown, grabbed, scaled, skipped;  // of each run, for the medians
+    // One capture lays the stage out as every later one leaves it.
+    stage.NameRequestedImage(QStringLiteral("full_screen.bmp"));
+    stage.SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0);
+    Settle();
+    BareShownWindow bareWindow(StageOnScreen(stage), ViewInStage(stage));
+    bareWindow.show();
+    Settle();
+
+    std::vector<double> shown, grabbed, scaled, skipped, bareShown;  // of each run, for the medians
     auto capture = [&] {
+        bareWindow.lower();
+        Settle();
         auto once = [&] {
             stage.NameRequestedImage(QStringLiteral("full_screen.bmp"));
             const bool ok =
@@ -121,18 +165,38 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
         skipped.push_back(clock.TakeSkipped() / 1000.0);
         return seconds >= 0;
     };
+    const CStageZoom& zoom = stage.Zoom();
+    auto grabAndShow = [&] {
+        bareWindow.raise();
+        Settle();
+        auto once = [&] {
+            bare.Grab();
+            const XImage& x = bare.image();
+            const QImage screen(reinterpret_cast<const uchar*>(x.data), x.width, x.height, x.bytes_per_line,
+                QImage::Format_RGB32);
+            bareWindow.SetPicture(screen.scaled(
+                zoom.clientWidth, zoom.clientHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            QCoreApplication::processEvents();  // the window's paint
+            RoundTrip();
+            return true;
+        };
+        bareShown.push_back(Timed(once));
+    };
+    bool grabFirst = true;
     auto grab = [&] {
         auto once = [&] {
             bare.Grab();
             return true;
         };
+        // The two bare sides change their order every time too.
+        if (!grabFirst)
+            grabAndShow();
         grabbed.push_back(Timed(once));
         // The fitted view's smooth pass alone, on the picture just grabbed
         // (timed apart from the grab).
         const XImage& x = bare.image();
         const QImage screen(reinterpret_cast<const uchar*>(x.data), x.width, x.height, x.bytes_per_line,
             QImage::Format_RGB32);
-        const CStageZoom& zoom = stage.Zoom();
         auto scale = [&] {
             const QImage view = screen.scaled(
                 zoom.clientWidth, zoom.clientHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -140,6 +204,9 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
             return !view.isNull();
         };
         scaled.push_back(Timed(scale));
+        if (grabFirst)
+            grabAndShow();
+        grabFirst = !grabFirst;
         return true;
     };
     const InTurnSeconds total = TimeInTurn(state, capture, grab, "the capture failed", "the grab failed");
@@ -156,6 +223,9 @@ void BM_CaptureToShownAgainstBareGrab(benchmark::State& state)
     state.counters["ratio"] = bareMedian > 0 ? shownMedian / bareMedian : 0;
     state.counters["smooth_scale_ms"] = Median(scaled) * 1000;
     state.counters["skipped_waits_ms"] = Median(skipped) * 1000;
+    const double bareShownMedian = Median(bareShown);
+    state.counters["bare_shown_ms"] = bareShownMedian * 1000;
+    state.counters["ratio_to_bare_shown"] = bareShownMedian > 0 ? shownMedian / bareShownMedian : 0;
 }
 BENCHMARK(BM_CaptureToShownAgainstBareGrab)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 

@@ -48,11 +48,11 @@ int CStageImageEditor::PrepareLoadedImage()
 {
     // A new picture has no transform behind it.
     m_transform->FreeResultCopy();
-    const bool prepared = m_holder->IsLoaded() && m_holder->CreateBitmap(m_host->DisplayDc()) &&
-        m_holder->AllocDuplicates(m_holder->PixelBytes(), m_holder->infoHeader.biBitCount);
-    if (prepared) {
-        m_holder->SaveToBothDuplicates();
-    }
+    // The copies are made ready first: the display bitmap and both copies are
+    // then written from the image in one pass.
+    const bool prepared = m_holder->IsLoaded() &&
+        m_holder->AllocDuplicates(m_holder->PixelBytes(), m_holder->infoHeader.biBitCount) &&
+        m_holder->CreateBitmapWithDuplicates(m_host->DisplayDc());
     if (!prepared || m_holder->dup1Bits == nullptr || m_holder->dup2Bits == nullptr) {
         // The old copies may be gone: no view may keep pointing at them.
         m_holder->FreeDuplicates();

@@ -60,15 +60,16 @@ void GetWindowRectForOs(int versionCode, HWND w, RECT& rect)
 BOOL GetCaptureTargetRect(HWND w, RECT& rect)
 {
     rect = RECT{};
-    DesktopWindowInfo target;
-    Desktop().windows.QueryWindow(w, kQueryText, target);
-    const QString title = target.title.left(kWindowTitleCapacity - 1);
     RECT r;
     GetWindowRectForOs(static_cast<int>(g_nWindowsVersion), w, r);
     if (r.right - r.left != 0 && r.bottom - r.top != 0) {
         rect = r;
         return 1;
     }
+    // The title is only asked for here: it costs the X server's answers.
+    DesktopWindowInfo target;
+    Desktop().windows.QueryWindow(w, kQueryText, target);
+    const QString title = target.title.left(kWindowTitleCapacity - 1);
     // A window that shows no rectangle of its own: the foreground window when it is the same one by title.
     const HWND foreground = Desktop().control.ForegroundWindow();
     DesktopWindowInfo front;

@@ -136,9 +136,6 @@ void CLoadBitmapDlg_DupMem::SaveToBothDuplicates()
         CopyDup1ToDup2();
         return;
     }
-    if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
-        CopyPalette(dup1Palette, reinterpret_cast<const BYTE*>(info->bmiColors));
-    CopyPalette(dup2Palette, dup1Palette);
     // Shared among the processors four or more pieces at a time.
     const int pieces = int((std::uint64_t(bytes) + kCachedPiece - 1) / kCachedPiece);
     ForRowBands(pieces, 4, [this, bytes](int first, int end) {
@@ -149,9 +146,45 @@ void CLoadBitmapDlg_DupMem::SaveToBothDuplicates()
             std::memcpy(dup2Bits + at, bits + at, n);
         }
     });
+    NoteBothDuplicatesSaved(bytes);
+}
+
+void CLoadBitmapDlg_DupMem::NoteBothDuplicatesSaved(std::uint32_t bytes)
+{
+    if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
+        CopyPalette(dup1Palette, reinterpret_cast<const BYTE*>(info->bmiColors));
+    CopyPalette(dup2Palette, dup1Palette);
     dup1Width = dup2Width = infoHeader.biWidth;
     dup1Height = dup2Height = infoHeader.biHeight;
     dup1Bytes = dup2Bytes = bytes;
+}
+
+int CLoadBitmapDlg_DupMem::CreateBitmapWithDuplicates(HDC hdc)
+{
+    const std::uint32_t bytes = PixelBytes();
+    if (bits != nullptr && info != nullptr && dup1Bits != nullptr && dup2Bits != nullptr &&
+        dup1Capacity >= bytes && dup2Capacity >= bytes) {
+        const BITMAPINFOHEADER& h = info->bmiHeader;
+        const std::size_t stride = DibStride(h.biWidth, h.biBitCount);
+        const std::size_t rows = static_cast<std::size_t>(std::abs(static_cast<long long>(h.biHeight)));
+        // The rows the bitmap reads lie inside the image's bytes; whatever
+        // follows them is copied after.
+        if (stride * rows <= bytes && RefillBitmapWithRows([this, stride](int row) {
+                const std::size_t at = std::size_t(row) * stride;
+                std::memcpy(dup1Bits + at, bits + at, stride);
+                std::memcpy(dup2Bits + at, bits + at, stride);
+            })) {
+            const std::size_t rest = stride * rows;
+            std::memcpy(dup1Bits + rest, bits + rest, bytes - rest);
+            std::memcpy(dup2Bits + rest, bits + rest, bytes - rest);
+            NoteBothDuplicatesSaved(bytes);
+            return 1;
+        }
+    }
+    if (!CreateBitmap(hdc))
+        return 0;
+    SaveToBothDuplicates();
+    return 1;
 }
 
 int CLoadBitmapDlg_DupMem::CopyDup2ToDup1()

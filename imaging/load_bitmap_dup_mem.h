@@ -22,6 +22,11 @@ public:
     // SaveToDup1 then CopyDup1ToDup2, with the image's pixels read once: a
     // piece goes to both copies while it is still in the cache.
     void SaveToBothDuplicates();
+    // CreateBitmap then SaveToBothDuplicates, for copies AllocDuplicates made
+    // ready. Where the display bitmap is refilled in place, each row of the
+    // image goes to it and to both copies while it is in the cache. 1, or 0
+    // when the bitmap could not be made (the copies are then unchanged).
+    int CreateBitmapWithDuplicates(HDC hdc);
     // 1, or 0 when memory runs out (copy 1 then unchanged).
     int CopyDup2ToDup1();
     // Puts copy 1 back into the image; headers (and bfSize) follow its size.
@@ -53,6 +58,8 @@ public:
 
 private:
     void CopyPalette(BYTE* dst, const BYTE* src) const;
+    // The colour tables and sizes of both copies once their bytes hold the image's.
+    void NoteBothDuplicatesSaved(std::uint32_t bytes);
 
     // Allocated sizes of the two pixel blocks (the byte counts may be smaller).
     std::uint32_t dup1Capacity = 0;

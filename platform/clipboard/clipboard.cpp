@@ -87,9 +87,14 @@ void FreeRetired(ClipboardState& s)
 
 void LearnFormatsOf(ClipboardState& s, const QMimeData* data)
 {
-    s.hasBitmap = data && data->hasImage();
-    s.hasText = data && data->hasText();
-    s.hasFiles = data && data->hasUrls();
+    // The list is asked for once: of another program's content, every
+    // question (hasImage() asks once for each image format) costs a round
+    // trip to the X server. The answers are those of hasImage(), hasText()
+    // and hasUrls().
+    const QStringList formats = data ? data->formats() : QStringList();
+    s.hasBitmap = formats.contains(QLatin1String("application/x-qt-image"));
+    s.hasFiles = formats.contains(QLatin1String("text/uri-list"));
+    s.hasText = formats.contains(QLatin1String("text/plain")) || s.hasFiles;
     s.formatsKnown = true;
 }
 
@@ -109,7 +114,9 @@ void OnClipboardChanged()
     s.published = nullptr;
     s.kept.reset();  // the user's newer content stays
     s.putBackArmed = false;
-    LearnFormats(s);
+    // Learnt when asked: the change signals of a capture's own round (the
+    // picture put on the clipboard and the content put back) ask nothing.
+    s.formatsKnown = false;
     if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
         s.retired.push_back(std::exchange(s.held, HeldData{}));
     if (s.open) {

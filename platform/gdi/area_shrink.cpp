@@ -104,19 +104,46 @@ PaddedTaps PadTaps(const AxisTaps& taps)
     return padded;
 }
 
+// Two target pixels' sums side by side: one operation of the wider vector
+// units weighs the channels of both.
+typedef std::uint32_t ChannelPairs __attribute__((vector_size(32)));
+
+constexpr std::uint32_t kHalf = 1u << 23;  // rounds the sums to the nearest
+
+QRgb PixelOfSums(std::uint32_t blue, std::uint32_t green, std::uint32_t red)
+{
+    return 0xFF000000u | ((red >> 24) << 16) | ((green >> 24) << 8) | (blue >> 24);
+}
+
 template <int kTaps>
 KESTREL_VECTOR_CLONES void ShrinkSummedRowOf(QRgb* __restrict out, const std::uint32_t* __restrict sums,
     const int* __restrict at, const std::uint32_t* __restrict weights, int width, int taps)
 {
     const int n = kTaps > 0 ? kTaps : taps;
-    for (int x = 0; x < width; ++x, at += n, weights += n) {
-        Channels sum = {1u << 23, 1u << 23, 1u << 23, 0};
+    int x = 0;
+    for (; x + 1 < width; x += 2, at += 2 * n, weights += 2 * n) {
+        ChannelPairs sum = {kHalf, kHalf, kHalf, 0, kHalf, kHalf, kHalf, 0};
+        for (int k = 0; k < n; ++k) {
+            Channels left;
+            Channels right;
+            std::memcpy(&left, sums + at[k], sizeof left);
+            std::memcpy(&right, sums + at[n + k], sizeof right);
+            const std::uint32_t l = weights[k];
+            const std::uint32_t r = weights[n + k];
+            const ChannelPairs weight = {l, l, l, l, r, r, r, r};
+            sum += __builtin_shufflevector(left, right, 0, 1, 2, 3, 4, 5, 6, 7) * weight;
+        }
+        out[x] = PixelOfSums(sum[0], sum[1], sum[2]);
+        out[x + 1] = PixelOfSums(sum[4], sum[5], sum[6]);
+    }
+    for (; x < width; ++x, at += n, weights += n) {
+        Channels sum = {kHalf, kHalf, kHalf, 0};
         for (int k = 0; k < n; ++k) {
             Channels pixel;
             std::memcpy(&pixel, sums + at[k], sizeof pixel);
             sum += pixel * weights[k];
         }
-        out[x] = 0xFF000000u | ((sum[2] >> 24) << 16) | ((sum[1] >> 24) << 8) | (sum[0] >> 24);
+        out[x] = PixelOfSums(sum[0], sum[1], sum[2]);
     }
 }
 

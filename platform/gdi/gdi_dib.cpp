@@ -108,8 +108,10 @@ void ConvertDibRow(const BITMAPINFO* info, const ChannelMasks& masks, const ucha
 }
 
 // Writes the first `height` stored rows of a DIB into image (as wide as the
-// DIB, `height` rows), top row first.
-void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage& image)
+// DIB, `height` rows), top row first; `alsoStoredRow` (when set) hears of each
+// stored row converted.
+void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage& image,
+    const std::function<void(int)>& alsoStoredRow = {})
 {
     const BITMAPINFOHEADER& h = info->bmiHeader;
     const int width = h.biWidth;
@@ -122,8 +124,11 @@ void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage
     const qsizetype outStride = image.bytesPerLine();
     ForRowBands(height, kRowBandPixels / std::max(1, width), [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y) {
-            const uchar* row = base + std::size_t(bottomUp ? height - 1 - y : y) * stride;
-            ConvertDibRow(info, masks, row, reinterpret_cast<QRgb*>(out + y * outStride), width);
+            const int stored = bottomUp ? height - 1 - y : y;
+            ConvertDibRow(info, masks, base + std::size_t(stored) * stride,
+                reinterpret_cast<QRgb*>(out + y * outStride), width);
+            if (alsoStoredRow)
+                alsoStoredRow(stored);
         }
     });
 }
@@ -156,13 +161,19 @@ QImage ImageFromDib(const BITMAPINFO* info, const void* bits)
 
 bool RefillBitmapFromDib(HBITMAP bitmap, const BITMAPINFO* info, const void* bits)
 {
+    return RefillBitmapFromDib(bitmap, info, bits, {});
+}
+
+bool RefillBitmapFromDib(
+    HBITMAP bitmap, const BITMAPINFO* info, const void* bits, const std::function<void(int)>& alsoStoredRow)
+{
     if (!bitmap || !info || !bits || !Readable(info->bmiHeader))
         return false;
     QImage& image = bitmap->image;
     if (image.format() != QImage::Format_RGB32 || image.width() != info->bmiHeader.biWidth ||
         image.height() != DibHeight(info))
         return false;
-    ConvertDibRows(info, bits, image.height(), image);
+    ConvertDibRows(info, bits, image.height(), image, alsoStoredRow);
     return true;
 }
 

@@ -61,6 +61,11 @@ bool ReadExtents(X11Connection& x, Window window, const char* property, FrameExt
 void ReadGeometry(
     X11Connection& x, Window window, const XWindowAttributes& attributes, DesktopWindowInfo& info)
 {
+    // The root window is the screen itself: no frame, no place to ask for.
+    if (window == x.root()) {
+        info.rect = RECT{0, 0, attributes.width, attributes.height};
+        return;
+    }
     int rootX = 0;
     int rootY = 0;
     Window child = 0;

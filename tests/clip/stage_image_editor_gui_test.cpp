@@ -9,6 +9,7 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/load_bitmap_dup_mem.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_dib.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
 
@@ -139,6 +140,37 @@ TEST(StageImageEditor, PreparingHoldsTheImageInBothCopiesAndTheDisplay)
     EXPECT_EQ(s.accessor.bits, nullptr);
     EXPECT_EQ(s.transform.pixels, nullptr);
     EXPECT_EQ(s.holder.dup1Bits, nullptr);
+}
+
+TEST(StageImageEditor, NextPictureOfTheSameSizeReachesTheDisplayAndBothCopiesInOnePass)
+{
+    // The second picture refills the display bitmap where it lies, and the
+    // copies are written from the same rows: each must hold the new picture
+    // whole, at every depth, in a size the processors share.
+    ImageSettingsScope settings;
+    for (int depth : {8, 24, 32}) {
+        Stage s;
+        ASSERT_TRUE(s.Load(701, 401, depth));
+        const HBITMAP shownBefore = s.holder.ddb;
+        const std::uint32_t bytes = s.holder.PixelBytes();
+        for (std::uint32_t i = 0; i < bytes; ++i)
+            s.holder.bits[i] = static_cast<BYTE>(s.holder.bits[i] * 7 + i);
+        std::memset(s.holder.dup1Bits, 0x5A, bytes);
+        std::memset(s.holder.dup2Bits, 0xA5, bytes);
+        ASSERT_EQ(s.editor.PrepareLoadedImage(), 1) << depth;
+        EXPECT_EQ(s.holder.ddb, shownBefore) << depth;
+        EXPECT_EQ(s.holder.ddb->image, ImageFromDib(s.holder.info, s.holder.bits)) << depth;
+        const std::vector<BYTE> image(s.holder.bits, s.holder.bits + bytes);
+        EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + bytes), image) << depth;
+        EXPECT_EQ(std::vector<BYTE>(s.holder.dup2Bits, s.holder.dup2Bits + bytes), image) << depth;
+        EXPECT_EQ(s.holder.dup2Width, 701);
+        EXPECT_EQ(s.holder.dup1Height, 401);
+        EXPECT_EQ(s.accessor.bits, s.holder.dup1Bits);
+        if (depth == 8) {
+            EXPECT_EQ(std::memcmp(s.holder.dup1Palette, s.holder.info->bmiColors, 1024), 0);
+            EXPECT_EQ(std::memcmp(s.holder.dup2Palette, s.holder.info->bmiColors, 1024), 0);
+        }
+    }
 }
 
 TEST(StageImageEditor, EditsChangeCopy1AndTheDisplayBitmap)
