@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -94,7 +96,9 @@ void LearnFormatsOf(ClipboardState& s, const QMimeData* data)
     const QStringList formats = data ? data->formats() : QStringList();
     s.hasBitmap = formats.contains(QLatin1String("application/x-qt-image"));
     s.hasFiles = formats.contains(QLatin1String("text/uri-list"));
-    s.hasText = formats.contains(QLatin1String("text/plain")) || s.hasFiles;
+    const bool plainText = std::any_of(formats.cbegin(), formats.cend(),
+        [](const QString& format) { return format.startsWith(QLatin1String("text/plain")); });
+    s.hasText = plainText || s.hasFiles;
     s.formatsKnown = true;
 }
 
