@@ -225,15 +225,25 @@ TEST_F(FrameInputX11, TheOverwriteQuestionOfADropCopyTakesItsClicksAndTyping)
 
     // Inside the question's loop: "rename" by a click, the name typed, and
     // the confirming button clicked, as a person answers it.
+    // A question still open a while after the answer (input lost) is closed,
+    // so that the test fails instead of waiting inside the question's loop.
     bool answered = false;
+    bool leftOpen = false;
+    QDeadlineTimer closeAfter;
     bool keysHeldBack = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
         QWidget* active = QApplication::activeModalWidget();
+        if (answered) {
+            if (active && closeAfter.hasExpired() && !leftOpen) {
+                leftOpen = true;
+                active->close();
+            }
+            return;
+        }
         if (!active || active->windowTitle() != QStringLiteral("ファイルの上書き確認") ||
             !active->isActiveWindow())
             return;
-        driver.stop();
         keysHeldBack = g_bFileOperationBusy.load() == 1;
         CWnd* question = CWnd::FromHandle(HwndFromWidget(active));
         CWnd* rename = question ? question->GetDlgItem(IDC_OVERWRITE_RENAME) : nullptr;
@@ -246,12 +256,14 @@ TEST_F(FrameInputX11, TheOverwriteQuestionOfADropCopyTakesItsClicksAndTyping)
         m_person.Type(QStringLiteral("IMG_renamed.png"));
         m_person.ClickAt(button);
         answered = true;
+        closeAfter.setRemainingTime(kDeadlineMs);
     });
     driver.start(20);
     HDROP drop = MakeDropRecord({source}, POINT{5, 5});
     stage.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
     ASSERT_TRUE(PumpUntil([&] { return answered && !stage.IsCopyingFiles(); }, 3 * kDeadlineMs));
     driver.stop();
+    EXPECT_FALSE(leftOpen) << "the question did not close on its answer";
     EXPECT_TRUE(keysHeldBack) << "the copy ran while the question was open";
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/IMG_renamed.png")))
         << QDir(folder).entryList(QDir::Files).join(u' ').toStdString();
