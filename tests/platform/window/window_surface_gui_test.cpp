@@ -113,7 +113,8 @@ TEST(WindowSurface, AChildMovedBeforeTheShowDrawsAtItsNewSizeAndKeepsItsSurface)
     Untouched parent;
     ASSERT_TRUE(parent.CreateEx(0, QStringLiteral("owner"), WS_POPUP, RECT{0, 0, 400, 300}, nullptr, 0));
     Untouched child;
-    ASSERT_TRUE(child.CreateEx(0, QStringLiteral("child"), WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 80}, &parent, 1));
+    ASSERT_TRUE(
+        child.CreateEx(0, QStringLiteral("child"), WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 80}, &parent, 1));
     child.MoveWindow(10, 20, 250, 180);
     CDC* dc = child.GetDC();
     ASSERT_NE(dc, nullptr);
