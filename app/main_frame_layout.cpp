@@ -12,6 +12,7 @@
 #include "core/panel_messages.h"
 #include "platform/app/message_pump.h"
 #include "platform/window/monitors.h"
+#include "platform/window/owned_window_restack.h"
 #include "platform/x11/desktop_services.h"
 
 #include <algorithm>
@@ -266,13 +267,18 @@ bool CMainFrame::PlaceAgainOnceFramed()
     MoveFrameTo(r);
     // The bar, the panel and the stage were shown before the window manager
     // knew the frame, so it took them for windows of their own and would let
-    // the frame cover them. Shown again, they are kept above the frame that owns them.
-    for (CWnd* w : {static_cast<CWnd*>(m_pModeChoice), static_cast<CWnd*>(m_pControlWindow),
-             static_cast<CWnd*>(m_pViewStage)}) {
-        if (w && w->IsWindowVisible()) {
-            w->ShowWindow(SW_HIDE);
-            w->ShowWindow(SW_SHOW);
-        }
+    // the frame cover them. Named as the frame's again, they stay on the
+    // screen above it; shown again where that cannot be said.
+    const CWnd* const owned[] = {m_pModeChoice, m_pControlWindow, m_pViewStage};
+    QList<HWND> shown;
+    for (const CWnd* w : owned)
+        if (w && w->IsWindowVisible())
+            shown.push_back(w->GetSafeHwnd());
+    if (KeepOwnedAboveOwner(GetSafeHwnd(), shown))
+        return true;
+    for (HWND h : shown) {
+        ::ShowWindow(h, SW_HIDE);
+        ::ShowWindow(h, SW_SHOW);
     }
     return true;
 }

@@ -124,3 +124,21 @@ void ShowInStacking(QWidget* owner, const QList<HWND>& topmostFirst)
     if (shown.size() > 1 && ManagedByWindowManager())
         new RestackWatch(owner, std::move(shown));
 }
+
+bool KeepOwnedAboveOwner(HWND owner, const QList<HWND>& owned)
+{
+    QWidget* ownerWidget = WidgetOf(owner);
+    if (!ownerWidget || !ownerWidget->windowHandle() || !ManagedByWindowManager())
+        return false;
+    const unsigned long ownerXid = ownerWidget->winId();
+    for (HWND h : owned) {
+        QWidget* w = WidgetOf(h);
+        if (w && w->isVisible() && w->windowHandle() &&
+            !Desktop().control.AnnounceOwner(w->winId(), ownerXid))
+            return false;
+    }
+    // The window manager stacks a window's own windows above it as it raises it.
+    ownerWidget->raise();
+    NoteWindowRaised(owner);
+    return true;
+}

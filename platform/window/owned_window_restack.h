@@ -18,3 +18,10 @@ class QWidget;
 // that order among them once the window manager has mapped them all. The
 // watch ends with `owner`.
 void ShowInStacking(QWidget* owner, const QList<HWND>& topmostFirst);
+
+// Owned windows shown before their owner was managed by the window manager
+// (a frame's bars, shown as the frame itself is shown) are named as owned
+// again, and the owner is raised so that they stand above it, without
+// taking them off the screen. False when the window manager could not be
+// told: the caller then shows them again instead.
+bool KeepOwnedAboveOwner(HWND owner, const QList<HWND>& owned);

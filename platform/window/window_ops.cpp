@@ -175,6 +175,11 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
     } else {
         m_widget->setGeometry(x, y, std::max(0, width), std::max(0, height));
     }
+    // A window not shown yet gets its resize event only when it is shown: its
+    // surface takes the new size now, so that a DC asked before then does not
+    // make the pixels at the old size, to be made again at the show.
+    if (m_widget->testAttribute(Qt::WA_PendingResizeEvent))
+        ResizeSurface(m_widget->width(), m_widget->height());
 }
 
 void CWnd::MoveWindow(const RECT* rect, BOOL repaint)

@@ -81,6 +81,11 @@ public:
     // Withdraws that request: the button came up before the window manager
     // took the pointer, so no move may start after it.
     virtual void CancelMoveWithPointer(unsigned long /*xid*/) { }
+    // Names `ownerXid` again as the owner of one of the program's own
+    // top-level windows (X id `xid`, WM_TRANSIENT_FOR): a window shown before
+    // its owner was managed is taken by the window manager for a window of
+    // its own until it hears this. False when the word could not be given.
+    virtual bool AnnounceOwner(unsigned long /*xid*/, unsigned long /*ownerXid*/) { return false; }
 };
 
 class ScreenGrabService {

@@ -163,13 +163,15 @@ bool X11Input::SendKey(UINT virtualKey)
 bool X11Input::ReadLockKeys(LockKeyStates& states)
 {
     std::lock_guard lock(m_x.mutex());
-    X11ErrorTrap trap(m_x.display());
+    // Read on a timer: every request here waits for its reply, which brings
+    // its error with it, so no further round trip is made. The indicators'
+    // names are looked up once (the connection keeps them): their numbers
+    // differ between keyboard maps.
+    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
     Display* display = m_x.display();
-    // The indicators by name: their numbers differ between keyboard maps.
-    auto indicatorOn = [display](const char* name, bool* on) {
+    auto indicatorOn = [this, display](const char* name, bool* on) {
         Bool state = False;
-        const Atom atom = XInternAtom(display, name, True);
-        if (atom == None || !XkbGetNamedIndicator(display, atom, nullptr, &state, nullptr, nullptr))
+        if (!XkbGetNamedIndicator(display, m_x.atom(name), nullptr, &state, nullptr, nullptr))
             return false;
         *on = state != False;
         return true;
@@ -177,5 +179,5 @@ bool X11Input::ReadLockKeys(LockKeyStates& states)
     const bool caps = indicatorOn("Caps Lock", &states.capsLock);
     const bool num = indicatorOn("Num Lock", &states.numLock);
     indicatorOn("Scroll Lock", &states.scrollLock);
-    return (caps || num) && !trap.Failed();
+    return (caps || num) && !trap.FailedSoFar();
 }

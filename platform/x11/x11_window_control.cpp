@@ -112,6 +112,18 @@ bool X11WindowControl::Raise(HWND hwnd)
     return ControlWindow(m_x, hwnd, [this](Window window, bool) { XRaiseWindow(m_x.display(), window); });
 }
 
+bool X11WindowControl::AnnounceOwner(unsigned long xid, unsigned long ownerXid)
+{
+    if (xid == 0 || ownerXid == 0)
+        return false;
+    std::lock_guard lock(m_x.mutex());
+    // Synced at the end: the window manager has heard it before the caller
+    // restacks through the toolkit's own connection.
+    X11ErrorTrap trap(m_x.display());
+    XSetTransientForHint(m_x.display(), xid, ownerXid);
+    return !trap.Failed();
+}
+
 namespace {
 
 // WM_HINTS input False and no WM_TAKE_FOCUS protocol: the window never takes the focus.

@@ -30,6 +30,7 @@ public:
     bool InFrontRefusingFocus(HWND window) override;
     bool MoveWithPointer(unsigned long xid, POINT press) override;
     void CancelMoveWithPointer(unsigned long xid) override;
+    bool AnnounceOwner(unsigned long xid, unsigned long ownerXid) override;
 
 private:
     X11Connection& m_x;

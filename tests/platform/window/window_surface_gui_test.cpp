@@ -105,6 +105,33 @@ TEST(WindowSurface, SizedBeforeItsFirstUseItShowsTheColourOfEachStep)
     EXPECT_EQ(wrong, 0);
 }
 
+// A child placed before its window is shown (a dialog lays out its controls
+// as it is made) draws through a DC at once: its surface has the new size
+// then, and the show keeps that surface instead of making it again.
+TEST(WindowSurface, AChildMovedBeforeTheShowDrawsAtItsNewSizeAndKeepsItsSurface)
+{
+    Untouched parent;
+    ASSERT_TRUE(parent.CreateEx(0, QStringLiteral("owner"), WS_POPUP, RECT{0, 0, 400, 300}, nullptr, 0));
+    Untouched child;
+    ASSERT_TRUE(
+        child.CreateEx(0, QStringLiteral("child"), WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 80}, &parent, 1));
+    child.MoveWindow(10, 20, 250, 180);
+    CDC* dc = child.GetDC();
+    ASSERT_NE(dc, nullptr);
+    dc->FillSolidRect(240, 170, 10, 10, RGB(0, 0, 255));
+    child.ReleaseDC(dc);
+    const QImage* surface = child.GetSurface();
+    ASSERT_EQ(surface->size(), QSize(250, 180));
+    const uchar* pixels = surface->constBits();
+
+    parent.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(PumpUntil([&] { return child.GetWidget()->isVisible(); }));
+    PumpQueued();
+    EXPECT_EQ(child.GetSurface()->size(), QSize(250, 180));
+    EXPECT_EQ(child.GetSurface()->constBits(), pixels);
+    EXPECT_EQ(child.GetSurface()->pixel(245, 175) | 0xFF000000, qRgb(0, 0, 255));
+}
+
 using namespace window_testing;
 
 TEST(WindowSurface, TimersFireByIdAndStop)
