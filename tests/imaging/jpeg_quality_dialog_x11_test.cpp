@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -98,19 +99,35 @@ TEST_F(JpegQualityDialogX11, ItsOwnCaptionHasNoCloseBoxMovesTheDialogAndOnlyEnte
     EXPECT_EQ(result, IDOK);
 }
 
-// Counts the releases of the left button that reach one widget.
+// Counts the presses and releases of the left button that reach one widget.
 class ReleaseCount : public QObject {
 public:
     int count = 0;
+    int presses = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonRelease)
             ++count;
+        if (e->type() == QEvent::MouseButtonPress)
+            ++presses;
         return false;
     }
 };
+
+std::string PointText(const std::optional<QPoint>& p)
+{
+    return p ? std::to_string(p->x()) + "," + std::to_string(p->y()) : std::string("unknown");
+}
+
+// What a test that missed the caption saw, for its failure message.
+std::string WhereTheClickWent(
+    int presses, QPoint grip, const std::optional<QPoint>& before, const std::optional<QPoint>& now)
+{
+    return "presses seen " + std::to_string(presses) + ", pressed at " + PointText(grip) + ", dialog at " +
+        PointText(before) + " before and " + PointText(now) + " after";
+}
 
 // A click on the caption that the program reads only once the button is up
 // again (a quick hand on a busy machine): the window manager must not go on
@@ -123,6 +140,7 @@ TEST_F(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
     bool windowManagerAnswered = false;
     std::optional<QPoint> before;
     std::optional<QPoint> after;
+    std::string missed;
     RunModalScript<CDlgJpegQuality>(dialog, [&](CDlgJpegQuality&) {
         QWidget* window = dialog.GetWidget();
         auto* band = window->findChild<QWidget*>(QStringLiteral("kestrel_own_caption"));
@@ -137,13 +155,15 @@ TEST_F(JpegQualityDialogX11, AQuickClickOnItsOwnCaptionLeavesTheDialogWhereItIs)
         before = ServerOriginOf(*window);
         person.QuickClick();
         clicked = PumpUntil([&] { return releases.count > 0; });
+        if (!clicked)
+            missed = WhereTheClickWent(releases.presses, grip, before, ServerOriginOf(*window));
         person.GlideTo(grip + QPoint(60, 40), 8);
         windowManagerAnswered = person.WaitForWindowManager();
         after = ServerOriginOf(*window);
         dialog.EndDialog(IDOK);
     });
 
-    ASSERT_TRUE(clicked) << "the click did not reach the caption";
+    ASSERT_TRUE(clicked) << "the click did not reach the caption: " << missed;
     ASSERT_TRUE(windowManagerAnswered) << "the window manager did not answer";
     ASSERT_TRUE(before.has_value() && after.has_value());
     EXPECT_EQ(*after, *before) << "the dialog went on following the pointer after the click";
