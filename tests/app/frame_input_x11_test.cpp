@@ -96,6 +96,10 @@ protected:
     {
         m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
         ASSERT_NE(m_frame->GetMultiViewStage(), nullptr);
+        // A first multi view points to the folder tree with a box a second
+        // later; on a busy machine that box would come in the middle of
+        // these tests' own boxes and keys. None of them is about it.
+        m_frame->GetMultiControlWindow()->KillTimer(IDT_MULTICTL_FIRST_RUN);
         ASSERT_TRUE(ShowAndWaitMapped(*m_frame->GetMultiViewStage()));
     }
 

@@ -249,8 +249,11 @@ bool WaitUntilPlaced(const CWnd& wnd)
     return PumpUntil(
         [&] {
             PumpQueued();
+            // A window the window manager has framed and placed may still
+            // wait to be mapped: until then a click goes to what is below.
+            const bool shown = top->windowHandle()->isExposed();
             const std::optional<QPoint> now = ServerOriginOf(*top);
-            const bool still = now && now == last && *now == top->mapToGlobal(QPoint(0, 0));
+            const bool still = shown && now && now == last && *now == top->mapToGlobal(QPoint(0, 0));
             last = now;
             return still;
         },

@@ -67,8 +67,9 @@ std::optional<QPoint> ServerOriginOf(const QWidget& top);
 // the window once it stands still (the toolkit learns of a move by the
 // window manager only from a later event).
 QPoint ScreenPointOf(const CWnd& wnd, QPoint client);
-// Runs the event loop until the window stands still: the X server has its
-// top-level where the toolkit thinks it is, the same in two looks in a row.
+// Runs the event loop until the window stands still on the screen: its
+// top-level is mapped and the X server has it where the toolkit thinks it
+// is, the same in two looks in a row.
 bool WaitUntilPlaced(const CWnd& wnd);
 // Shows a window (if hidden) and waits until the X server maps it.
 bool ShowAndWaitMapped(CWnd& wnd);
