@@ -10,6 +10,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
 #include "print/print_dialog.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void CDlgClipWindow::OnPrint()
     // The dialog prints a copy, so the clip may change meanwhile.
     HBITMAP copy = m_slot ? CopyOf(m_slot->dib) : nullptr;
     if (!copy) {
-        AfxMessageBox(QStringLiteral("印刷の準備に失敗しました。"));
+        AfxMessageBox(QString::fromUtf16(kTextPrintNotReady));
         return;
     }
     if (!CDlgPrintOut::Running()) {

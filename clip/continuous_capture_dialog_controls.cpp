@@ -18,6 +18,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/x11/enum_windows.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -280,9 +281,9 @@ void CDlgContinueCapture::BrowseFolder()
 {
     ReadFolder();
     QString path = m_state.folder;
-    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QStringLiteral("保存フォルダの選択"));
+    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QString::fromUtf16(kTextChooseSaveFolder));
     if (chosen == 2)
-        AfxMessageBox(QStringLiteral("Kestrelが対応していないファイルパスの長さです。"));
+        AfxMessageBox(QString::fromUtf16(kTextPathTooLong));
     // No folder chosen: the documents folder.
     if (chosen != 1 || path.isEmpty())
         path = g_szMyDocumentsFolder;

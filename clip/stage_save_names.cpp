@@ -3,6 +3,7 @@
 #include "core/file_queries.h"
 #include "core/path_utils.h"
 #include "core/text_utils.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -153,5 +154,5 @@ bool SaveFileExists(const QString& path)
 
 QString SavePathTooLongMessage()
 {
-    return QStringLiteral("Kestrelが対応していないファイルパスの長さです。");
+    return QString::fromUtf16(kTextPathTooLong);
 }

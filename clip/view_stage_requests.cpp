@@ -17,6 +17,7 @@
 #include "imaging/image_file_loaders.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
+#include "res/shared_texts.h"
 
 #include <optional>
 
@@ -67,7 +68,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         }
         break;
     case StageOpenRoute::Unsupported:
-        AfxMessageBox(QStringLiteral("対応していないファイルタイプです。"));
+        AfxMessageBox(QString::fromUtf16(kTextUnsupportedFileType));
         FailRequest();
         break;
     case StageOpenRoute::Fail:

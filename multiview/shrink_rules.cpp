@@ -4,6 +4,7 @@
 #include "core/settings/app_settings.h"
 #include "core/text_utils.h"
 #include "imaging/image_size_tally.h"
+#include "res/shared_texts.h"
 
 #include <algorithm>
 
@@ -235,9 +236,9 @@ QString ShrinkSizeLabel(SIZE size, int count)
 QString ShrinkFixedTextRefusal(const QString& text)
 {
     if (text.isEmpty())
-        return QStringLiteral("追加する文字列が入力されていません。");
+        return QString::fromUtf16(kTextNoAddedText);
     if (text.contains(u'/') || text.contains(u'\\'))
-        return QStringLiteral("ドライブ及びパスの指定は出来ません。");
+        return QString::fromUtf16(kTextNoFolderPartAllowed);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "core/path_utils.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 bool CDlgStretchImage::HandleStepCommand(UINT id, UINT code)
 {
@@ -178,9 +179,9 @@ void CDlgStretchImage::ReadHeight()
 void CDlgStretchImage::BrowseFolder()
 {
     QString path = m_choices.outputFolder;
-    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QStringLiteral("保存フォルダの選択"));
+    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QString::fromUtf16(kTextChooseSaveFolder));
     if (chosen == 2)
-        AfxMessageBox(QStringLiteral("Kestrelが対応していないファイルパスの長さです。"));
+        AfxMessageBox(QString::fromUtf16(kTextPathTooLong));
     if (chosen != 1 || path.isEmpty())
         path = g_szMyDocumentsFolder;
     AddBackslash(path);
