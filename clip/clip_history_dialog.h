@@ -2,7 +2,7 @@
 // remembered clip rectangles for editing, protects rows from being pushed
 // out, sets when the history is updated, previews the chosen row as the
 // highlighted range of the view stage, and can leave with that row as the
-// panel's fixed range (button 1112). While it runs the stage draws as in a
+// panel's fixed range (IDC_CLIP_HISTORY_CLOSE_FIXED). While it runs the stage draws as in a
 // wheel-range selection; the view state returns when it closes. OK, Cancel,
 // Esc and the close box all store the history.
 #pragma once

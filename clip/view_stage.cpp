@@ -28,8 +28,6 @@ namespace {
 // The one-to-one button's picture at the screen's icon scale.
 constexpr int kOneToOneBitmap = 276;
 constexpr int kOneToOneBitmapLarge = 341;
-// The glide's timer (clip/view_stage_pan.cpp starts it).
-constexpr UINT_PTR kGlideTimerId = 10;
 
 }  // namespace
 
@@ -227,7 +225,7 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_STAGE_FLICK_START:
         return OnFlickStart(static_cast<UINT>(wParam), reinterpret_cast<const POINT*>(lParam));
     case WM_STAGE_FLICK_STOP:
-        KillTimer(kGlideTimerId);
+        KillTimer(CFlickTracker::kTimerId);
         return 0;
     case WM_STAGE_LENS_SOURCE:
         return OnLensSource(reinterpret_cast<CClipImageSlot**>(wParam), reinterpret_cast<RECT*>(lParam));

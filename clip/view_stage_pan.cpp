@@ -8,13 +8,6 @@
 #include "core/settings/app_settings.h"
 #include "core/stage_state.h"
 
-namespace {
-
-// The glide's timer.
-constexpr UINT_PTR kGlideTimer = 10;
-
-}  // namespace
-
 void CDlgViewStage::PanPress(CPoint point)
 {
     if ((g_nStageMode & 0xFF) != kStageModeNormal && !IsClipSelecting())
@@ -76,7 +69,7 @@ LRESULT CDlgViewStage::OnFlickStart(UINT period, const POINT* step)
 {
     if (step)
         PanBy(*step);
-    SetTimer(kGlideTimer, period);
+    SetTimer(CFlickTracker::kTimerId, period);
     return 0;
 }
 
