@@ -7,6 +7,8 @@
 // Esc and the close box all store the history.
 #pragma once
 
+#include "core/range_select_method.h"
+#include "core/stage_state.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_199_clip_history.h"
 
@@ -34,8 +36,8 @@ protected:
 private:
     // What the stage's drawing depends on, as it was at opening.
     struct ViewState {
-        int rangeSelectMethod = 0;
-        int stageMode = 0;
+        RangeSelectMethod rangeSelectMethod = RangeSelectMethod::TwoClicks;
+        StageState stageMode = StageState::Normal;
         int viewRangeCorr = 0;
         BYTE highlightZoomAreaWheel = 0;
     };

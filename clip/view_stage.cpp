@@ -301,7 +301,7 @@ void CDlgViewStage::RenderSurface(int /*reason*/, int flags)
     if (!m_renderer->HasBackBuffer() || !m_surfaceWnd.GetSafeHwnd())
         return;
     StageOverlayState overlay;
-    overlay.selecting = (g_nStageMode & 0xFF) == kStageModeSelecting;
+    overlay.selecting = g_nStageMode == StageState::Selecting;
     overlay.method = g_nRangeSelectMethod;
     overlay.wheelRangeClient = m_wheelRangeClient;
     overlay.bandStarted = m_band->IsStarted();
@@ -313,7 +313,7 @@ void CDlgViewStage::RenderSurface(int /*reason*/, int flags)
 
 HBRUSH CDlgViewStage::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
 {
-    if (control == &m_surfaceWnd && (g_nStageMode & 0xFF) == kStageModeNormal)
+    if (control == &m_surfaceWnd && g_nStageMode == StageState::Normal)
         RenderSurface(0, kRenderAll);
     return CDialog::OnCtlColor(dc, control, kind);
 }

@@ -163,7 +163,7 @@ void CDlgViewStage::NewViewWindow_Make(int ask, int resetLayout)
     m_zoom.Reset();
     ClearMeasureLines();
     RenderSurface(0, 0);
-    SetStageMode(kStageModeNormal);
+    SetStageMode(StageState::Normal);
     EnableOneToOneButton();
 }
 
