@@ -36,9 +36,9 @@ HBITMAP CDlgClipWindow::MakeCopyBitmap(bool* sizeCancelled)
     if (!m_slot)
         return nullptr;
     switch (m_saveSizeChoice) {
-    case 0:
+    case ClipSaveSize::Clip:
         return CopyOf(m_slot->dib);
-    case 1: {
+    case ClipSaveSize::Shown: {
         CBitmap* shown = m_buffer.IsCreated() ? m_buffer.GetMemDC()->GetCurrentBitmap() : nullptr;
         return shown ? CopyOf(static_cast<HBITMAP>(*shown)) : nullptr;
     }

@@ -28,7 +28,7 @@ void Tell(const QString& text, UINT extra = 0)
 
 bool IsImageKindExtension(const QString& path)
 {
-    return GetImageTypeOfPath(path) != kImageTypeNone;
+    return GetImageTypeOfPath(path) != ImageFileType::None;
 }
 
 }  // namespace

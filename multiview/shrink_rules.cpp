@@ -17,7 +17,7 @@ ShrinkChoices ShrinkChoicesFromSettings()
     c.ratio = ClampRatio(s.Step2_Ratio);
     c.width = s.Step2_Width;
     c.height = s.Step2_Height;
-    c.format = s.Step3_Forma;
+    c.format = static_cast<ImageFileType>(s.Step3_Forma);
     c.quality = std::clamp<int>(s.Step3_Quality, 1, 100);
     c.interpolation = s.Step3_Interpolation;
     c.sameFolder = s.HowStep4_SameFolder;
@@ -59,11 +59,11 @@ void StoreShrinkChoices(const ShrinkChoices& c)
     s.Step5_AddChara = c.text.left(kShrinkFixedTextChars);
 }
 
-QString ShrinkExtension(int format)
+QString ShrinkExtension(ImageFileType format)
 {
-    if (format == kShrinkBmp)
+    if (format == ImageFileType::Bmp)
         return QStringLiteral("bmp");
-    if (format == kShrinkPng)
+    if (format == ImageFileType::Png)
         return QStringLiteral("png");
     return QStringLiteral("jpg");
 }
@@ -200,7 +200,7 @@ ShrinkEnables ShrinkEnablesFor(const ShrinkChoices& c)
     ShrinkEnables e;
     e.ratioControls = c.ratioMode == 1;
     e.sizeEdits = !e.ratioControls;
-    e.quality = c.format == kShrinkJpeg;
+    e.quality = c.format == ImageFileType::Jpeg;
     e.folderControls = c.sameFolder != 1;
     const bool renamed = c.keepName != 1;
     e.namingControls = renamed;

@@ -59,7 +59,9 @@ bool CDlgStretchImage::HandleStepCommand(UINT id, UINT code)
     case IDC_SHRINK_BMP:
     case IDC_SHRINK_JPEG:
     case IDC_SHRINK_PNG:
-        c.format = i == IDC_SHRINK_BMP ? kShrinkBmp : i == IDC_SHRINK_PNG ? kShrinkPng : kShrinkJpeg;
+        c.format = i == IDC_SHRINK_BMP ? ImageFileType::Bmp
+            : i == IDC_SHRINK_PNG      ? ImageFileType::Png
+                                       : ImageFileType::Jpeg;
         break;
     case IDC_SHRINK_INTERPOLATE:
     case IDC_SHRINK_NO_INTERPOLATE:
