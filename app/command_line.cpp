@@ -33,7 +33,7 @@ QString PickOpenFilePath(const QStringList& arguments)
         // A path no buffer of the program could hold is skipped, not cut.
         if (arg.isEmpty() || arg.size() >= kMaxArgumentPathLength)
             continue;
-        if (GetImageTypeOfPath(arg) != kImageTypeNone)
+        if (GetImageTypeOfPath(arg) != ImageFileType::None)
             path = arg;
     }
     return path;

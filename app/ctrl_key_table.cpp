@@ -1,6 +1,6 @@
 #include "app/ctrl_key_table.h"
 
-#include "res/dialog_134_control_window.h"
+#include "res/dialog_134_control_panel.h"
 #include "res/dialog_166_clip_window.h"
 #include "res/frame_command_ids.h"
 
@@ -31,9 +31,9 @@ constexpr Row kRows[] = {
     {1, 'S', Cond::ImageCommands, ID_FILE_SAVE_IMAGE, CtrlKeyTarget::Frame},
     {1, 'P', Cond::ImageCommands, ID_FILE_PRINT_IMAGE, CtrlKeyTarget::Frame},
     {1, 'X', Cond::Always, ID_APP_EXIT, CtrlKeyTarget::Frame},
-    {1, '2', Cond::RangeClickButton, IDC_CONTROL_RANGE_CLICK, CtrlKeyTarget::ControlPanel},
-    {1, 'W', Cond::WheelButton, IDC_CONTROL_WHEEL, CtrlKeyTarget::ControlPanel},
-    {1, 'F', Cond::FixedModeButton, IDC_CONTROL_FIXED_MODE, CtrlKeyTarget::ControlPanel},
+    {1, '2', Cond::RangeClickButton, IDC_PANEL_TWO_CLICK_RANGE, CtrlKeyTarget::ControlPanel},
+    {1, 'W', Cond::WheelButton, IDC_PANEL_WHEEL_RANGE, CtrlKeyTarget::ControlPanel},
+    {1, 'F', Cond::FixedModeButton, IDC_PANEL_FIXED_MODE_DIALOG, CtrlKeyTarget::ControlPanel},
     {3, 'S', Cond::Always, IDC_CLIP_SAVE, CtrlKeyTarget::ClipWindow},
     {3, 'C', Cond::Always, IDC_CLIP_COPY, CtrlKeyTarget::ClipWindow},
     {3, 'A', Cond::Always, IDC_CLIP_COPY_TO_STAGE, CtrlKeyTarget::ClipWindow},

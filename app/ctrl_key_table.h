@@ -12,9 +12,9 @@ struct CtrlKeyState {
     bool canUseImageCommands = false;
     bool controlIdle = false;
     bool controlPanelVisible = false;
-    bool rangeClickButtonEnabled = false;  // IDC_CONTROL_RANGE_CLICK
-    bool wheelButtonEnabled = false;       // IDC_CONTROL_WHEEL
-    bool fixedModeButtonEnabled = false;   // IDC_CONTROL_FIXED_MODE
+    bool rangeClickButtonEnabled = false;  // IDC_PANEL_TWO_CLICK_RANGE
+    bool wheelButtonEnabled = false;       // IDC_PANEL_WHEEL_RANGE
+    bool fixedModeButtonEnabled = false;   // IDC_PANEL_FIXED_MODE_DIALOG
     bool canUseMaskSettings = false;
     bool multiViewHasCurrentItem = false;
 };

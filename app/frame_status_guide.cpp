@@ -1,5 +1,7 @@
 #include "app/frame_status_guide.h"
 
+#include "core/range_select_method.h"
+
 #include <iterator>
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int kClipWindowCount = 12;
 QString SelectionText(LPARAM value, const StatusGuideFacts& facts)
 {
     const LPARAM method = value & ~kEndPointFlag;
-    if (method == 2) {
+    if (method == static_cast<LPARAM>(RangeSelectMethod::TwoClicks)) {
         return value & kEndPointFlag
             ? QStringLiteral(
                   "2点クリックモード : 終点をクリックして下さい。( ズーム・移動は通常通り行えます ) "
@@ -23,7 +25,7 @@ QString SelectionText(LPARAM value, const StatusGuideFacts& facts)
                   "2点クリックモード : 始点をクリックして下さい。( ズーム・移動は通常通り行えます ) "
                   "(中止 ⇒ ESCキー)");
     }
-    if (method == 3) {
+    if (method == static_cast<LPARAM>(RangeSelectMethod::Wheel)) {
         return facts.fixSaveArea
             ? QStringLiteral(
                   "固定モード : クリップ範囲の変更は出来ません。 クリックで確定。 (中止 ⇒ ESCキー)")

@@ -14,7 +14,7 @@
 #include "multiview/multi_view_stage.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/pointer_position.h"
-#include "res/dialog_134_control_window.h"
+#include "res/dialog_134_control_panel.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ CtrlKeyState TakeCtrlKeyState(const CMainFrame& frame)
     const HWND panel = frame.Window(AppWindow::ControlPanel);
     s.controlPanelVisible = panel && frame.IsWindowVisible(panel);
     if (s.controlPanelVisible) {
-        s.rangeClickButtonEnabled = IsItemEnabled(panel, IDC_CONTROL_RANGE_CLICK);
-        s.wheelButtonEnabled = IsItemEnabled(panel, IDC_CONTROL_WHEEL);
-        s.fixedModeButtonEnabled = IsItemEnabled(panel, IDC_CONTROL_FIXED_MODE);
+        s.rangeClickButtonEnabled = IsItemEnabled(panel, IDC_PANEL_TWO_CLICK_RANGE);
+        s.wheelButtonEnabled = IsItemEnabled(panel, IDC_PANEL_WHEEL_RANGE);
+        s.fixedModeButtonEnabled = IsItemEnabled(panel, IDC_PANEL_FIXED_MODE_DIALOG);
     }
     s.canUseMaskSettings = frame.CanUseMaskSettings();
     s.multiViewHasCurrentItem = frame.AppMode() == 2 && frame.CanPrint();

@@ -6,6 +6,7 @@
 #include "clip/control_panel.h"
 #include "clip/control_panel_messages.h"
 #include "clip/image_transforms.h"
+#include "clip/stage_image_files.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state_queries.h"
@@ -20,17 +21,17 @@
 namespace {
 
 // Writes the stage image with the saver of the image type; 1 written, 0 not.
-int WriteStageImage(CDlgViewStage& stage, int type, const QString& path)
+int WriteStageImage(CDlgViewStage& stage, ImageFileType type, const QString& path)
 {
     switch (type) {
-    case kImageTypeBmp:
+    case ImageFileType::Bmp:
         return stage.SaveBmpFile(path);
-    case kImageTypeJpeg:
+    case ImageFileType::Jpeg:
         return stage.SaveJpegFile(path);
-    case kImageTypeTiff:
+    case ImageFileType::Tiff:
         return stage.SaveTiffFile(path);
-    case kImageTypeGif:
-    case kImageTypePng:
+    case ImageFileType::Gif:
+    case ImageFileType::Png:
         return stage.SaveImageByGdiplus(path);
     default:
         return 0;
@@ -92,12 +93,11 @@ void CMainFrame::SaveStageImage()
     const HWND multiView = Window(AppWindow::MultiViewStage);
     ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadStop);
     QString path;
-    const int type = stage->GetSaveImageFileName(&path);
-    if (type != 0 && type != kImageTypeNone) {
+    if (const std::optional<ImageFileType> type = ChosenSaveType(stage->GetSaveImageFileName(&path))) {
         int written = 0;
         {
             CWaitCursor wait;
-            written = WriteStageImage(*stage, type, path);
+            written = WriteStageImage(*stage, *type, path);
         }
         if (written == 1) {
             // The stage shows the file as it was written.

@@ -9,6 +9,7 @@
 #include "platform/dialog/msgbox.h"
 #include "print/print_dialog.h"
 #include "res/frame_command_ids.h"
+#include "res/shared_texts.h"
 
 bool CMainFrame::CanPrint() const
 {
@@ -35,7 +36,7 @@ void CMainFrame::PrintStageImage()
     auto* stage = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(Window(AppWindow::ViewStage)));
     const CLoadBitmapDlg_DupMem* image = stage && stage->HasImage() ? &stage->Image() : nullptr;
     if (!image || !image->ddb) {
-        AfxMessageBox(QStringLiteral("印刷の準備に失敗しました。"));
+        AfxMessageBox(QString::fromUtf16(kTextPrintNotReady));
         return;
     }
     if (CDlgPrintOut::Running())

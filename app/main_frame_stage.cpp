@@ -42,8 +42,7 @@ BOOL CMainFrame::HasStageImage() const
 
 BYTE CMainFrame::StageMode() const
 {
-    // Only the low byte of the stage's state tells.
-    return static_cast<BYTE>(g_nStageMode & 0xFF);
+    return static_cast<BYTE>(g_nStageMode);
 }
 
 bool CMainFrame::ZoomRubberBandStarted() const

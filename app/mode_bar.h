@@ -1,6 +1,6 @@
 // The mode bar (template 280): a caption-less strip of two picture buttons at
 // the top-left of the frame's client area, directly below the toolbar and
-// above the control panel. Button 1112 switches to clip mode, button 1329 to
+// above the control panel. Button IDC_MODE_TO_CLIP switches to clip mode, IDC_MODE_TO_MULTI to
 // the multi view; the pictures show which mode is on and whether the measure
 // panel stands in the control panel's place. The frame makes it at its first
 // show, before the panels (their placement reads the bar's height), and
@@ -37,8 +37,8 @@ private:
     CMainFrame* m_frame;
     HBITMAP m_images[kModeBarImageCount]{};
     int m_imageIds[kModeBarImageCount]{};
-    int m_shownClip = 0;   // resource id on button 1112
-    int m_shownMulti = 0;  // resource id on button 1329
+    int m_shownClip = 0;   // resource id on IDC_MODE_TO_CLIP
+    int m_shownMulti = 0;  // resource id on IDC_MODE_TO_MULTI
 
     CMainFrame* Frame() const;
     // The place below the frame's toolbar, at the bar's own size.

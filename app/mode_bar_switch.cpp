@@ -1,5 +1,5 @@
-// The mode bar's two switches: to clip mode (button 1112) and to the multi
-// view (button 1329). Each does nothing in its own mode, so pressing the
+// The mode bar's two switches: to clip mode (IDC_MODE_TO_CLIP) and to the
+// multi view (IDC_MODE_TO_MULTI). Each does nothing in its own mode, so pressing the
 // button of the mode that is on neither re-creates nor moves a window. The
 // frame refits itself and swaps its menu and toolbar once the posted
 // messages arrive, after the new mode's windows stand.

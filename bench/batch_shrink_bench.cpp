@@ -67,7 +67,7 @@ struct Fixture {
         job.choices.ratioMode = 0;
         job.choices.width = kLongSide;
         job.choices.height = kLongSide * kHeight / kWidth;
-        job.choices.format = kShrinkJpeg;
+        job.choices.format = ImageFileType::Jpeg;
         job.choices.quality = kQuality;
         job.choices.interpolation = 1;
         job.choices.sameFolder = 0;

@@ -45,6 +45,9 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kFrames = 100;
 constexpr int kIntervalTenths = 1;
+// The formats as benchmark arguments.
+constexpr int kPng = static_cast<int>(ImageFileType::Png);
+constexpr int kJpeg = static_cast<int>(ImageFileType::Jpeg);
 
 QApplication& App()
 {
@@ -155,11 +158,11 @@ void BM_ContinuousCapture(benchmark::State& state)
         return;
     }
     const bool photo = state.range(0) == 1;
-    const int format = static_cast<int>(state.range(1));
+    const auto format = static_cast<ImageFileType>(state.range(1));
     const int force = static_cast<int>(state.range(2));
     const int ringFrames = static_cast<int>(state.range(3));
     state.SetLabel(QStringLiteral("%1 to %2%3")
-                       .arg(photo ? "photo-like" : "UI-like", format == kCcFormatPng ? "PNG" : "JPEG",
+                       .arg(photo ? "photo-like" : "UI-like", format == ImageFileType::Png ? "PNG" : "JPEG",
                            force ? ", force" : "")
                        .append(ringFrames ? QStringLiteral(", ring of %1").arg(ringFrames) : QString())
                        .toStdString());
@@ -233,7 +236,7 @@ void BM_ContinuousCapture(benchmark::State& state)
         state.counters["saver_fps"] = session.SavedFileCount() / seconds;
         state.counters["drain_s"] = std::chrono::duration<double>(end - loopEnd).count();
         // The frames hold the screen: the first PNG equals the picture shown.
-        if (format == kCcFormatPng) {
+        if (format == ImageFileType::Png) {
             CImage first;
             state.counters["same_as_screen"] =
                 first.Load(session.MakeSaveFilePath(1, kFrames)) == CImage::kOk &&
@@ -243,14 +246,14 @@ void BM_ContinuousCapture(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ContinuousCapture)
-    ->Args({0, kCcFormatPng, 0, 0})
-    ->Args({0, kCcFormatPng, 1, 0})
-    ->Args({1, kCcFormatJpeg, 0, 0})
-    ->Args({1, kCcFormatJpeg, 1, 0})
-    ->Args({1, kCcFormatPng, 0, 0})
-    ->Args({1, kCcFormatPng, 1, 0})
-    ->Args({1, kCcFormatPng, 0, 10})
-    ->Args({1, kCcFormatPng, 1, 10})
+    ->Args({0, kPng, 0, 0})
+    ->Args({0, kPng, 1, 0})
+    ->Args({1, kJpeg, 0, 0})
+    ->Args({1, kJpeg, 1, 0})
+    ->Args({1, kPng, 0, 0})
+    ->Args({1, kPng, 1, 0})
+    ->Args({1, kPng, 0, 10})
+    ->Args({1, kPng, 1, 10})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -322,8 +322,8 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         state.SkipWithError("needs an X display with a window manager");
         return;
     }
-    const int format = static_cast<int>(state.range(0));
-    state.SetLabel(format == kCcFormatPng ? "PNG" : "JPEG");
+    const auto format = static_cast<ImageFileType>(state.range(0));
+    state.SetLabel(format == ImageFileType::Png ? "PNG" : "JPEG");
     QTemporaryDir programFolder;
     SetProgramFolderForTesting(programFolder.path());
     {
@@ -423,9 +423,9 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
                 std::printf(
                     "  %s: the run ended %.0f ms after the last frame's copy began (frame %zu); from the "
                     "end of that copy to the loop's end its thread spent %s\n",
-                    format == kCcFormatPng ? "PNG" : "JPEG", Ms(copies.back().before.at, ended),
+                    format == ImageFileType::Png ? "PNG" : "JPEG", Ms(copies.back().before.at, ended),
                     copies.size(), closed ? Spent(copies.back().after, *closed).toStdString().c_str() : "?");
-            std::printf("  %s: %s\n", format == kCcFormatPng ? "PNG" : "JPEG",
+            std::printf("  %s: %s\n", format == ImageFileType::Png ? "PNG" : "JPEG",
                 messages.join(QStringLiteral(" / ")).replace(u'\n', u' ').toStdString().c_str());
         }
         state.SetIterationTime(std::max(1.0, static_cast<double>(copies.size()) / 10.0));
@@ -440,8 +440,8 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
     SetProgramFolderForTesting(QString());
 }
 BENCHMARK(BM_ContinuousCaptureRun)
-    ->Arg(kCcFormatPng)
-    ->Arg(kCcFormatJpeg)
+    ->Arg(static_cast<int>(ImageFileType::Png))
+    ->Arg(static_cast<int>(ImageFileType::Jpeg))
     ->Iterations(1)
     ->Repetitions(RunsOfEachFormat())
     ->UseManualTime()

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kWheelMethod = 3;
-
 }  // namespace
 
 CDlgClipHistory::CDlgClipHistory(CWnd* parent) : CDialog(&kDialog199ClipHistory, parent)
@@ -59,8 +57,8 @@ void CDlgClipHistory::EnterPreviewViewState()
     m_saved.highlightZoomAreaWheel = AppSettings.HighlightZoomAreaWheel;
     m_viewStateChanged = true;
     // The stage draws the previewed row as the highlighted range of a wheel selection.
-    g_nRangeSelectMethod = kWheelMethod;
-    SetStageMode(kStageModeSelecting);
+    g_nRangeSelectMethod = RangeSelectMethod::Wheel;
+    SetStageMode(StageState::Selecting);
     AppSettings.ViewRangeCorr = 0;
     if (AppSettings.HighlightZoomAreaWheel == 0)
         AppSettings.HighlightZoomAreaWheel = 1;

@@ -2,11 +2,13 @@
 // remembered clip rectangles for editing, protects rows from being pushed
 // out, sets when the history is updated, previews the chosen row as the
 // highlighted range of the view stage, and can leave with that row as the
-// panel's fixed range (button 1112). While it runs the stage draws as in a
+// panel's fixed range (IDC_CLIP_HISTORY_CLOSE_FIXED). While it runs the stage draws as in a
 // wheel-range selection; the view state returns when it closes. OK, Cancel,
 // Esc and the close box all store the history.
 #pragma once
 
+#include "core/range_select_method.h"
+#include "core/stage_state.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_199_clip_history.h"
 
@@ -34,8 +36,8 @@ protected:
 private:
     // What the stage's drawing depends on, as it was at opening.
     struct ViewState {
-        int rangeSelectMethod = 0;
-        int stageMode = 0;
+        RangeSelectMethod rangeSelectMethod = RangeSelectMethod::TwoClicks;
+        StageState stageMode = StageState::Normal;
         int viewRangeCorr = 0;
         BYTE highlightZoomAreaWheel = 0;
     };

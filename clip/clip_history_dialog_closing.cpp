@@ -1,5 +1,5 @@
 // Leaving the clip history dialog. Every way out stores the history and
-// gives the stage its view back; button 1112 first makes the chosen row the
+// gives the stage its view back; IDC_CLIP_HISTORY_CLOSE_FIXED first makes the chosen row the
 // panel's fixed range and asks the panel to start the wheel selection.
 #include "clip/clip_history_dialog.h"
 

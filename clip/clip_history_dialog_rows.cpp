@@ -41,7 +41,7 @@ bool CDlgClipHistory::IsRowSelectable(int row) const
 }
 
 // Every select button follows its row; only the chosen one is marked, and
-// button 1112 can be used while a row is chosen.
+// IDC_CLIP_HISTORY_CLOSE_FIXED can be used while a row is chosen.
 void CDlgClipHistory::ShowSelection()
 {
     const std::optional<SIZE> image = StageImageSize();

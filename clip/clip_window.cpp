@@ -261,8 +261,8 @@ void CDlgClipWindow::FillSaveSizeCombo()
     combo->AddString(QStringLiteral("ｸﾘｯﾌﾟしたサイズ"));
     combo->AddString(QStringLiteral("現在の表示サイズ"));
     combo->AddString(QStringLiteral("サイズを指定する"));
-    m_saveSizeChoice = 0;
-    combo->SetCurSel(0);
+    m_saveSizeChoice = ClipSaveSize::Clip;
+    combo->SetCurSel(static_cast<int>(m_saveSizeChoice));
 }
 
 void CDlgClipWindow::OnOK()

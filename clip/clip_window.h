@@ -9,6 +9,8 @@
 // (WM_STAGE_FREE_CLIP_SLOT). Enter and Esc do nothing.
 #pragma once
 
+#include "clip/clip_window_rules.h"
+#include "core/file_types.h"
 #include "imaging/clip_image_store.h"
 #include "imaging/png_transparency.h"
 #include "imaging/virtual_window.h"
@@ -43,7 +45,7 @@ public:
     // Read by tests.
     SIZE ShownSize() const { return m_shown; }
     int ZoomLevel() const { return m_zoomLevel; }
-    int SaveSizeChoice() const { return m_saveSizeChoice; }
+    ClipSaveSize SaveSizeChoice() const { return m_saveSizeChoice; }
     int SaveResult() const { return m_saveResult; }
     bool PickMode() const { return m_pickMode != 0; }
     const CPngTransparency& Transparency() const { return m_transparency; }
@@ -103,8 +105,8 @@ private:
     bool RunSaveWorker(BYTE* code);
     // Asks for the path and writes the clip there; false when nothing was confirmed.
     bool WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code);
-    bool SaveShownSize(const QString& path, int type, BYTE* code);
-    bool SaveGivenSize(const QString& path, int type, BYTE* code);
+    bool SaveShownSize(const QString& path, ImageFileType type, BYTE* code);
+    bool SaveGivenSize(const QString& path, ImageFileType type, BYTE* code);
     void AddSaveHistories() const;
 
     // Copying and printing (clip_window_copy.cpp).
@@ -143,7 +145,7 @@ private:
     SIZE m_shown{};     // the size the picture is shown at
     int m_zoomLevel = 0;
     int m_zoomDirection = 1;
-    BYTE m_saveSizeChoice = 0;
+    ClipSaveSize m_saveSizeChoice = ClipSaveSize::Clip;
     BYTE m_saveResult = 1;
     int m_initialising = 1;
     int m_pickMode = 0;

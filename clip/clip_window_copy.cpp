@@ -10,6 +10,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
 #include "print/print_dialog.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ HBITMAP CDlgClipWindow::MakeCopyBitmap(bool* sizeCancelled)
     if (!m_slot)
         return nullptr;
     switch (m_saveSizeChoice) {
-    case 0:
+    case ClipSaveSize::Clip:
         return CopyOf(m_slot->dib);
-    case 1: {
+    case ClipSaveSize::Shown: {
         CBitmap* shown = m_buffer.IsCreated() ? m_buffer.GetMemDC()->GetCurrentBitmap() : nullptr;
         return shown ? CopyOf(static_cast<HBITMAP>(*shown)) : nullptr;
     }
@@ -101,7 +102,7 @@ void CDlgClipWindow::OnPrint()
     // The dialog prints a copy, so the clip may change meanwhile.
     HBITMAP copy = m_slot ? CopyOf(m_slot->dib) : nullptr;
     if (!copy) {
-        AfxMessageBox(QStringLiteral("印刷の準備に失敗しました。"));
+        AfxMessageBox(QString::fromUtf16(kTextPrintNotReady));
         return;
     }
     if (!CDlgPrintOut::Running()) {

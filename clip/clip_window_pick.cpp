@@ -19,7 +19,6 @@ constexpr WPARAM kStatusTopic = 166;
 constexpr LPARAM kPickGuide = 13;
 constexpr int kPickCursor = 210;
 constexpr int kClickSlack = 3;  // a release this close to its press is a click
-constexpr int kPngFormat = 5;
 
 bool InsidePicture(const RECT& r, POINT p)
 {
@@ -53,7 +52,7 @@ void CDlgClipWindow::OnPickButton()
     }
     m_pickMode = 1;
     CheckDlgButton(IDC_CLIP_PICK_COLOR, 1);
-    if (AppSettings.DefSaveFormat != kPngFormat)
+    if (AppSettings.DefSaveFormat != static_cast<BYTE>(ImageFileType::Png))
         AfxMessageBox(QStringLiteral(
             "透過色設定は PNG ファイル保存時のみ有効になります。\n\n このメッセージを表示させない為には "
             "\n\n [設定]-[ｵﾌﾟｼｮﾝ]-[一般]から「ﾃﾞﾌｫﾙﾄのﾌｧｲﾙ保存形式」を PNG に設定します。"));

@@ -196,7 +196,7 @@ bool ClipSaveSizeAllowed(SIZE requested, int minimum, int maxWidth, int maxHeigh
         requested.cy <= maxHeight;
 }
 
-int ClipSaveChoiceAfterZoom(SIZE shown, SIZE image)
+ClipSaveSize ClipSaveChoiceAfterZoom(SIZE shown, SIZE image)
 {
-    return shown.cx == image.cx && shown.cy == image.cy ? 0 : 1;
+    return shown.cx == image.cx && shown.cy == image.cy ? ClipSaveSize::Clip : ClipSaveSize::Shown;
 }

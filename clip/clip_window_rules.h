@@ -75,6 +75,13 @@ QString ClipSaveResultMessage(int code);
 // A requested save size lies within MinSaveSize .. MaxSaveSizeWidth/Height.
 bool ClipSaveSizeAllowed(SIZE requested, int minimum, int maxWidth, int maxHeight);
 
-// The save-size choice the combo box follows after a zoom: 0 at the clip's
-// own size, else 1 (the shown size).
-int ClipSaveChoiceAfterZoom(SIZE shown, SIZE image);
+// The save-size combo's choices; the number is the item's index in the combo.
+enum class ClipSaveSize : int {
+    Clip = 0,   // the clip's own size
+    Shown = 1,  // the size shown
+    Given = 2,  // a size asked for at each save or copy
+};
+
+// The save-size choice the combo box follows after a zoom: the clip's own
+// size at 100 %, else the shown size.
+ClipSaveSize ClipSaveChoiceAfterZoom(SIZE shown, SIZE image);

@@ -4,6 +4,7 @@
 
 #include "clip/clip_window_rules.h"
 #include "clip/save_size_dialog.h"
+#include "clip/stage_image_files.h"
 #include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
@@ -19,24 +20,22 @@
 #include "platform/window/cursor.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
-constexpr int kBmp = 1;
-constexpr int kPng = 5;
-
 // Writes source as the file type asks. The PNG writer gets its own copy of
 // the transparency record, so the window keeps the colour as it was picked.
-void WriteAs(const QString& path, int type, const DibSaveSource& source, int pngSourceKind, bool bmpFromDib,
-    const CPngTransparency& transparency, BYTE* code)
+void WriteAs(const QString& path, ImageFileType type, const DibSaveSource& source, int pngSourceKind,
+    bool bmpFromDib, const CPngTransparency& transparency, BYTE* code)
 {
-    if (type == kBmp && bmpFromDib) {
+    if (type == ImageFileType::Bmp && bmpFromDib) {
         SaveBmpFile(path, source, code);
-    } else if (type >= kBmp && type < kPng) {
-        SaveJpegOrOtherFile(path, source, code);
-    } else if (type == kPng) {
+    } else if (type == ImageFileType::Png) {
         CPngTransparency record = transparency;
         SavePngFile(path, source, pngSourceKind, &record, code);
+    } else if (type != ImageFileType::None) {
+        SaveJpegOrOtherFile(path, source, code);
     }
 }
 
@@ -62,7 +61,7 @@ HBITMAP ResizeClipSmoothly(const CClipImageSlot& slot, SIZE size)
 void CDlgClipWindow::OnSave()
 {
     EndPickMode();
-    if (m_saveSizeChoice == 2 && RunSaveSizeStep() != 1)
+    if (m_saveSizeChoice == ClipSaveSize::Given && RunSaveSizeStep() != 1)
         return;
     BYTE code = 1;
     const bool confirmed = RunSaveWorker(&code);
@@ -116,22 +115,23 @@ bool CDlgClipWindow::RunSaveWorker(BYTE* code)
 
 bool CDlgClipWindow::WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code)
 {
-    const int type = stage->GetSaveImageFileName(path);
-    if (type == 0 || type == 10)
+    const std::optional<ImageFileType> chosen = ChosenSaveType(stage->GetSaveImageFileName(path));
+    if (!chosen)
         return false;
+    const ImageFileType type = *chosen;
     CWaitCursor wait;
     switch (m_saveSizeChoice) {
-    case 0:
+    case ClipSaveSize::Clip:
         WriteAs(*path, type, m_slot->GetSaveSource(), 0, true, m_transparency, code);
         return true;
-    case 1:
+    case ClipSaveSize::Shown:
         return SaveShownSize(*path, type, code);
     default:
         return SaveGivenSize(*path, type, code);
     }
 }
 
-bool CDlgClipWindow::SaveShownSize(const QString& path, int type, BYTE* code)
+bool CDlgClipWindow::SaveShownSize(const QString& path, ImageFileType type, BYTE* code)
 {
     CBitmap* shown = m_buffer.GetMemDC()->GetCurrentBitmap();
     if (!m_buffer.IsCreated() || !shown) {
@@ -145,7 +145,7 @@ bool CDlgClipWindow::SaveShownSize(const QString& path, int type, BYTE* code)
     return true;
 }
 
-bool CDlgClipWindow::SaveGivenSize(const QString& path, int type, BYTE* code)
+bool CDlgClipWindow::SaveGivenSize(const QString& path, ImageFileType type, BYTE* code)
 {
     const SIZE requested{g_nSaveSizeWidth, g_nSaveSizeHeight};
     if (AppSettings.ImageComplement == 1) {

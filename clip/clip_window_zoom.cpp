@@ -82,9 +82,9 @@ void CDlgClipWindow::ZoomByWheel(short delta, POINT client)
         picture->UpdateWindow();
     }
     UpdateTitle();
-    m_saveSizeChoice = static_cast<BYTE>(ClipSaveChoiceAfterZoom(m_shown, m_image));
+    m_saveSizeChoice = ClipSaveChoiceAfterZoom(m_shown, m_image);
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CLIP_SAVE_SIZE)))
-        combo->SetCurSel(m_saveSizeChoice);
+        combo->SetCurSel(static_cast<int>(m_saveSizeChoice));
     if (!Inside(m_rcImage, client)) {
         POINT centre{(m_rcImage.left + m_rcImage.right) / 2, (m_rcImage.top + m_rcImage.bottom) / 2};
         ClientToScreen(&centre);
@@ -101,8 +101,8 @@ void CDlgClipWindow::OnSaveSizeChosen()
 {
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_CLIP_SAVE_SIZE))) {
         const int chosen = combo->GetCurSel();
-        if (chosen >= 0 && chosen <= 2)
-            m_saveSizeChoice = static_cast<BYTE>(chosen);
+        if (chosen >= static_cast<int>(ClipSaveSize::Clip) && chosen <= static_cast<int>(ClipSaveSize::Given))
+            m_saveSizeChoice = static_cast<ClipSaveSize>(chosen);
     }
     if (CWnd* save = GetDlgItem(IDC_CLIP_SAVE))
         GotoDlgCtrl(save);

@@ -9,12 +9,12 @@
 
 namespace {
 
-QString ExtensionOf(int format)
+QString ExtensionOf(ImageFileType format)
 {
     switch (format) {
-    case kCcFormatJpeg:
+    case ImageFileType::Jpeg:
         return QStringLiteral("jpg");
-    case kCcFormatPng:
+    case ImageFileType::Png:
         return QStringLiteral("png");
     default:
         return QStringLiteral("bmp");
@@ -66,10 +66,7 @@ int CContinuousCaptureSession::EstimateDiskSpace(const QString& folder, int widt
     // 64 bits throughout: 10000 frames of a large screen need far more than 4 GB.
     const ULONGLONG raw =
         RoundUpToThousand(static_cast<ULONGLONG>(width) * static_cast<ULONGLONG>(bpp) / 8 * height + 54);
-    const int type = settings.saveFormat == kCcFormatJpeg ? kImageTypeJpeg
-        : settings.saveFormat == kCcFormatPng             ? kImageTypePng
-                                                          : kImageTypeBmp;
-    const ULONGLONG perFile = EstimateSaveSize(type, raw, settings.quality);
+    const ULONGLONG perFile = EstimateSaveSize(settings.saveFormat, raw, settings.quality);
     const ULONGLONG free = m_system.diskFreeMB ? m_system.diskFreeMB(folder) : 0;
     if (free < 2)
         return kCcDiskNone;
@@ -82,7 +79,7 @@ int CContinuousCaptureSession::EstimateDiskSpace(const QString& folder, int widt
     const double freeD = static_cast<double>(free);
     const double needD = static_cast<double>(need);
     int first = 1;
-    if (settings.saveFormat == kCcFormatBmp) {
+    if (settings.saveFormat == ImageFileType::Bmp) {
         if (freeD > needD * 1.1)
             first = settings.count > 9 ? settings.count / 2 : kCcNeverCheckDisk;
     } else if (freeD > needD * 1.5) {

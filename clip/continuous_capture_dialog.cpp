@@ -46,7 +46,7 @@ ContinueCaptureState ContinueCaptureStateFromSettings()
     state.count = s.Step3_cc_CapNum;
     state.intervalTenths = s.Step4_cc_CapInterval;
     state.force = s.Step4_ForceCapture;
-    state.format = s.Step5_cc_SaveFormat;
+    state.format = static_cast<ImageFileType>(s.Step5_cc_SaveFormat);
     state.quality = s.Step5_cc_Quality;
     state.folder = s.Step6_cc_SaveFolder;
     state.gotoMultiView = s.Step6_cc_Goto_MultiMode;
@@ -68,7 +68,7 @@ void StoreContinueCaptureState(const ContinueCaptureState& state)
     s.Step3_cc_CapNum = static_cast<WORD>(state.count);
     s.Step4_cc_CapInterval = static_cast<WORD>(state.intervalTenths);
     s.Step4_ForceCapture = state.force;
-    s.Step5_cc_SaveFormat = state.format;
+    s.Step5_cc_SaveFormat = static_cast<BYTE>(state.format);
     s.Step5_cc_Quality = static_cast<BYTE>(state.quality);
     s.Step6_cc_SaveFolder = state.folder;
     s.Step6_cc_Goto_MultiMode = state.gotoMultiView;

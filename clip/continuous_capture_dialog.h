@@ -33,7 +33,7 @@ struct ContinueCaptureState {
     int count = 10;
     int intervalTenths = 10;
     int force = 0;
-    BYTE format = 1;  // 1 BMP, 2 JPEG, 5 PNG
+    ImageFileType format = ImageFileType::Bmp;  // BMP, JPEG or PNG
     int quality = 80;
     QString folder;
     int gotoMultiView = 0;

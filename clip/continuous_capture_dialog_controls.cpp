@@ -18,6 +18,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/x11/enum_windows.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ void CDlgContinueCapture::ShowState()
     CheckDlgButton(IDC_CC_FORCE, m_state.force == 1 ? 1 : 0);
 
     CheckOneRadio(*this, {IDC_CC_FORMAT_BMP, IDC_CC_FORMAT_JPEG, IDC_CC_FORMAT_PNG},
-        m_state.format == kCcFormatJpeg      ? IDC_CC_FORMAT_JPEG
-            : m_state.format == kCcFormatPng ? IDC_CC_FORMAT_PNG
-                                             : IDC_CC_FORMAT_BMP);
+        m_state.format == ImageFileType::Jpeg      ? IDC_CC_FORMAT_JPEG
+            : m_state.format == ImageFileType::Png ? IDC_CC_FORMAT_PNG
+                                                   : IDC_CC_FORMAT_BMP);
     if (auto* slider = static_cast<CSliderCtrl*>(GetDlgItem(IDC_CC_QUALITY))) {
         slider->SetRange(0, 99, TRUE);
         slider->SetTicFreq(10);
@@ -132,7 +133,7 @@ void CDlgContinueCapture::ShowTarget()
 
 void CDlgContinueCapture::ShowFormat()
 {
-    const BOOL jpeg = m_state.format == kCcFormatJpeg ? TRUE : FALSE;
+    const BOOL jpeg = m_state.format == ImageFileType::Jpeg ? TRUE : FALSE;
     for (int id : {IDC_CC_QUALITY, IDC_CC_QUALITY_TEXT})
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(jpeg);
@@ -280,9 +281,9 @@ void CDlgContinueCapture::BrowseFolder()
 {
     ReadFolder();
     QString path = m_state.folder;
-    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QStringLiteral("保存フォルダの選択"));
+    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QString::fromUtf16(kTextChooseSaveFolder));
     if (chosen == 2)
-        AfxMessageBox(QStringLiteral("Kestrelが対応していないファイルパスの長さです。"));
+        AfxMessageBox(QString::fromUtf16(kTextPathTooLong));
     // No folder chosen: the documents folder.
     if (chosen != 1 || path.isEmpty())
         path = g_szMyDocumentsFolder;
@@ -433,9 +434,9 @@ bool CDlgContinueCapture::HandleControlCommand(UINT id, UINT code)
     case IDC_CC_FORMAT_PNG:
         if (!clicked)
             return false;
-        m_state.format = id == IDC_CC_FORMAT_JPEG ? kCcFormatJpeg
-            : id == IDC_CC_FORMAT_PNG             ? kCcFormatPng
-                                                  : kCcFormatBmp;
+        m_state.format = id == IDC_CC_FORMAT_JPEG ? ImageFileType::Jpeg
+            : id == IDC_CC_FORMAT_PNG             ? ImageFileType::Png
+                                                  : ImageFileType::Bmp;
         ShowFormat();
         return true;
     case IDC_CC_FOLDER:

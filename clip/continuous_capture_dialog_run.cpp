@@ -25,13 +25,13 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
+#include "res/dialog_280_mode_choice.h"
+#include "res/shared_texts.h"
 
 #include <algorithm>
 
 namespace {
 
-// The mode bar's button that switches to the multi view.
-constexpr UINT kModeBarToMultiView = 1329;
 // The windows the compact run puts away and brings back, in order.
 constexpr AppWindow kFrameWindows[] = {AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar};
 // How long the first frame waits for those windows to leave the screen.
@@ -133,7 +133,7 @@ int CDlgContinueCapture::RunStartSequence()
 
     QString folder = m_state.folder;
     if (!FolderExists(folder) && !CreateFolderPath(m_state.folder, kCcFolderCapacity)) {
-        ShowMessage(QStringLiteral("指定されたフォルダの作成に失敗しました。"), MB_ICONEXCLAMATION);
+        ShowMessage(QString::fromUtf16(kTextFolderNotMade), MB_ICONEXCLAMATION);
         return 0;
     }
     switch (m_session->EstimateDiskSpace(m_state.folder, size.cx, size.cy, bpp)) {
@@ -378,7 +378,7 @@ void CDlgContinueCapture::HandOffAfterRun()
         g_pszContinueCaptureLastPath.clear();
         return;
     }
-    ::SendMessage(app.Window(AppWindow::ModeBar), WM_COMMAND, kModeBarToMultiView);
+    ::SendMessage(app.Window(AppWindow::ModeBar), WM_COMMAND, IDC_MODE_TO_MULTI);
     const QString folder = m_state.folder;
     ::SendMessage(
         app.Window(AppWindow::MultiViewPanel), WM_MULTICTL_SET_FOLDER, reinterpret_cast<WPARAM>(&folder));

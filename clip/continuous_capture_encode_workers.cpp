@@ -16,9 +16,9 @@ constexpr int kEncoderNiceness = 5;
 
 }  // namespace
 
-int CaptureEncoderCount(int format, int processors)
+int CaptureEncoderCount(ImageFileType format, int processors)
 {
-    if (format == kCcFormatBmp)
+    if (format == ImageFileType::Bmp)
         return 1;
     return std::clamp(processors, kMinEncoders, kMaxEncoders);
 }

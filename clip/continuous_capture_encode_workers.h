@@ -62,4 +62,4 @@ private:
 // process may use, at least 2 and at most 8, for JPEG and PNG, whose
 // encoding takes far longer than writing; one for BMP, which is written as
 // it is.
-int CaptureEncoderCount(int format, int processors);
+int CaptureEncoderCount(ImageFileType format, int processors);

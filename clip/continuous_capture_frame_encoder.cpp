@@ -21,7 +21,8 @@ void CaptureFrameEncoder::FreeBlock::operator()(BYTE* p) const
     std::free(p);
 }
 
-CaptureFrameEncoder::CaptureFrameEncoder(int format, int quality) : m_format(format), m_quality(quality)
+CaptureFrameEncoder::CaptureFrameEncoder(ImageFileType format, int quality)
+    : m_format(format), m_quality(quality)
 {
 }
 
@@ -30,7 +31,7 @@ bool CaptureFrameEncoder::AllocFileImage(
 {
     m_fileImage.reset();
     m_fileImageSize = 0;
-    if (m_format != kCcFormatBmp)
+    if (m_format != ImageFileType::Bmp)
         return true;
     if (!allocate)
         return false;
@@ -47,7 +48,7 @@ bool CaptureFrameEncoder::Encode(const CCaptureFrame& frame, int* error)
     *error = 0;
     if (frame.bits == nullptr)
         return false;
-    if (m_format == kCcFormatBmp)
+    if (m_format == ImageFileType::Bmp)
         return EncodeBmp(frame);
     return EncodeThroughStream(frame, error);
 }
@@ -78,7 +79,7 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
     }
     const BITMAPINFOHEADER& header = frame.infoHeader;
     bool encoded = false;
-    if (m_format == kCcFormatJpeg) {
+    if (m_format == ImageFileType::Jpeg) {
         const int width = header.biWidth;
         const int height = std::abs(header.biHeight);
         const std::ptrdiff_t stride = GetDibStride(header.biBitCount, width);
@@ -88,7 +89,7 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
         const BYTE* topRow = frame.bits + (height - 1) * stride;
         encoded = (header.biBitCount == 24 || header.biBitCount == 32) &&
             EncodeJpegRows(memory, topRow, -stride, width, height, header.biBitCount == 32, m_quality);
-    } else if (m_format == kCcFormatPng) {
+    } else if (m_format == ImageFileType::Png) {
         // Written as RGB: the fourth byte of a screen's pixel is no alpha.
         CPngCodec codec;
         encoded = codec.WritePng(memory, frame.bits, &header, nullptr, nullptr) == 1;
@@ -101,7 +102,7 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
 
 bool CaptureFrameEncoder::WriteFile(const QString& path, int* error) const
 {
-    const bool bmp = m_format == kCcFormatBmp;
+    const bool bmp = m_format == ImageFileType::Bmp;
     const BYTE* data = bmp ? m_fileImage.get() : m_encoded.Data();
     const std::size_t size = bmp ? m_fileSize : m_encoded.Size();
     CSafeFileWriter writer;

@@ -7,6 +7,7 @@
 
 #include "clip/continuous_capture_encode_buffer.h"
 #include "clip/continuous_capture_frame_ring.h"
+#include "core/file_types.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@
 
 class CaptureFrameEncoder {
 public:
-    // format: kCcFormatBmp, kCcFormatJpeg or kCcFormatPng; quality for JPEG.
-    CaptureFrameEncoder(int format, int quality);
+    // format: BMP, JPEG or PNG; quality for JPEG.
+    CaptureFrameEncoder(ImageFileType format, int quality);
     CaptureFrameEncoder(const CaptureFrameEncoder&) = delete;
     CaptureFrameEncoder& operator=(const CaptureFrameEncoder&) = delete;
 
@@ -39,7 +40,7 @@ private:
     bool EncodeBmp(const CCaptureFrame& frame);
     bool EncodeThroughStream(const CCaptureFrame& frame, int* error);
 
-    const int m_format;
+    const ImageFileType m_format;
     const int m_quality;
     std::unique_ptr<BYTE, FreeBlock> m_fileImage;  // BMP
     std::size_t m_fileImageSize = 0;

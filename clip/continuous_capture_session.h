@@ -17,6 +17,7 @@
 #include "clip/continuous_capture_ring_warmer.h"
 #include "clip/continuous_capture_status.h"
 #include "clip/screen_capture.h"
+#include "core/file_types.h"
 #include "platform/image/image_class.h"
 #include "platform/thread/worker_thread.h"
 #include "platform/types/hwnd.h"
@@ -32,13 +33,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// File formats of the run.
-enum : int {
-    kCcFormatBmp = 1,
-    kCcFormatJpeg = 2,
-    kCcFormatPng = 5,
-};
 
 // Disk estimate results.
 enum : int {
@@ -61,7 +55,7 @@ struct ContinuousCaptureSettings {
     int count = 1;            // frames, 1..10000
     int intervalTenths = 10;  // 0.1 s steps, 1..600
     int forceCapture = 0;     // 1 keeps capturing when saving falls behind
-    int saveFormat = kCcFormatBmp;
+    ImageFileType saveFormat = ImageFileType::Bmp;
     int quality = 80;         // JPEG quality 1..100
     QString folder;           // ends with '/'
     QString fileName;         // base name

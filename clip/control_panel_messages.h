@@ -1,8 +1,10 @@
 // The messages the control panel receives from the view stage and the frame
-// (WM_USER + n), and the panel buttons the stage presses.
+// (WM_USER + n). The panel buttons the stage presses are named with the
+// panel's template.
 #pragma once
 
 #include "platform/types/messages.h"
+#include "res/dialog_134_control_panel.h"
 
 enum : UINT {
     // From the frame: the image is reset to the one loaded (the panel passes it on to the stage).
@@ -29,13 +31,4 @@ enum : UINT {
     WM_CLIPCTL_SWITCH_TO_WHEEL = WM_USER + 454,
     // wParam 1 while the panel is made, 0 after the option sheet closed.
     WM_CLIPCTL_UPDATE_CONTCAP_BUTTON = WM_USER + 502,
-};
-
-// The panel's buttons the stage clicks (WM_COMMAND with the button's id).
-enum : int {
-    IDC_PANEL_CAPTURE_ACTIVE_WINDOW = 1099,
-    IDC_PANEL_CAPTURE_FULL_SCREEN = 1102,
-    IDC_PANEL_TWO_CLICK_RANGE = 1111,
-    IDC_PANEL_WHEEL_RANGE = 1112,
-    IDC_PANEL_FIXED_MODE_DIALOG = 1246,
 };

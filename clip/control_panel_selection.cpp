@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kTwoClickMethod = 2;
-constexpr int kWheelMethod = 3;
-
 constexpr int kSizeControls[] = {IDC_PANEL_STEP_EDIT, IDC_PANEL_STEP, IDC_PANEL_HEIGHT, IDC_PANEL_WIDTH,
     IDC_PANEL_SIZE_LINK, IDC_PANEL_HEIGHT_SPIN, IDC_PANEL_WIDTH_SPIN, IDC_PANEL_STEP_SPIN};
 
@@ -42,7 +39,7 @@ bool SizeControlsEnabledAfterToggle(bool nowOn, bool fixSaveArea, bool clickClip
 
 void PanelSelection::PressTwoClick()
 {
-    g_nRangeSelectMethod = kTwoClickMethod;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     if (m_on) {
         m_host.ShowMethodImage(IDC_PANEL_TWO_CLICK_RANGE, false);
         m_host.EnableControl(IDC_PANEL_WHEEL_RANGE, true);
@@ -55,7 +52,7 @@ void PanelSelection::PressTwoClick()
 
 void PanelSelection::PressWheel()
 {
-    g_nRangeSelectMethod = kWheelMethod;
+    g_nRangeSelectMethod = RangeSelectMethod::Wheel;
     if (m_on) {
         m_host.RestoreRangeSize();
         m_host.ShowMethodImage(IDC_PANEL_WHEEL_RANGE, false);

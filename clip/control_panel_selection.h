@@ -1,5 +1,5 @@
 // The control panel's range-selection switch: off or on, with the method in
-// g_nRangeSelectMethod (2 two clicks, 3 the wheel range). The panel owns the
+// g_nRangeSelectMethod (two clicks or the wheel range). The panel owns the
 // switch; the stage enters and leaves its selection only on the commands
 // sent here, and the frame and the stage read the panel's flag.
 //
@@ -26,7 +26,7 @@ bool SizeControlsEnabledAfterToggle(bool nowOn, bool fixSaveArea, bool clickClip
 class PanelSelectionHost {
 public:
     virtual ~PanelSelectionHost() = default;
-    // Method button 1111 or 1112 shows its pressed or normal image.
+    // Method button IDC_PANEL_TWO_CLICK_RANGE or IDC_PANEL_WHEEL_RANGE shows its pressed or normal image.
     virtual void ShowMethodImage(int button, bool pressed) = 0;
     virtual void EnableControl(int id, bool enable) = 0;
     // WM_COMMAND to the stage (ID_STAGE_ENTER_CLIP, ID_RB_CANCEL_CLIP_RANGE).
@@ -58,7 +58,7 @@ public:
     POINT FirstPoint() const { return m_firstPoint; }
     void SetFirstPoint(POINT p) { m_firstPoint = p; }
 
-    // Button 1111 (method 2) and button 1112 (method 3).
+    // IDC_PANEL_TWO_CLICK_RANGE (two clicks) and IDC_PANEL_WHEEL_RANGE (the wheel).
     void PressTwoClick();
     void PressWheel();
     // Switches on or off.

@@ -29,8 +29,11 @@ RECT Normalized(RECT r)
 
 void CDlgControlWindow::OnPressMethod(WPARAM method)
 {
-    if (method == 2 || method == 3)
-        OnCommand(MAKEWPARAM(method == 2 ? IDC_PANEL_TWO_CLICK_RANGE : IDC_PANEL_WHEEL_RANGE, BN_CLICKED), 0);
+    const auto twoClicks = static_cast<WPARAM>(RangeSelectMethod::TwoClicks);
+    if (method == twoClicks || method == static_cast<WPARAM>(RangeSelectMethod::Wheel))
+        OnCommand(
+            MAKEWPARAM(method == twoClicks ? IDC_PANEL_TWO_CLICK_RANGE : IDC_PANEL_WHEEL_RANGE, BN_CLICKED),
+            0);
 }
 
 void CDlgControlWindow::OnShowPoint(const POINT* point, LPARAM kind)

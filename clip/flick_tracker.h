@@ -14,7 +14,8 @@ public:
     static constexpr int kPoints = 4;
     static constexpr int kMoves = 3;
     static constexpr int kSteps = 12;
-    // The glide timer's period (ms).
+    // The glide timer: its id on the stage and its period (ms).
+    static constexpr UINT_PTR kTimerId = 10;
     static constexpr UINT kPeriod = 100;
 
     // How the tracker sends WM_STAGE_FLICK_START and WM_STAGE_FLICK_STOP to its stage.

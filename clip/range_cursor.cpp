@@ -17,7 +17,7 @@ int RangeCursorId(const RangeCursorState& s)
         return kPannedCursor;
     if (!s.selecting)
         return 0;
-    if (s.method == 2)
+    if (s.method == RangeSelectMethod::TwoClicks)
         return kTwoClickCursor;
     if (s.fixedRange)
         return kFixedRangeCursor;

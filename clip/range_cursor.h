@@ -2,11 +2,13 @@
 // present drag, selection and wheel show.
 #pragma once
 
+#include "core/range_select_method.h"
+
 // The states the cursor depends on.
 struct RangeCursorState {
     bool panned = false;     // the present left drag has panned the view
     bool selecting = false;  // a range selection runs
-    int method = 2;          // 2 two clicks, 3 wheel range
+    RangeSelectMethod method = RangeSelectMethod::TwoClicks;
     bool fixedRange = false;
     bool shift = false;
     bool ctrl = false;

@@ -41,14 +41,14 @@ QString SaveImageDialogFilter(int defSaveFormat)
     const QString gif = QStringLiteral("GIF ﾌｧｲﾙ(gif)|*.gif|");
     const QString png = QStringLiteral("PNG ﾌｧｲﾙ(png)|*.png|");
     // The default kind comes first, then the others in their usual order.
-    switch (defSaveFormat) {
-    case 2:
+    switch (static_cast<ImageFileType>(defSaveFormat)) {
+    case ImageFileType::Jpeg:
         return jpg + bmp + tif + gif + png + u'|';
-    case 3:
+    case ImageFileType::Tiff:
         return tif + bmp + jpg + gif + png + u'|';
-    case 4:
+    case ImageFileType::Gif:
         return gif + bmp + jpg + tif + png + u'|';
-    case 5:
+    case ImageFileType::Png:
         return png + bmp + jpg + tif + gif + u'|';
     default:
         return bmp + jpg + tif + gif + png + u'|';
@@ -97,8 +97,15 @@ int GetSaveImageFileName(const CLoadBitmap_for_Dlg& holder, HWND owner, QString*
 int TakeChosenSavePath(const QString& path)
 {
     const ImageFileType type = GetImageTypeOfPath(path);
-    if (type != kImageTypeNone)
-        return type;
+    if (type != ImageFileType::None)
+        return static_cast<int>(type);
     Tell(nullptr, QStringLiteral("対応していない拡張子が指定されました。"));
-    return kImageTypeNone;
+    return static_cast<int>(ImageFileType::None);
+}
+
+std::optional<ImageFileType> ChosenSaveType(int result)
+{
+    if (result == 0 || result == static_cast<int>(ImageFileType::None))
+        return std::nullopt;
+    return static_cast<ImageFileType>(result);
 }

@@ -4,10 +4,12 @@
 // headers; none reports success for a file it did not write completely.
 #pragma once
 
+#include "core/file_types.h"
 #include "imaging/load_bitmap_dup_mem.h"
 #include "platform/types/hwnd.h"
 
 #include <QString>
+#include <optional>
 
 // The open dialog's title and filter.
 QString OpenImageDialogTitle();
@@ -31,6 +33,9 @@ int GetSaveImageFileName(const CLoadBitmap_for_Dlg& holder, HWND owner, QString*
 // 5 PNG; any other extension is told ("対応していない拡張子が指定されました。")
 // and gives 10.
 int TakeChosenSavePath(const QString& path);
+// The file type of GetSaveImageFileName's result; nullopt when the dialog was
+// cancelled or the extension refused.
+std::optional<ImageFileType> ChosenSaveType(int result);
 
 // BMP of copy 1; refused when the path's drive lacks the room. 1 written, 0.
 int SaveBmpFile(CLoadBitmapDlg_DupMem* holder, const QString& path);

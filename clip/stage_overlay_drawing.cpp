@@ -39,9 +39,9 @@ bool IsUnset(POINT p)
 void DrawCenterMarker(CDC* dc, const StageOverlayState& overlay, COLORREF color)
 {
     RECT r;
-    if (overlay.method == 3)
+    if (overlay.method == RangeSelectMethod::Wheel)
         r = overlay.wheelRangeClient;
-    else if (overlay.method == 2 && overlay.bandStarted)
+    else if (overlay.method == RangeSelectMethod::TwoClicks && overlay.bandStarted)
         r = overlay.bandRect;
     else
         return;

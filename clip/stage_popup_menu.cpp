@@ -89,8 +89,8 @@ std::vector<StagePopupItem> StagePopupItems(const StagePopupState& s)
         QStringLiteral("マウスホイールで範囲選択"), s.wheelRunning, 222, 221);
     if (!s.wheelRunning && s.twoClickRunning && s.bandStarted)
         wheel.text = QStringLiteral("マウスホイールモードにスイッチ");
-    StagePopupItem autoName = Item(IDF_AUTO_FILE_NAME, QStringLiteral("保存ファイル名の自動作成ON/FF"),
-        QStringLiteral("保存ファイル名の自動作成ON/FF"), s.autoFileName, 393, 394);
+    const QString autoNameText = QStringLiteral("保存ファイル名の自動作成ON/FF");  // the same either way
+    StagePopupItem autoName = Item(IDF_AUTO_FILE_NAME, autoNameText, autoNameText, s.autoFileName, 393, 394);
     autoName.checked = s.autoFileName;
     StagePopupItem centerZoom =
         Item(IDF_CENTER_ZOOM, QStringLiteral("ズーム時にマウスカーソルを画面中心にする"),

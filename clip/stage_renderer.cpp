@@ -14,17 +14,14 @@
 
 namespace {
 
-constexpr int kTwoClicks = 2;
-constexpr int kWheelRange = 3;
-
 // The highlight style of the running method: 0 frame only, 1 darker, 2 lighter.
 int HighlightStyle(const StageOverlayState& overlay)
 {
     if (!overlay.selecting)
         return 0;
-    if (overlay.method == kTwoClicks)
+    if (overlay.method == RangeSelectMethod::TwoClicks)
         return AppSettings.HighlightZoomAreaClick;
-    if (overlay.method == kWheelRange)
+    if (overlay.method == RangeSelectMethod::Wheel)
         return AppSettings.HighlightZoomAreaWheel;
     return 0;
 }
@@ -264,8 +261,8 @@ void CStageRenderer::DrawImage(CLoadBitmap_for_Dlg* image, CDC* target)
 
 void CStageRenderer::DrawHighlight(const StageOverlayState& overlay)
 {
-    const bool wheel = overlay.method == kWheelRange;
-    const bool band = overlay.method == kTwoClicks && overlay.bandStarted;
+    const bool wheel = overlay.method == RangeSelectMethod::Wheel;
+    const bool band = overlay.method == RangeSelectMethod::TwoClicks && overlay.bandStarted;
     if ((!wheel && !band) || !m_highlight)
         return;
     CDC* back = m_backBuffer.GetMemDC();
@@ -306,9 +303,9 @@ void CStageRenderer::DrawLabels(const StageOverlayState& overlay)
     if (!m_labels.IsValid())
         return;
     const POINT c = overlay.cursorImagePoint;
-    if (overlay.method == kTwoClicks) {
+    if (overlay.method == RangeSelectMethod::TwoClicks) {
         m_labels.Draw(c, m_zoom->visibleRect);
-    } else if (overlay.method == kWheelRange) {
+    } else if (overlay.method == RangeSelectMethod::Wheel) {
         if (IsSmoothClipOrFixedArea()) {
             const RECT& r = overlay.wheelRangeClient;
             m_labels.SetSelection(r.left, r.top, r.right, r.bottom);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "clip/coord_label_overlay.h"
+#include "core/range_select_method.h"
 #include "imaging/virtual_window.h"
 #include "platform/gdi/gdi.h"
 
@@ -21,8 +22,8 @@ class StageMeasureLines;
 // The selection as the stage holds it at the moment of a render. Rectangles
 // and points in client pixels are the surface's (and the back buffer's).
 struct StageOverlayState {
-    bool selecting = false;          // a range selection is running
-    int method = 2;                  // 2 two clicks, 3 wheel range
+    bool selecting = false;  // a range selection is running
+    RangeSelectMethod method = RangeSelectMethod::TwoClicks;
     bool bandStarted = false;        // two clicks: the band's first point is set
     RECT bandRect{};                 // two clicks: band for the present cursor (client pixels)
     RECT wheelRangeClient{};         // wheel range client rectangle, empty when none

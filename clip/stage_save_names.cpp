@@ -1,8 +1,10 @@
 #include "clip/stage_save_names.h"
 
 #include "core/file_queries.h"
+#include "core/file_types.h"
 #include "core/path_utils.h"
 #include "core/text_utils.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -95,14 +97,14 @@ SaveNameProposal DateProposal(
 
 QString DefaultSaveExtension(int defSaveFormat)
 {
-    switch (defSaveFormat) {
-    case 2:
+    switch (static_cast<ImageFileType>(defSaveFormat)) {
+    case ImageFileType::Jpeg:
         return QStringLiteral("jpg");
-    case 3:
+    case ImageFileType::Tiff:
         return QStringLiteral("tif");
-    case 4:
+    case ImageFileType::Gif:
         return QStringLiteral("gif");
-    case 5:
+    case ImageFileType::Png:
         return QStringLiteral("png");
     default:
         return QStringLiteral("bmp");
@@ -153,5 +155,5 @@ bool SaveFileExists(const QString& path)
 
 QString SavePathTooLongMessage()
 {
-    return QStringLiteral("Kestrelが対応していないファイルパスの長さです。");
+    return QString::fromUtf16(kTextPathTooLong);
 }

@@ -28,8 +28,6 @@ namespace {
 // The one-to-one button's picture at the screen's icon scale.
 constexpr int kOneToOneBitmap = 276;
 constexpr int kOneToOneBitmapLarge = 341;
-// The glide's timer (clip/view_stage_pan.cpp starts it).
-constexpr UINT_PTR kGlideTimerId = 10;
 
 }  // namespace
 
@@ -227,7 +225,7 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_STAGE_FLICK_START:
         return OnFlickStart(static_cast<UINT>(wParam), reinterpret_cast<const POINT*>(lParam));
     case WM_STAGE_FLICK_STOP:
-        KillTimer(kGlideTimerId);
+        KillTimer(CFlickTracker::kTimerId);
         return 0;
     case WM_STAGE_LENS_SOURCE:
         return OnLensSource(reinterpret_cast<CClipImageSlot**>(wParam), reinterpret_cast<RECT*>(lParam));
@@ -303,7 +301,7 @@ void CDlgViewStage::RenderSurface(int /*reason*/, int flags)
     if (!m_renderer->HasBackBuffer() || !m_surfaceWnd.GetSafeHwnd())
         return;
     StageOverlayState overlay;
-    overlay.selecting = (g_nStageMode & 0xFF) == kStageModeSelecting;
+    overlay.selecting = g_nStageMode == StageState::Selecting;
     overlay.method = g_nRangeSelectMethod;
     overlay.wheelRangeClient = m_wheelRangeClient;
     overlay.bandStarted = m_band->IsStarted();
@@ -315,7 +313,7 @@ void CDlgViewStage::RenderSurface(int /*reason*/, int flags)
 
 HBRUSH CDlgViewStage::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
 {
-    if (control == &m_surfaceWnd && (g_nStageMode & 0xFF) == kStageModeNormal)
+    if (control == &m_surfaceWnd && g_nStageMode == StageState::Normal)
         RenderSurface(0, kRenderAll);
     return CDialog::OnCtlColor(dc, control, kind);
 }

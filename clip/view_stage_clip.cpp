@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTwoClicks = 2;
 constexpr std::size_t kPaletteBytes = 256 * 4;
 
 // The inclusive rectangle r, normalised and cut to a w x h image.
@@ -50,11 +49,11 @@ void CDlgViewStage::FinishRange(const RECT& range, bool eraseBand)
     if (IsClipSelecting() && (eraseBand || m_band->IsStarted() || m_band->HasRect()))
         LButtonUp_DelRubberBand_Proccess();
     AppSettings.ClipPrevRect = range;
-    const int method = g_nRangeSelectMethod;
+    const RangeSelectMethod method = g_nRangeSelectMethod;
     FinishClipRange(range);
     RECT done = range;
     NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&done));
-    if (method == kTwoClicks)
+    if (method == RangeSelectMethod::TwoClicks)
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, 0, 2);
     else
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, 0, 2);
@@ -62,8 +61,8 @@ void CDlgViewStage::FinishRange(const RECT& range, bool eraseBand)
 
 void CDlgViewStage::FinishClipRange(const RECT& range)
 {
-    const int mode = g_nStageMode & 0xFF;
-    g_nStageMode = kStageModeNormal;
+    const StageState mode = g_nStageMode;
+    g_nStageMode = StageState::Normal;
     SetSystemCursor(IDC_ARROW);
     // The selection's marks go with it: the stage ends in its normal view.
     m_twoClickPress = m_wheelPress = m_cursorImagePoint = POINT{-1, -1};
@@ -75,7 +74,7 @@ void CDlgViewStage::FinishClipRange(const RECT& range)
     m_renderer->Labels().Reset();
     ReleasePointer();
     RenderSurface(0, kRenderAll);
-    if (mode != kStageModeSelecting)
+    if (mode != StageState::Selecting)
         return;
     if (OpenClipWindow(range) && AppSettings.ClipHistory == 1)
         AddClipHistoryRect(range);

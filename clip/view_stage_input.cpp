@@ -9,13 +9,6 @@
 #include "platform/window/cursor.h"
 #include "platform/window/resource_cursors.h"
 
-namespace {
-
-// The glide's timer.
-constexpr UINT_PTR kGlideTimer = 10;
-
-}  // namespace
-
 void CDlgViewStage::OnMouseMove(UINT flags, CPoint point)
 {
     m_pointerInView = InView(point) ? 1 : 0;
@@ -81,7 +74,7 @@ BOOL CDlgViewStage::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message)
 
 void CDlgViewStage::OnTimer(UINT_PTR id)
 {
-    if (id == kGlideTimer) {
+    if (id == CFlickTracker::kTimerId) {
         OnGlideTimer();
         return;
     }

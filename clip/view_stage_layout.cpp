@@ -125,7 +125,7 @@ void CDlgViewStage::ReStructViewStage(int capture)
     m_zoom.Reset();
     m_zoom.ResetHistory();
     if (!capture)
-        SetStageMode(kStageModeNormal);
+        SetStageMode(StageState::Normal);
     MoveStageWindow();
     MoveSurface();
     m_accessor.SetClipSize(m_rcView.left, m_rcView.top, m_rcView.right, m_rcView.bottom);

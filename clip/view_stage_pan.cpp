@@ -8,16 +8,9 @@
 #include "core/settings/app_settings.h"
 #include "core/stage_state.h"
 
-namespace {
-
-// The glide's timer.
-constexpr UINT_PTR kGlideTimer = 10;
-
-}  // namespace
-
 void CDlgViewStage::PanPress(CPoint point)
 {
-    if ((g_nStageMode & 0xFF) != kStageModeNormal && !IsClipSelecting())
+    if (g_nStageMode != StageState::Normal && !IsClipSelecting())
         return;
     const POINT p{point.x, point.y};
     m_zoom.ClientToImagePixel(p);
@@ -31,7 +24,7 @@ void CDlgViewStage::PanMove(UINT flags, CPoint point)
         return;
     // The middle button stands in for the left one (its press comes as a left press).
     const bool buttonDown = (flags & (MK_LBUTTON | MK_MBUTTON)) != 0;
-    const bool normalView = (g_nStageMode & 0xFF) == kStageModeNormal;
+    const bool normalView = g_nStageMode == StageState::Normal;
     if (!buttonDown || (normalView && !InView(point))) {
         CancelDrag();
         return;
@@ -76,7 +69,7 @@ LRESULT CDlgViewStage::OnFlickStart(UINT period, const POINT* step)
 {
     if (step)
         PanBy(*step);
-    SetTimer(kGlideTimer, period);
+    SetTimer(CFlickTracker::kTimerId, period);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "imaging/image_file_loaders.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
+#include "res/shared_texts.h"
 
 #include <optional>
 
@@ -67,7 +68,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         }
         break;
     case StageOpenRoute::Unsupported:
-        AfxMessageBox(QStringLiteral("対応していないファイルタイプです。"));
+        AfxMessageBox(QString::fromUtf16(kTextUnsupportedFileType));
         FailRequest();
         break;
     case StageOpenRoute::Fail:
@@ -162,7 +163,7 @@ void CDlgViewStage::NewViewWindow_Make(int ask, int resetLayout)
     m_zoom.Reset();
     ClearMeasureLines();
     RenderSurface(0, 0);
-    SetStageMode(kStageModeNormal);
+    SetStageMode(StageState::Normal);
     EnableOneToOneButton();
 }
 

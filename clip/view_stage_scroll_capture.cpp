@@ -39,7 +39,7 @@ void CDlgViewStage::AfterScrollCapture()
         RECT range = AppSettings.AfterScrollBehave == 3 ? whole : scrolled;
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&range));
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, 0, 3);
-        g_nStageMode = kStageModeSelecting;
+        g_nStageMode = StageState::Selecting;
         FinishClipRange(range);
         break;
     }

@@ -23,8 +23,6 @@ namespace {
 
 // A release this close to its press (in both directions) is a click.
 constexpr int kClickSlack = 5;
-constexpr int kTwoClicks = 2;
-constexpr int kWheelRange = 3;
 // The status guide after the first point of two clicks.
 constexpr LPARAM kGuideSecondPoint = 18;
 
@@ -53,7 +51,7 @@ bool LeftButtonDown()
 
 void CDlgViewStage::EnterClipRange()
 {
-    g_nStageMode = kStageModeSelecting;
+    g_nStageMode = StageState::Selecting;
     m_cursorImagePoint = POINT{-1, -1};
     m_wheelRangeClient = RECT{};
     m_twoClickPress = m_wheelPress = POINT{-1, -1};
@@ -64,7 +62,7 @@ void CDlgViewStage::EnterClipRange()
     m_band->SetPen(PS_SOLID, 0, AppSettings.SelRangeColor);
     m_band->Reset();
     SetBandArea();
-    if (g_nRangeSelectMethod == kWheelRange) {
+    if (g_nRangeSelectMethod == RangeSelectMethod::Wheel) {
         const RECT r = m_wheelRange.SetSize(
             m_zoom.VisibleWidth(), m_zoom.VisibleHeight(), AppSettings.ClipHorSize, AppSettings.ClipVerSize);
         labels.SetRangeSize(r.right, r.bottom);
@@ -90,7 +88,7 @@ void CDlgViewStage::CancelClipRange()
     m_renderer->FreeHighlightBuffer();
     for (auto& line : m_crossLines)
         line.reset();
-    g_nStageMode = kStageModeNormal;
+    g_nStageMode = StageState::Normal;
     m_cursorImagePoint = POINT{-1, -1};
     m_wheelRangeClient = RECT{};
     m_twoClickPress = m_wheelPress = POINT{-1, -1};
@@ -127,9 +125,9 @@ bool CDlgViewStage::BandImageRect(RECT* r) const
 
 void CDlgViewStage::SelectionPress(CPoint point)
 {
-    if (g_nRangeSelectMethod == kTwoClicks) {
+    if (g_nRangeSelectMethod == RangeSelectMethod::TwoClicks) {
         m_twoClickPress = POINT{point.x, point.y};
-    } else if (g_nRangeSelectMethod == kWheelRange && !m_band->IsStarted()) {
+    } else if (g_nRangeSelectMethod == RangeSelectMethod::Wheel && !m_band->IsStarted()) {
         m_wheelPress = POINT{point.x, point.y};
         m_band->BeginAt(m_wheelPress);
     }
@@ -137,9 +135,9 @@ void CDlgViewStage::SelectionPress(CPoint point)
 
 void CDlgViewStage::SelectionRelease(CPoint point)
 {
-    if (g_nRangeSelectMethod == kTwoClicks)
+    if (g_nRangeSelectMethod == RangeSelectMethod::TwoClicks)
         TwoClickRelease(point);
-    else if (g_nRangeSelectMethod == kWheelRange)
+    else if (g_nRangeSelectMethod == RangeSelectMethod::Wheel)
         WheelRelease(point);
 }
 
@@ -188,9 +186,9 @@ void CDlgViewStage::SelectionMove(UINT /*flags*/, CPoint point)
         SetActiveWindow();
         RenderSurface(0, kRenderAll);
     }
-    if (g_nRangeSelectMethod == kTwoClicks)
+    if (g_nRangeSelectMethod == RangeSelectMethod::TwoClicks)
         TwoClickMove(point);
-    else if (g_nRangeSelectMethod == kWheelRange)
+    else if (g_nRangeSelectMethod == RangeSelectMethod::Wheel)
         WheelMove(point);
 }
 

@@ -9,6 +9,7 @@
 #include "core/tree_window_messages.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 static_assert(kWorkFolderRowCount == kWorkFolderCount, "one row per work folder of the settings");
 
@@ -22,7 +23,7 @@ QString WorkFolderWarningText(int code)
     case kWarnTypedFolderMissing:
         return QStringLiteral("入力されたフォルダ名は現在存在していません。");
     case kWarnPathTooLong:
-        return QStringLiteral("Kestrelが対応していないファイルパスの長さです。");
+        return QString::fromUtf16(kTextPathTooLong);
     default:
         return QStringLiteral("未定義の警告");
     }

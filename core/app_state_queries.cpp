@@ -2,15 +2,17 @@
 
 #include "core/app_state.h"
 #include "core/settings/app_settings.h"
+#include "core/stage_state.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr BYTE kStageSelecting = 3;
-constexpr BYTE kStageIdle = 1;
-constexpr int kTwoClickSelection = 2;
-constexpr int kWheelSelection = 3;
+// The stage's state byte as AppStateSource reports it.
+bool StageByteIs(BYTE stageMode, StageState state)
+{
+    return stageMode == static_cast<BYTE>(state);
+}
 
 bool Exists(AppWindow which)
 {
@@ -74,22 +76,28 @@ int IsSmoothClipOrFixedArea()
 
 int IsClipStateSelecting(BYTE stageMode)
 {
-    return stageMode == kStageSelecting ? 1 : 0;
+    return StageByteIs(stageMode, StageState::Selecting) ? 1 : 0;
 }
 
 int IsClipStateIdle(BYTE stageMode)
 {
-    return stageMode == kStageIdle ? 1 : 0;
+    return StageByteIs(stageMode, StageState::Normal) ? 1 : 0;
 }
 
 int IsClickClipActive()
 {
-    return GetAppState().StageMode() == kStageSelecting && g_nRangeSelectMethod == kTwoClickSelection ? 1 : 0;
+    return StageByteIs(GetAppState().StageMode(), StageState::Selecting) &&
+            g_nRangeSelectMethod == RangeSelectMethod::TwoClicks
+        ? 1
+        : 0;
 }
 
 int IsWheelClipActive()
 {
-    return GetAppState().StageMode() == kStageSelecting && g_nRangeSelectMethod == kWheelSelection ? 1 : 0;
+    return StageByteIs(GetAppState().StageMode(), StageState::Selecting) &&
+            g_nRangeSelectMethod == RangeSelectMethod::Wheel
+        ? 1
+        : 0;
 }
 
 int IsClipSelecting()

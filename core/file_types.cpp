@@ -10,13 +10,13 @@ struct ExtensionRow {
 };
 
 constexpr ExtensionRow kExtensions[] = {
-    {u"bmp", kImageTypeBmp, kImageKindBmp, kImageFlagBmp},
-    {u"jpg", kImageTypeJpeg, kImageKindJpeg, kImageFlagJpeg},
-    {u"jpeg", kImageTypeJpeg, kImageKindJpeg, kImageFlagJpeg},
-    {u"tif", kImageTypeTiff, kImageKindTiff, kImageFlagTiff},
-    {u"tiff", kImageTypeTiff, kImageKindTiff, kImageFlagTiff},
-    {u"gif", kImageTypeGif, kImageKindGif, kImageFlagGif},
-    {u"png", kImageTypePng, kImageKindPng, kImageFlagPng},
+    {u"bmp", ImageFileType::Bmp, kImageKindBmp, kImageFlagBmp},
+    {u"jpg", ImageFileType::Jpeg, kImageKindJpeg, kImageFlagJpeg},
+    {u"jpeg", ImageFileType::Jpeg, kImageKindJpeg, kImageFlagJpeg},
+    {u"tif", ImageFileType::Tiff, kImageKindTiff, kImageFlagTiff},
+    {u"tiff", ImageFileType::Tiff, kImageKindTiff, kImageFlagTiff},
+    {u"gif", ImageFileType::Gif, kImageKindGif, kImageFlagGif},
+    {u"png", ImageFileType::Png, kImageKindPng, kImageFlagPng},
 };
 
 // Case-insensitive for the ASCII letters only.
@@ -48,7 +48,7 @@ const ExtensionRow* FindRow(const QString& extension)
 ImageFileType GetImageTypeFromExtension(const QString& extension)
 {
     const ExtensionRow* row = FindRow(extension);
-    return row ? row->type : kImageTypeNone;
+    return row ? row->type : ImageFileType::None;
 }
 
 ImageFileType GetImageTypeOfPath(const QString& path)

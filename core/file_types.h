@@ -1,18 +1,19 @@
 // Image formats named by file extension: the type that also numbers the save
-// formats, the kind that chooses the decoder and the flag bits of extension
-// masks. The extension is the text after the last '.' of the whole path,
-// compared without regard to ASCII case.
+// formats (the settings and the dialogs keep its numbers: DefSaveFormat, the
+// continuous capture's and the batch shrink's format), the kind that chooses
+// the decoder and the flag bits of extension masks. The extension is the text after the last '.' of the whole
+// path, compared without regard to ASCII case.
 #pragma once
 
 #include <QString>
 
-enum ImageFileType : int {
-    kImageTypeBmp = 1,
-    kImageTypeJpeg = 2,
-    kImageTypeTiff = 3,
-    kImageTypeGif = 4,
-    kImageTypePng = 5,
-    kImageTypeNone = 10,  // not an image
+enum class ImageFileType : int {
+    Bmp = 1,
+    Jpeg = 2,
+    Tiff = 3,
+    Gif = 4,
+    Png = 5,
+    None = 10,  // not an image
 };
 
 enum ImageFileKind : int {

@@ -2,11 +2,11 @@
 
 #include "platform/window/cursor.h"
 
-int g_nStageMode = kStageModeNormal;
+StageState g_nStageMode = StageState::Normal;
 
-void SetStageMode(int mode)
+void SetStageMode(StageState mode)
 {
-    const bool backToNormal = (mode & 0xFF) == kStageModeNormal && (g_nStageMode & 0xFF) != kStageModeNormal;
+    const bool backToNormal = mode == StageState::Normal && g_nStageMode != StageState::Normal;
     g_nStageMode = mode;
     if (backToNormal)
         SetCursor(nullptr);

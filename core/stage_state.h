@@ -4,12 +4,15 @@
 
 #include "platform/types/types.h"
 
-inline constexpr int kStageModeNormal = 1;     // normal view
-inline constexpr int kStageModeSelecting = 3;  // range selection running
+// The number is the state byte other windows read (AppStateSource::StageMode).
+enum class StageState : int {
+    Normal = 1,     // normal view
+    Selecting = 3,  // range selection running
+};
 
-// Only the low byte is meaningful. 1 at start.
-extern int g_nStageMode;
+// Normal at start.
+extern StageState g_nStageMode;
 
 // Sets the stage mode; a change to normal from another value also gives
 // every window its own cursor (the arrow) back.
-void SetStageMode(int mode);
+void SetStageMode(StageState mode);

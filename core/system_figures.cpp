@@ -73,13 +73,13 @@ bool QueryDiskFreeMB(const QString& folder, DWORD* freeMB)
     return asked;
 }
 
-ULONGLONG EstimateSaveSize(int imageFileType, ULONGLONG imageBytes, int jpegQuality)
+ULONGLONG EstimateSaveSize(ImageFileType imageFileType, ULONGLONG imageBytes, int jpegQuality)
 {
     const double m = static_cast<double>(imageBytes) + 1000.0;
     double estimate = m;
-    if (imageFileType == kImageTypePng)
+    if (imageFileType == ImageFileType::Png)
         estimate = m * 0.65;
-    else if (imageFileType == kImageTypeJpeg)
+    else if (imageFileType == ImageFileType::Jpeg)
         estimate = jpegQuality / 100.0 * 0.5 * (m * 0.2);  // in floating point: q / 100 is below 1
     return static_cast<ULONGLONG>(RoundUpToMultiple(static_cast<std::int64_t>(estimate), 1000));
 }

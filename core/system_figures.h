@@ -3,6 +3,7 @@
 // display's scale and the frame metrics the main frame caches.
 #pragma once
 
+#include "core/file_types.h"
 #include "platform/types/types.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ bool QueryDiskFreeMB(const QString& folder, DWORD* freeMB);
 // The bytes a file of this type will likely take, rounded up to 1000:
 // PNG 65 % of the image, JPEG 10 % at quality 100 scaled by the quality,
 // other types the image's size (each with 1000 bytes of headers).
-ULONGLONG EstimateSaveSize(int imageFileType, ULONGLONG imageBytes, int jpegQuality);
+ULONGLONG EstimateSaveSize(ImageFileType imageFileType, ULONGLONG imageBytes, int jpegQuality);
 
 // Version code of the platform; 0 means not supported.
 extern DWORD g_nWindowsVersion;

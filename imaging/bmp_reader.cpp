@@ -9,6 +9,7 @@
 #include "imaging/load_bitmap_for_dlg.h"
 #include "imaging/malloc_block.h"
 #include "platform/system/positioned_io.h"
+#include "res/shared_texts.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -54,11 +55,11 @@ int CLoadBitmap_for_Dlg::ReadBmpFile(const QString& filePath)
     case BmpHeaderCheck::Unsupported:
     case BmpHeaderCheck::Truncated:
         if (show)
-            ShowImageMessage(QStringLiteral("対応していないBMPフォーマットです。"));
+            ShowImageMessage(QString::fromUtf16(kTextUnsupportedBmp));
         return 0;
     case BmpHeaderCheck::TooLarge:
         if (show)
-            ShowImageMessage(QStringLiteral("Kestrelが扱える画像サイズを超えています。"));
+            ShowImageMessage(QString::fromUtf16(kTextImageTooLarge));
         return 0;
     }
 
@@ -89,12 +90,12 @@ int CLoadBitmap_for_Dlg::ReadBmpFile(const QString& filePath)
     MallocBlock pixels(static_cast<BYTE*>(std::malloc(layout.pixelBytes)));
     if (!pixels) {
         if (show)
-            ShowImageMessage(QStringLiteral("ファイルを読み込む為のメモリが不足しています。"));
+            ShowImageMessage(QString::fromUtf16(kTextNoMemoryToRead));
         return 0;
     }
     if (!ReadExactlyAt(fd, pixels.get(), layout.pixelBytes, static_cast<off_t>(layout.pixelOffset))) {
         if (show)
-            ShowImageMessage(QStringLiteral("対応していないBMPフォーマットです。"));
+            ShowImageMessage(QString::fromUtf16(kTextUnsupportedBmp));
         return 0;
     }
     if (layout.topDown)

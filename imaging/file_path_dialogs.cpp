@@ -4,6 +4,7 @@
 #include "imaging/file_path_info.h"
 #include "platform/dialog/common_dialogs.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 QStringList NameFiltersFromFilterText(const QString& filter)
 {
@@ -27,7 +28,7 @@ void Tell(const QString& text, UINT extra = 0)
 
 bool IsImageKindExtension(const QString& path)
 {
-    return GetImageTypeOfPath(path) != kImageTypeNone;
+    return GetImageTypeOfPath(path) != ImageFileType::None;
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ int CFilePathInfo::ShowFileDialog(BOOL open, const QString& title, const QString
                 return 0;
             }
             if (!IsImageKindExtension(chosen)) {
-                Tell(QStringLiteral("対応していないファイルタイプです。"));
+                Tell(QString::fromUtf16(kTextUnsupportedFileType));
                 return 0;
             }
         }

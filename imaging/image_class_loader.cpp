@@ -5,6 +5,7 @@
 #include "imaging/image_settings.h"
 #include "platform/gdi/row_bands.h"
 #include "platform/system/picture_block.h"
+#include "res/shared_texts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,7 +19,7 @@ int LoadHolderByImageClass(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::s
     const int result = data != nullptr ? image.Load(data, size, maxWidth, maxHeight)
                                        : image.Load(holder->path.Path(), maxWidth, maxHeight);
     if (result == CImage::kTooLarge) {
-        ShowImageMessage(QStringLiteral("Kestrelが扱える画像サイズを超えています。"));
+        ShowImageMessage(QString::fromUtf16(kTextImageTooLarge));
         return 0;
     }
     if (result < 0) {
@@ -27,7 +28,7 @@ int LoadHolderByImageClass(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::s
         return 0;
     }
     if (!ImageToHolder(image, holder)) {
-        ShowImageMessage(QStringLiteral("ファイルを読み込む為のメモリが不足しています。"));
+        ShowImageMessage(QString::fromUtf16(kTextNoMemoryToRead));
         return 0;
     }
     return 1;

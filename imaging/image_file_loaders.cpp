@@ -6,6 +6,7 @@
 #include "imaging/image_settings.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/png_codec.h"
+#include "res/shared_texts.h"
 
 #include <QFile>
 #include <cstdio>
@@ -95,7 +96,7 @@ int LoadImageByGdiplus(CLoadBitmap_for_Dlg* holder, const LoadedCaption& caption
     CImage image;
     const int result = image.Load(holder->path.Path(), ImageSettingMaxWidth(), ImageSettingMaxHeight());
     if (result == CImage::kTooLarge) {
-        ShowImageMessage(QStringLiteral("Kestrelが扱える画像サイズを超えています。"));
+        ShowImageMessage(QString::fromUtf16(kTextImageTooLarge));
         return 0;
     }
     if (result < 0) {
@@ -104,7 +105,7 @@ int LoadImageByGdiplus(CLoadBitmap_for_Dlg* holder, const LoadedCaption& caption
         return 0;
     }
     if (ImageToBuffer(image, holder, HolderDepthOfImage(image)) != 1) {
-        ShowImageMessage(QStringLiteral("ファイルを読み込む為のメモリが不足しています。"));
+        ShowImageMessage(QString::fromUtf16(kTextNoMemoryToRead));
         return 0;
     }
     ShowCaption(caption);

@@ -10,6 +10,7 @@
 #include "imaging/jpeg_file.h"
 #include "platform/image/image_jpeg_errors.h"
 #include "platform/system/picture_block.h"
+#include "res/shared_texts.h"
 
 #include <QByteArray>
 #include <cstdlib>
@@ -151,7 +152,7 @@ int LoadJpegFile(CLoadBitmap_for_Dlg* holder, const BYTE* data, std::size_t size
         return kJpegNoMemory;
     case kDecodeTooLarge:
         // Shown whatever the holder's message flag says.
-        ShowImageMessage(QStringLiteral("Kestrelが扱える画像サイズを超えています。"));
+        ShowImageMessage(QString::fromUtf16(kTextImageTooLarge));
         return kJpegTooLarge;
     case kDecodeOtherLayout:
         // Grey and CMYK images (and a header without a size) go through the

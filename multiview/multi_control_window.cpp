@@ -10,6 +10,7 @@
 #include "core/panel_messages.h"
 #include "core/system_figures.h"
 #include "multiview/multi_control_state.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ LRESULT CDlgMultiControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM l
         StopFolderWatch();
         return 0;
     case WM_MULTICTL_RESET_EXIF_BUTTON:
-        SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QStringLiteral("表示"));
+        SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QString::fromUtf16(kTextExifShow));
         return 0;
     default:
         return CDialog::WindowProc(message, wParam, lParam);

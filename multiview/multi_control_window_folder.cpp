@@ -186,7 +186,7 @@ LRESULT CDlgMultiControlWindow::OnSetFolder(const QString* folder)
     const QStringList entries =
         QDir(*folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : entries) {
-        if (GetImageTypeOfPath(name) != kImageTypeNone) {
+        if (GetImageTypeOfPath(name) != ImageFileType::None) {
             SwitchToFolder(*folder, false, true);
             return 1;
         }

@@ -10,10 +10,11 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
 #include "res/frame_command_ids.h"
+#include "res/shared_texts.h"
 
 namespace {
 
-const QString kNoFocus = QStringLiteral("ファイルが選択されていません。");
+const QString kNoFocus = QString::fromUtf16(kTextNoFileChosen);
 const QString kNoClearTag = QStringLiteral("クリア項目が１つも選択されていません。");
 
 constexpr int kCurrentPathChars = 520;
@@ -114,7 +115,7 @@ void CDlgMultiControlWindow::OnExifClear()
         }
         // The clear shows its file in the EXIF window, opening it when needed.
         if (GetAppState().Window(AppWindow::ExifWindow))
-            SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QStringLiteral("表示中"));
+            SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QString::fromUtf16(kTextExifShown));
         EnableItem(IDC_MULTICTL_EXIF_CLEAR, true);
     }
     g_nExifClearResult = 0;
@@ -126,7 +127,7 @@ void CDlgMultiControlWindow::OnExifShow()
         ResetExifShowButton();
         return;
     }
-    SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QStringLiteral("表示中"));
+    SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QString::fromUtf16(kTextExifShown));
     QString path;
     SendToStage(WM_MULTI_GET_CURRENT_PATH, reinterpret_cast<WPARAM>(&path), kCurrentPathChars);
     SendToFrame(WM_FRAME_SHOW_EXIF, reinterpret_cast<WPARAM>(&path));
@@ -134,7 +135,7 @@ void CDlgMultiControlWindow::OnExifShow()
 
 void CDlgMultiControlWindow::ResetExifShowButton()
 {
-    SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QStringLiteral("表示"));
+    SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QString::fromUtf16(kTextExifShow));
     SendToFrame(WM_FRAME_CLOSE_EXIFVIEW);
 }
 

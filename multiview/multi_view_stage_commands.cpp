@@ -23,12 +23,10 @@
 #include "platform/window/pointer_position.h"
 #include "print/print_dialog.h"
 #include "res/dialog_279_multi_control.h"
+#include "res/dialog_280_mode_choice.h"
 #include "res/menu_296_multi_view.h"
 
 namespace {
-
-// The mode bar's button that goes back to clip mode.
-constexpr int kModeBarClipButton = 1112;
 
 QString ExtensionOf(const QString& name)
 {
@@ -211,7 +209,7 @@ LRESULT CDlgMultiViewStage::OnOpenInClipMode(int position)
     AppStateSource& app = GetAppState();
     // Back to clip mode first, then the stage opens the file.
     if (const HWND modeBar = app.Window(AppWindow::ModeBar))
-        ::PostMessage(modeBar, WM_COMMAND, MAKEWPARAM(kModeBarClipButton, 0), 0);
+        ::PostMessage(modeBar, WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_CLIP, 0), 0);
     if (const HWND viewStage = app.Window(AppWindow::ViewStage))
         ::PostMessage(viewStage, WM_STAGE_OPEN_SHARED_PATH, 0, 0);
     return 1;

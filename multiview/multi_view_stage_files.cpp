@@ -17,6 +17,7 @@
 #include "platform/window/cursor.h"
 #include "platform/window/drop_files.h"
 #include "res/dialog_279_multi_control.h"
+#include "res/shared_texts.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -114,7 +115,7 @@ LRESULT CDlgMultiViewStage::OnDeleteOne(int position)
         position = oldFocus;
     const WORD file = position >= 0 ? m_list->GetSortIndex(position) : kNoFileIndex;
     if (file == kNoFileIndex || !m_list->HasFileName(file)) {
-        AfxMessageBox(QStringLiteral("ファイルが選択されていません。"));
+        AfxMessageBox(QString::fromUtf16(kTextNoFileChosen));
         m_deleting = false;
         return 0;
     }

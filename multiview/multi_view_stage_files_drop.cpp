@@ -281,7 +281,7 @@ void CDlgMultiViewStage::ShowCopyProgress(int done, int total)
 
 void CDlgMultiViewStage::AddCopiedFile(const QString& path, bool loadStopped)
 {
-    if (GetImageTypeOfPath(path) != kImageTypeNone)
+    if (GetImageTypeOfPath(path) != ImageFileType::None)
         m_mask->AddFileDate(path);
     if (m_list->GetFileCount() > 0 && !loadStopped)
         SendMessage(WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));

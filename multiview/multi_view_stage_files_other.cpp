@@ -18,6 +18,7 @@
 #include "platform/clipboard/drop_file_list.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
+#include "res/shared_texts.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -27,7 +28,7 @@ StretchSizeSummaryRecord StretchSizeSummary;
 
 namespace {
 
-const QString kNoFocus = QStringLiteral("ファイルが選択されていません。");
+const QString kNoFocus = QString::fromUtf16(kTextNoFileChosen);
 const QString kExifCleared = QStringLiteral("指定されたExif情報をクリアしました。");
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "multiview/thumbnail_list.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ bool CDlgChangeFileName::BuildWorkList()
     m_folder = folder;
     const int selected = list.GetSelectedCount();
     if (selected == 0) {
-        AfxMessageBox(QStringLiteral("ファイルが選択されていません。"), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(QString::fromUtf16(kTextNoFileChosen), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     const auto add = [&](int position) {

@@ -10,12 +10,13 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/gdi/gdi_objects.h"
+#include "res/shared_texts.h"
 
 namespace {
 
 const QString kLongPathQuestion = QStringLiteral(
     "これ以上文字数を増やすとファイル名の変更に失敗する可能性があります。\n\nこのまま処理を進めますか？");
-const QString kFolderPartRefused = QStringLiteral("ドライブ及びパスの指定は出来ません。");
+const QString kFolderPartRefused = QString::fromUtf16(kTextNoFolderPartAllowed);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "multiview/multi_view_stage.h"
 #include "multiview/rename_dialog.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 void CDlgChangeFileName::OnExecute()
 {
@@ -33,7 +34,7 @@ void CDlgChangeFileName::ExecuteSingle()
         return;
     }
     if (HasFolderPart(text)) {
-        refuse(QStringLiteral("ドライブ及びパスの指定は出来ません。"));
+        refuse(QString::fromUtf16(kTextNoFolderPartAllowed));
         return;
     }
     const DWORD error = RenameInFolder(m_folder, item.name, text);
@@ -78,9 +79,9 @@ bool CDlgChangeFileName::ValidateBatch(RenameRule* rule)
     QString refusal;
     if (RenameChoices.batchOperation == kBatchAddText) {
         if (text.isEmpty())
-            refusal = QStringLiteral("追加する文字列が入力されていません。");
+            refusal = QString::fromUtf16(kTextNoAddedText);
         else if (text.contains(u'/') || text.contains(u'\\'))
-            refusal = QStringLiteral("ドライブ及びパスの指定は出来ません。");
+            refusal = QString::fromUtf16(kTextNoFolderPartAllowed);
     } else {
         const int count = ParseCount(text);
         if (count < kDeleteCountMin || count > kDeleteCountMax)

@@ -37,11 +37,11 @@ bool WriteShrunk(const QString& output, const DibSaveSource& source, bool fromDi
     const CPngTransparency& transparency)
 {
     BYTE code = 1;
-    if (c.format == kShrinkPng) {
+    if (c.format == ImageFileType::Png) {
         CPngTransparency record = transparency;
         return SavePngFile(output, source, 2, &record, &code) == 1;
     }
-    if (c.format == kShrinkBmp && fromDib)
+    if (c.format == ImageFileType::Bmp && fromDib)
         return SaveBmpFile(output, source, &code) == 1;
     return SaveJpegOrOtherFile(output, source, &code, c.quality) == 1;
 }

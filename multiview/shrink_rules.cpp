@@ -4,6 +4,7 @@
 #include "core/settings/app_settings.h"
 #include "core/text_utils.h"
 #include "imaging/image_size_tally.h"
+#include "res/shared_texts.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ ShrinkChoices ShrinkChoicesFromSettings()
     c.ratio = ClampRatio(s.Step2_Ratio);
     c.width = s.Step2_Width;
     c.height = s.Step2_Height;
-    c.format = s.Step3_Forma;
+    c.format = static_cast<ImageFileType>(s.Step3_Forma);
     c.quality = std::clamp<int>(s.Step3_Quality, 1, 100);
     c.interpolation = s.Step3_Interpolation;
     c.sameFolder = s.HowStep4_SameFolder;
@@ -58,11 +59,11 @@ void StoreShrinkChoices(const ShrinkChoices& c)
     s.Step5_AddChara = c.text.left(kShrinkFixedTextChars);
 }
 
-QString ShrinkExtension(int format)
+QString ShrinkExtension(ImageFileType format)
 {
-    if (format == kShrinkBmp)
+    if (format == ImageFileType::Bmp)
         return QStringLiteral("bmp");
-    if (format == kShrinkPng)
+    if (format == ImageFileType::Png)
         return QStringLiteral("png");
     return QStringLiteral("jpg");
 }
@@ -199,7 +200,7 @@ ShrinkEnables ShrinkEnablesFor(const ShrinkChoices& c)
     ShrinkEnables e;
     e.ratioControls = c.ratioMode == 1;
     e.sizeEdits = !e.ratioControls;
-    e.quality = c.format == kShrinkJpeg;
+    e.quality = c.format == ImageFileType::Jpeg;
     e.folderControls = c.sameFolder != 1;
     const bool renamed = c.keepName != 1;
     e.namingControls = renamed;
@@ -235,9 +236,9 @@ QString ShrinkSizeLabel(SIZE size, int count)
 QString ShrinkFixedTextRefusal(const QString& text)
 {
     if (text.isEmpty())
-        return QStringLiteral("追加する文字列が入力されていません。");
+        return QString::fromUtf16(kTextNoAddedText);
     if (text.contains(u'/') || text.contains(u'\\'))
-        return QStringLiteral("ドライブ及びパスの指定は出来ません。");
+        return QString::fromUtf16(kTextNoFolderPartAllowed);
     return {};
 }
 

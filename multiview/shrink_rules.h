@@ -4,6 +4,7 @@
 // controls are enabled, and the notices. No window, no drawing.
 #pragma once
 
+#include "core/file_types.h"
 #include "platform/types/types.h"
 
 #include <QString>
@@ -22,11 +23,6 @@ enum StretchRunState : BYTE {
     kStretchFreeSpaceUnknown = 7,
 };
 
-// Output formats (the image file type codes).
-inline constexpr int kShrinkBmp = 1;
-inline constexpr int kShrinkJpeg = 2;
-inline constexpr int kShrinkPng = 5;
-
 // The smallest width and height of the size mode, and the fixed text's limit.
 inline constexpr int kShrinkMinSide = 10;
 inline constexpr int kShrinkFixedTextChars = 24;
@@ -40,7 +36,7 @@ struct ShrinkChoices {
     int ratio = 50;
     int width = 640;
     int height = 480;
-    int format = kShrinkJpeg;  // step 3
+    ImageFileType format = ImageFileType::Jpeg;  // step 3
     int quality = 85;
     int interpolation = 1;
     int sameFolder = 1;  // step 4
@@ -57,7 +53,7 @@ ShrinkChoices ShrinkChoicesFromSettings();
 void StoreShrinkChoices(const ShrinkChoices& choices);
 
 // "bmp", "png", or "jpg" for any other format.
-QString ShrinkExtension(int format);
+QString ShrinkExtension(ImageFileType format);
 // The serial number k, filled on the left with "0" to the digits of count
 // when zeroFill.
 QString ShrinkSerial(int k, int count, bool zeroFill);

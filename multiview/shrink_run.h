@@ -7,6 +7,7 @@
 
 #include "multiview/shrink_converter.h"
 #include "multiview/shrink_rules.h"
+#include "res/shared_texts.h"
 
 #include <QString>
 #include <atomic>
@@ -35,7 +36,7 @@ struct ShrinkRunHooks {
         convert;
 };
 
-inline const QString kShrinkFolderFailed = QStringLiteral("指定されたフォルダの作成に失敗しました。");
+inline const QString kShrinkFolderFailed = QString::fromUtf16(kTextFolderNotMade);
 inline const QString kShrinkPathTooLong =
     QStringLiteral("ファイルパスが長すぎるのでファイルがの保存が出来ません。");
 

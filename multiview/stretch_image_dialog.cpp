@@ -118,9 +118,9 @@ void CDlgStretchImage::ShowChoices()
         CheckDlgButton(IDC_SHRINK_SIZE_1 + i, m_checked[i] ? 1 : 0);
     CheckDlgButton(c.ratioMode == 1 ? IDC_SHRINK_BY_RATIO : IDC_SHRINK_BY_SIZE, 1);
     SetDlgItemInt(IDC_SHRINK_RATIO, static_cast<UINT>(c.ratio));
-    CheckDlgButton(c.format == kShrinkBmp ? IDC_SHRINK_BMP
-            : c.format == kShrinkPng      ? IDC_SHRINK_PNG
-                                          : IDC_SHRINK_JPEG,
+    CheckDlgButton(c.format == ImageFileType::Bmp ? IDC_SHRINK_BMP
+            : c.format == ImageFileType::Png      ? IDC_SHRINK_PNG
+                                                  : IDC_SHRINK_JPEG,
         1);
     if (CSliderCtrl* slider = static_cast<CSliderCtrl*>(GetDlgItem(IDC_SHRINK_QUALITY)))
         slider->SetPos(c.quality - 1);

@@ -12,6 +12,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/thread/worker_thread.h"
+#include "res/shared_texts.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void CDlgStretchImage::OnStart()
         }
     }
     if (m_choices.sameFolder != 1 && m_choices.outputFolder.isEmpty()) {
-        AfxMessageBox(QStringLiteral("指定されたフォルダの作成に失敗しました。"));
+        AfxMessageBox(QString::fromUtf16(kTextFolderNotMade));
         return;
     }
     m_started = true;

@@ -6,6 +6,7 @@
 #include "core/path_utils.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
+#include "res/shared_texts.h"
 
 bool CDlgStretchImage::HandleStepCommand(UINT id, UINT code)
 {
@@ -58,7 +59,9 @@ bool CDlgStretchImage::HandleStepCommand(UINT id, UINT code)
     case IDC_SHRINK_BMP:
     case IDC_SHRINK_JPEG:
     case IDC_SHRINK_PNG:
-        c.format = i == IDC_SHRINK_BMP ? kShrinkBmp : i == IDC_SHRINK_PNG ? kShrinkPng : kShrinkJpeg;
+        c.format = i == IDC_SHRINK_BMP ? ImageFileType::Bmp
+            : i == IDC_SHRINK_PNG      ? ImageFileType::Png
+                                       : ImageFileType::Jpeg;
         break;
     case IDC_SHRINK_INTERPOLATE:
     case IDC_SHRINK_NO_INTERPOLATE:
@@ -178,9 +181,9 @@ void CDlgStretchImage::ReadHeight()
 void CDlgStretchImage::BrowseFolder()
 {
     QString path = m_choices.outputFolder;
-    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QStringLiteral("保存フォルダの選択"));
+    const int chosen = BrowseForFolder(GetSafeHwnd(), path, QString::fromUtf16(kTextChooseSaveFolder));
     if (chosen == 2)
-        AfxMessageBox(QStringLiteral("Kestrelが対応していないファイルパスの長さです。"));
+        AfxMessageBox(QString::fromUtf16(kTextPathTooLong));
     if (chosen != 1 || path.isEmpty())
         path = g_szMyDocumentsFolder;
     AddBackslash(path);

@@ -108,7 +108,7 @@ bool CThumbnailList::IsListedEntry(const FolderEntry& entry)
         return false;
     if (entry.IsFolder() || entry.name == QLatin1String("Thumbs.db"))
         return false;
-    if (GetImageTypeOfPath(entry.name) == kImageTypeNone)
+    if (GetImageTypeOfPath(entry.name) == ImageFileType::None)
         return false;
     return (entry.size >> 32) == 0;
 }

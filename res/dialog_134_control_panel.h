@@ -1,10 +1,10 @@
 // Template 134: the control panel, the narrow caption-less column at the
-// frame's left edge in clip mode. The buttons the stage presses (1099, 1102,
-// 1111, 1112, 1246) are also named in clip/control_panel_messages.h.
+// frame's left edge in clip mode.
 #pragma once
 
 #include "platform/dialog/dialog_template.h"
-#include "res/dialog_134_control_window.h"
+
+inline constexpr UINT IDD_CONTROL_WINDOW = 134;
 
 enum : int {
     IDC_PANEL_METHOD_GROUP = 1074,
@@ -17,8 +17,13 @@ enum : int {
     IDC_PANEL_END = 1092,
     IDC_PANEL_HEIGHT = 1100,
     IDC_PANEL_WIDTH = 1101,
-    IDC_CONTROL_ACTIVE_WINDOW = 1099,
-    IDC_CONTROL_FULL_SCREEN = 1102,
+    // The capture buttons, the two range methods and the fixed-size dialog
+    // are also pressed by the stage and the keys (WM_COMMAND with the id).
+    IDC_PANEL_CAPTURE_ACTIVE_WINDOW = 1099,
+    IDC_PANEL_CAPTURE_FULL_SCREEN = 1102,
+    IDC_PANEL_TWO_CLICK_RANGE = 1111,
+    IDC_PANEL_WHEEL_RANGE = 1112,
+    IDC_PANEL_FIXED_MODE_DIALOG = 1246,
     IDC_PANEL_WAIT = 1105,
     IDC_PANEL_WAIT_EDIT = 1118,
     IDC_PANEL_CAPTURE_CURSOR = 1119,

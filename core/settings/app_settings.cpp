@@ -1,5 +1,5 @@
 #include "core/settings/app_settings.h"
 
 AppSettingsRecord AppSettings;
-int g_nRangeSelectMethod = 2;
+RangeSelectMethod g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
 int g_nZoomStepBase = 1000;

@@ -8,6 +8,7 @@
 // characters when it comes from the file.
 #pragma once
 
+#include "core/range_select_method.h"
 #include "platform/types/types.h"
 
 #include <QString>
@@ -273,9 +274,9 @@ struct AppSettingsRecord {
 
 extern AppSettingsRecord AppSettings;
 
-// Set by every load although no key stores them: 2 selects ranges with two
-// clicks; the zoom step is ZoomStep / g_nZoomStepBase.
-extern int g_nRangeSelectMethod;
+// Set by every load although no key stores them: ranges are selected with
+// two clicks; the zoom step is ZoomStep / g_nZoomStepBase.
+extern RangeSelectMethod g_nRangeSelectMethod;
 extern int g_nZoomStepBase;
 
 // The numbered members as arrays, index 0 first (ClipRect01_rect, WorkFolder01,

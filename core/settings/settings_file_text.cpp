@@ -134,6 +134,6 @@ void FinishSettingsRead(AppSettingsRecord& s)
         s.Step7_cc_Filename = QStringLiteral("capture");
     }
     s.MaskExt = 0;
-    g_nRangeSelectMethod = 2;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     g_nZoomStepBase = 1000;
 }

@@ -56,7 +56,7 @@ protected:
         }
         m_app.reset();
         SetProgramFolderForTesting(QString());
-        g_nStageMode = 1;
+        g_nStageMode = StageState::Normal;
     }
 
     CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }

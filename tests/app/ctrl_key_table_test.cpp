@@ -1,5 +1,5 @@
 #include "app/ctrl_key_table.h"
-#include "res/dialog_134_control_window.h"
+#include "res/dialog_134_control_panel.h"
 #include "res/dialog_166_clip_window.h"
 #include "res/frame_command_ids.h"
 
@@ -30,9 +30,9 @@ TEST(CtrlKeyTable, EveryRowWithItsTarget)
         {1, 'S', {ID_FILE_SAVE_IMAGE, T::Frame, -1}},
         {1, 'P', {ID_FILE_PRINT_IMAGE, T::Frame, -1}},
         {1, 'X', {ID_APP_EXIT, T::Frame, -1}},
-        {1, '2', {IDC_CONTROL_RANGE_CLICK, T::ControlPanel, -1}},
-        {1, 'W', {IDC_CONTROL_WHEEL, T::ControlPanel, -1}},
-        {1, 'F', {IDC_CONTROL_FIXED_MODE, T::ControlPanel, -1}},
+        {1, '2', {IDC_PANEL_TWO_CLICK_RANGE, T::ControlPanel, -1}},
+        {1, 'W', {IDC_PANEL_WHEEL_RANGE, T::ControlPanel, -1}},
+        {1, 'F', {IDC_PANEL_FIXED_MODE_DIALOG, T::ControlPanel, -1}},
         {1, 'T', {}},
         {3, 'S', {IDC_CLIP_SAVE, T::ClipWindow, 0}},
         {4, 'C', {IDC_CLIP_COPY, T::ClipWindow, 1}},
@@ -68,7 +68,7 @@ TEST(CtrlKeyTable, ConditionsDecideEachRow)
     s = AllTrue();
     s.wheelButtonEnabled = false;
     EXPECT_EQ(RouteCtrlKey(1, 'W', s).command, 0u);
-    EXPECT_EQ(RouteCtrlKey(1, '2', s).command, static_cast<UINT>(IDC_CONTROL_RANGE_CLICK));
+    EXPECT_EQ(RouteCtrlKey(1, '2', s).command, static_cast<UINT>(IDC_PANEL_TWO_CLICK_RANGE));
 
     s = AllTrue();
     s.multiViewHasCurrentItem = false;

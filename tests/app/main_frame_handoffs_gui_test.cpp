@@ -90,7 +90,7 @@ TEST_F(MainFrameHandoffsGui, SavesIntoTheShownFolderAppearInTheMultiView)
     EXPECT_EQ(Shown().GetFileCount(), 4);
 
     // A clip window's save.
-    g_nRangeSelectMethod = 2;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
     const RECT v = stage.ViewRectangle();
     for (const POINT p : {POINT{v.left + 5, v.top + 5}, POINT{v.left + 40, v.top + 30}}) {

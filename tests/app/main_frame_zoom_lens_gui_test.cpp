@@ -46,7 +46,7 @@ protected:
     CDlgZoomLens* Lens() { return m_frame->m_pZoomLens; }
     void EnterTwoClick()
     {
-        g_nRangeSelectMethod = 2;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
         Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
         ASSERT_TRUE(IsClickClipActive());
     }

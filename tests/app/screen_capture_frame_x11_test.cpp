@@ -129,7 +129,7 @@ protected:
         AppSettings.WaitForCapture = m_savedWait;
         AppSettings.CaptureMouseCursor = m_savedCursor;
         SetProgramFolderForTesting(QString());
-        g_nStageMode = 1;
+        g_nStageMode = StageState::Normal;
     }
 
     CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
@@ -224,7 +224,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
     ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     // Clip windows cut from the view, each opening over the stage.
-    g_nRangeSelectMethod = 2;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     for (int i = 0; i < 5; ++i) {
         Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
         const RECT v = Stage().ViewRectangle();

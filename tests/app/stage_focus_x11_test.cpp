@@ -68,7 +68,7 @@ TEST_F(StageFocusX11, EscEndsTheTwoClickRangeRightAfterItsButton)
 {
     // The panel is the active window as the person clicks its button.
     ASSERT_TRUE(ClickToActivate(m_person, Panel(), QPoint(2, 2)));
-    m_person.ClickAt(Middle(Panel(), IDC_CONTROL_RANGE_CLICK));
+    m_person.ClickAt(Middle(Panel(), IDC_PANEL_TWO_CLICK_RANGE));
     ASSERT_TRUE(PumpUntil([] { return IsClickClipActive() != 0; }, kDeadlineMs));
     EscEndsTheSelection();
 }

@@ -49,7 +49,7 @@ protected:
     }
     void EnterTwoClick()
     {
-        g_nRangeSelectMethod = 2;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
         Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
         ASSERT_TRUE(IsClickClipActive());
     }

@@ -83,8 +83,8 @@ TEST_F(ViewStageFrameGui, TheRulesFollowTheStageImageAndTheSelection)
         SCOPED_TRACE(testing::Message() << c.image << " " << int(c.stageMode));
         if (c.image && !m_frame->HasStageImage())
             OpenPicture();
-        g_nRangeSelectMethod = 2;
-        g_nStageMode = c.stageMode;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
+        g_nStageMode = static_cast<StageState>(c.stageMode);
         EXPECT_EQ(m_frame->HasStageImage() != FALSE, c.image);
         EXPECT_EQ(Enabled(file[0]), c.open);
         EXPECT_EQ(Enabled(file[1]), c.saveAndNew);
@@ -94,7 +94,7 @@ TEST_F(ViewStageFrameGui, TheRulesFollowTheStageImageAndTheSelection)
             EXPECT_EQ(Enabled(id), c.saveAndNew) << id;
     }
     EXPECT_TRUE(IsClickClipActive());
-    g_nStageMode = 1;
+    g_nStageMode = StageState::Normal;
     EXPECT_FALSE(IsClickClipActive());
 }
 

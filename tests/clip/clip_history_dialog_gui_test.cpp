@@ -30,8 +30,8 @@ struct Heard {
     UINT message;
     WPARAM wParam;
     RECT rect;  // the RECT* of the messages that carry one
-    int method;
-    int stageMode;
+    RangeSelectMethod method;
+    StageState stageMode;
 };
 
 bool CarriesRect(UINT message)
@@ -100,8 +100,8 @@ protected:
         AppSettings.PrevSaveRect = RECT{-1, -1, -1, -1};
         AppSettings.ViewRangeCorr = 1;
         AppSettings.HighlightZoomAreaWheel = 0;
-        g_nRangeSelectMethod = 2;
-        g_nStageMode = kStageModeNormal;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
+        g_nStageMode = StageState::Normal;
         ASSERT_TRUE(stage.Make());
         ASSERT_TRUE(panel.Make());
         windows.stage = stage.GetSafeHwnd();
@@ -194,8 +194,8 @@ protected:
 private:
     QTemporaryDir m_dir;
     AppSettingsRecord m_settings;
-    int m_method = 0;
-    int m_stageMode = 0;
+    RangeSelectMethod m_method = RangeSelectMethod::TwoClicks;
+    StageState m_stageMode = StageState::Normal;
 };
 
 TEST_F(ClipHistoryDialog, WithoutAnImageNoRowCanBeChosen)
@@ -267,8 +267,8 @@ TEST_F(ClipHistoryDialog, TheRowOfTheLastRangeIsChosenAndPreviewedWhenItFitsTheI
         ASSERT_FALSE(previews.isEmpty());
         EXPECT_EQ(previews.first().rect, RowRect(4));
         // Drawn as a wheel selection.
-        EXPECT_EQ(previews.first().method, 3);
-        EXPECT_EQ(previews.first().stageMode, kStageModeSelecting);
+        EXPECT_EQ(previews.first().method, RangeSelectMethod::Wheel);
+        EXPECT_EQ(previews.first().stageMode, StageState::Selecting);
         EXPECT_EQ(AppSettings.ClipHistoryIndex, 4);
         const QList<Heard> prev = Of("panel", WM_CLIPCTL_SET_PREV_RECT);
         ASSERT_EQ(prev.size(), 1);
@@ -403,7 +403,9 @@ TEST_F(ClipHistoryDialog, WhileOpenTheStageDrawsAWheelSelectionAndEveryWayOutGiv
         log.clear();
         for (BYTE highlight : {BYTE(0), BYTE(2)}) {
             AppSettings.HighlightZoomAreaWheel = highlight;
-            int method = 0, stageMode = 0, rangeCorr = -1, wheel = -1;
+            RangeSelectMethod method = RangeSelectMethod::TwoClicks;
+            StageState stageMode = StageState::Normal;
+            int rangeCorr = -1, wheel = -1;
             const INT_PTR result = Run([&](CDlgClipHistory& d) {
                 method = g_nRangeSelectMethod;
                 stageMode = g_nStageMode;
@@ -412,12 +414,12 @@ TEST_F(ClipHistoryDialog, WhileOpenTheStageDrawsAWheelSelectionAndEveryWayOutGiv
                 way.leave(d);
             });
             EXPECT_EQ(result, way.result);
-            EXPECT_EQ(method, 3);
-            EXPECT_EQ(stageMode, kStageModeSelecting);
+            EXPECT_EQ(method, RangeSelectMethod::Wheel);
+            EXPECT_EQ(stageMode, StageState::Selecting);
             EXPECT_EQ(rangeCorr, 0);
             EXPECT_EQ(wheel, highlight == 0 ? 1 : highlight);
-            EXPECT_EQ(g_nRangeSelectMethod, 2);
-            EXPECT_EQ(g_nStageMode, kStageModeNormal);
+            EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::TwoClicks);
+            EXPECT_EQ(g_nStageMode, StageState::Normal);
             EXPECT_EQ(AppSettings.ViewRangeCorr, 1);
             EXPECT_EQ(AppSettings.HighlightZoomAreaWheel, highlight);
             EXPECT_FALSE(Of("stage", WM_STAGE_RENDER).isEmpty());
@@ -451,8 +453,8 @@ TEST_F(ClipHistoryDialog, Button1112FixesTheEditedRowThenStartsTheWheelSelection
     EXPECT_LT(command, centre);
     EXPECT_EQ(log[command].wParam, MAKEWPARAM(IDC_PANEL_WHEEL_RANGE, BN_CLICKED));
     // The panel starts its wheel selection on the view state from before the dialog.
-    EXPECT_EQ(log[command].method, 2);
-    EXPECT_EQ(log[command].stageMode, kStageModeNormal);
+    EXPECT_EQ(log[command].method, RangeSelectMethod::TwoClicks);
+    EXPECT_EQ(log[command].stageMode, StageState::Normal);
     EXPECT_EQ(AppSettings.ClipRect06_rect, edited);
     EXPECT_EQ(AppSettings.ClipHistoryIndex, 5);
 }
@@ -540,7 +542,7 @@ protected:
     }
     void TearDown() override
     {
-        g_nStageMode = kStageModeNormal;
+        g_nStageMode = StageState::Normal;
         ViewStageTest::TearDown();
     }
     StageAndPanel both;

@@ -331,7 +331,7 @@ TEST_F(ClipWindowGui, TheWheelOverThePictureZoomsInNotches)
     EXPECT_EQ(w.ShownSize().cy, 88);
     EXPECT_EQ(w.GetWindowText(), QStringLiteral("Clip1 1.100倍 (110×88)"));
     EXPECT_EQ(ComboText(w), QStringLiteral("現在の表示サイズ"));
-    EXPECT_EQ(w.SaveSizeChoice(), 1);
+    EXPECT_EQ(w.SaveSizeChoice(), ClipSaveSize::Shown);
     RECT picture{};
     w.GetDlgItem(IDC_CLIP_PICTURE)->GetWindowRect(&picture);
     EXPECT_EQ(picture.right - picture.left, 112);
@@ -344,7 +344,7 @@ TEST_F(ClipWindowGui, TheWheelOverThePictureZoomsInNotches)
     w.GetDlgItem(IDC_CLIP_PICTURE)
         ->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(centre.x, centre.y));
     EXPECT_EQ(w.ShownSize().cx, 100);
-    EXPECT_EQ(w.SaveSizeChoice(), 0);
+    EXPECT_EQ(w.SaveSizeChoice(), ClipSaveSize::Clip);
 }
 
 TEST_F(ClipWindowGui, ZoomSnapsStopsAtOneToOneAndKeepsASideAboveFivePixels)

@@ -311,6 +311,6 @@ TEST(ClipWindowRules, SaveSizeBoundsAndTheComboAfterAZoom)
     EXPECT_FALSE(ClipSaveSizeAllowed({10, 9}, 10, 500, 400));
     EXPECT_FALSE(ClipSaveSizeAllowed({501, 10}, 10, 500, 400));
     EXPECT_FALSE(ClipSaveSizeAllowed({10, 401}, 10, 500, 400));
-    EXPECT_EQ(ClipSaveChoiceAfterZoom({100, 80}, {100, 80}), 0);
-    EXPECT_EQ(ClipSaveChoiceAfterZoom({110, 88}, {100, 80}), 1);
+    EXPECT_EQ(ClipSaveChoiceAfterZoom({100, 80}, {100, 80}), ClipSaveSize::Clip);
+    EXPECT_EQ(ClipSaveChoiceAfterZoom({110, 88}, {100, 80}), ClipSaveSize::Shown);
 }

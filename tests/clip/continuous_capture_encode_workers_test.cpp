@@ -9,15 +9,17 @@ namespace {
 TEST(CaptureEncoders, OnePerProcessorForJpegAndPngWithinTwoToEightAndOneForBmp)
 {
     struct Case {
-        int format, processors, encoders;
+        ImageFileType format;
+        int processors, encoders;
     } const cases[] = {
-        {kCcFormatPng, 1, 2},                          // a pair even on one processor
-        {kCcFormatPng, 6, 6},                          //
-        {kCcFormatJpeg, 4, 4},                         //
-        {kCcFormatJpeg, 64, 8}, {kCcFormatBmp, 8, 1},  // written as it is: nothing to share out
+        {ImageFileType::Png, 1, 2},                                // a pair even on one processor
+        {ImageFileType::Png, 6, 6},                                //
+        {ImageFileType::Jpeg, 4, 4},                               //
+        {ImageFileType::Jpeg, 64, 8}, {ImageFileType::Bmp, 8, 1},  // written as it is: nothing to share out
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CaptureEncoderCount(c.format, c.processors), c.encoders) << c.format << " " << c.processors;
+        EXPECT_EQ(CaptureEncoderCount(c.format, c.processors), c.encoders)
+            << static_cast<int>(c.format) << " " << c.processors;
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ QImage NoiseFrame(int k, int w, int h)
     return image;
 }
 
-FullDiskReport RunIntoSmallDisk(const QString& folder, int format, int w, int h, int count)
+FullDiskReport RunIntoSmallDisk(const QString& folder, ImageFileType format, int w, int h, int count)
 {
     FullDiskReport report;
     FakeCaptureRig rig;
@@ -109,7 +109,7 @@ FullDiskReport RunIntoSmallDisk(const QString& folder, int format, int w, int h,
             continue;
         // A lossy file is whole when it decodes; the others must match exactly.
         const QImage expected = NoiseFrame(k, w, h);
-        if (format == kCcFormatJpeg ||
+        if (format == ImageFileType::Jpeg ||
             (saved.Image().pixel(0, 0) == expected.pixel(0, 0) &&
                 saved.Image().pixel(w - 1, h - 1) == expected.pixel(w - 1, h - 1)))
             ++report.wholeFiles;
@@ -117,7 +117,7 @@ FullDiskReport RunIntoSmallDisk(const QString& folder, int format, int w, int h,
     return report;
 }
 
-FullDiskReport RunInChild(int format, int w, int h, int count)
+FullDiskReport RunInChild(ImageFileType format, int w, int h, int count)
 {
     QTemporaryDir dir;
     int fds[2];
@@ -147,14 +147,15 @@ FullDiskReport RunInChild(int format, int w, int h, int count)
 TEST(ContinuousCaptureFullDisk, EndsAsFullAndEveryCountedFileIsWhole)
 {
     struct Case {
-        int format, w, h, count;
+        ImageFileType format;
+        int w, h, count;
     } const cases[] = {
-        {kCcFormatBmp, 64, 64, 100},   // 16438 bytes a file: about 60 fit
-        {kCcFormatPng, 160, 120, 30},  // noise barely compresses: a few fit
-        {kCcFormatJpeg, 320, 240, 30},
+        {ImageFileType::Bmp, 64, 64, 100},   // 16438 bytes a file: about 60 fit
+        {ImageFileType::Png, 160, 120, 30},  // noise barely compresses: a few fit
+        {ImageFileType::Jpeg, 320, 240, 30},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
+        SCOPED_TRACE(static_cast<int>(c.format));
         const FullDiskReport r = RunInChild(c.format, c.w, c.h, c.count);
         if (r.mounted == 0)
             GTEST_SKIP() << "no user and mount namespaces here: a small file system cannot be made";

@@ -96,11 +96,11 @@ bool Near(QRgb a, QRgb b, int tolerance)
 TEST_F(ContinuousCaptureSaver, WritesEveryFrameAsANumberedFileInEachFormat)
 {
     struct Case {
-        int format;
+        ImageFileType format;
         int tolerance;
-    } const cases[] = {{kCcFormatBmp, 0}, {kCcFormatJpeg, 12}, {kCcFormatPng, 0}};
+    } const cases[] = {{ImageFileType::Bmp, 0}, {ImageFileType::Jpeg, 12}, {ImageFileType::Png, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.format);
+        SCOPED_TRACE(static_cast<int>(c.format));
         FakeCaptureRig fresh;
         fresh.session.settings = rig.session.settings;
         fresh.session.settings.saveFormat = c.format;
@@ -212,8 +212,8 @@ TEST_F(ContinuousCaptureSaver, NoSpaceFromTheFileSystemIsAFullDisk)
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         GTEST_SKIP() << "no /dev/full";
     rig.session.settings.count = 4;
-    for (int format : {kCcFormatBmp, kCcFormatJpeg, kCcFormatPng}) {
-        SCOPED_TRACE(format);
+    for (ImageFileType format : {ImageFileType::Bmp, ImageFileType::Jpeg, ImageFileType::Png}) {
+        SCOPED_TRACE(static_cast<int>(format));
         FakeCaptureRig fresh;
         fresh.session.settings = rig.session.settings;
         fresh.session.settings.saveFormat = format;
@@ -295,8 +295,8 @@ TEST_F(ContinuousCaptureSaver, EncodersSideBySideStillWriteEveryFrameInOrderThro
     // counter equals the files.
     ContinuousCaptureSettings& s = rig.session.settings;
     ForceEveryFrame(s, 16);
-    for (int format : {kCcFormatPng, kCcFormatJpeg}) {
-        SCOPED_TRACE(format);
+    for (ImageFileType format : {ImageFileType::Png, ImageFileType::Jpeg}) {
+        SCOPED_TRACE(static_cast<int>(format));
         FakeCaptureRig fresh;
         fresh.session.settings = s;
         fresh.session.settings.saveFormat = format;
@@ -327,7 +327,7 @@ TEST_F(ContinuousCaptureSaver, AStopAmongFramesBeingEncodedLeavesTheFilesWithout
 {
     // Frames are being encoded side by side when the stop comes: the files
     // are frames 1..k with nothing after them, and the counter says k.
-    rig.session.settings.saveFormat = kCcFormatPng;
+    rig.session.settings.saveFormat = ImageFileType::Png;
     rig.session.settings.count = 12;
     ASSERT_EQ(rig.session.PrepareRing(kW * 40, kH * 40, 32), 1);
     for (int k = 1; k <= 12; ++k)

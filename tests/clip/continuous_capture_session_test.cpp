@@ -33,7 +33,7 @@ TEST(ContinuousCapturePrepare, HalvesTheRingWhileMemoryRunsOut)
 {
     FakeCaptureRig rig;
     rig.session.settings.count = 100;
-    rig.session.settings.saveFormat = kCcFormatBmp;
+    rig.session.settings.saveFormat = ImageFileType::Bmp;
     int calls = 0;
     // Budget 100 frames; the rings of 100 and 50 fail at their first frame.
     rig.session.SetSystem(SystemWith(4000, FailingFirst(2, &calls)));
@@ -76,21 +76,22 @@ TEST(ContinuousCaptureNames, NumberPaddedToTheDigitsOfTheCount)
     s.fileName = QStringLiteral("shot");
     s.folder = QStringLiteral("/data/cap/");
     struct Case {
-        int format, numberFirst, i, n;
+        ImageFileType format;
+        int numberFirst, i, n;
         const char* name;
     } const cases[] = {
-        {kCcFormatBmp, 0, 7, 250, "shot-007.bmp"},
-        {kCcFormatBmp, 1, 7, 250, "007-shot.bmp"},
-        {kCcFormatJpeg, 0, 10000, 10000, "shot-10000.jpg"},
-        {kCcFormatPng, 0, 1, 9, "shot-1.png"},
-        {kCcFormatPng, 1, 3, 10, "03-shot.png"},
+        {ImageFileType::Bmp, 0, 7, 250, "shot-007.bmp"},
+        {ImageFileType::Bmp, 1, 7, 250, "007-shot.bmp"},
+        {ImageFileType::Jpeg, 0, 10000, 10000, "shot-10000.jpg"},
+        {ImageFileType::Png, 0, 1, 9, "shot-1.png"},
+        {ImageFileType::Png, 1, 3, 10, "03-shot.png"},
     };
     for (const Case& c : cases) {
         s.saveFormat = c.format;
         s.numberFirst = c.numberFirst;
         EXPECT_EQ(rig.session.MakeSaveFileName(c.i, c.n), QString::fromUtf8(c.name));
     }
-    s.saveFormat = kCcFormatBmp;
+    s.saveFormat = ImageFileType::Bmp;
     s.numberFirst = 0;
     EXPECT_EQ(rig.session.MakeSaveFilePath(7, 250), QStringLiteral("/data/cap/shot-007.bmp"));
     s.folder = QStringLiteral("/data/cap");
@@ -125,22 +126,24 @@ TEST(ContinuousCaptureDiskEstimate, ResultAndFirstCheck)
 {
     // 100 x 100 x 32: raw 40054 -> 41000 bytes; BMP 42000, JPEG q100 5000, PNG 28000 a file.
     struct Case {
-        int format, count, quality;
+        ImageFileType format;
+        int count, quality;
         DWORD freeMB;
         int result, firstCheck;
     } const cases[] = {
-        {kCcFormatBmp, 9, 100, 1000, kCcDiskEnough, kCcNeverCheckDisk},  // plenty, few frames: never
-        {kCcFormatBmp, 1000, 100, 1000, kCcDiskEnough, 500},             // need 42
-        {kCcFormatBmp, 1000, 100, 45, kCcDiskEnough, 1},                 // 45 <= 42 x 1.1
-        {kCcFormatJpeg, 100000, 100, 2000, kCcDiskEnough, 25000},        // need 500, free 4 x need
-        {kCcFormatJpeg, 100, 100, 3, kCcDiskEnough, 25},                 // need 0
-        {kCcFormatJpeg, 8, 100, 3, kCcDiskEnough, 4},
-        {kCcFormatPng, 100000, 100, 3000, kCcDiskEnough, 35714},  // need 2800: (3000 / 2800 / 3) x count
-        {kCcFormatPng, 100000, 100, 2800, kCcDiskMaybeShort, 1},  // need >= free
-        {kCcFormatPng, 10, 100, 1, kCcDiskNone, -1},              // below 2 MB
+        {ImageFileType::Bmp, 9, 100, 1000, kCcDiskEnough, kCcNeverCheckDisk},  // plenty, few frames: never
+        {ImageFileType::Bmp, 1000, 100, 1000, kCcDiskEnough, 500},             // need 42
+        {ImageFileType::Bmp, 1000, 100, 45, kCcDiskEnough, 1},                 // 45 <= 42 x 1.1
+        {ImageFileType::Jpeg, 100000, 100, 2000, kCcDiskEnough, 25000},        // need 500, free 4 x need
+        {ImageFileType::Jpeg, 100, 100, 3, kCcDiskEnough, 25},                 // need 0
+        {ImageFileType::Jpeg, 8, 100, 3, kCcDiskEnough, 4},
+        {ImageFileType::Png, 100000, 100, 3000, kCcDiskEnough,
+            35714},  // need 2800: (3000 / 2800 / 3) x count
+        {ImageFileType::Png, 100000, 100, 2800, kCcDiskMaybeShort, 1},  // need >= free
+        {ImageFileType::Png, 10, 100, 1, kCcDiskNone, -1},              // below 2 MB
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.format << " " << c.count << " " << c.freeMB);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.format) << " " << c.count << " " << c.freeMB);
         FakeCaptureRig rig;
         rig.session.settings.saveFormat = c.format;
         rig.session.settings.count = c.count;
@@ -158,7 +161,7 @@ TEST(ContinuousCaptureDiskEstimate, LargeRunsAreComputedIn64Bits)
     // 10000 frames of 3840 x 2160 x 32 as BMP need about 331780 MB; in 32 bits
     // the product would wrap to a small figure and pass a small disk.
     FakeCaptureRig rig;
-    rig.session.settings.saveFormat = kCcFormatBmp;
+    rig.session.settings.saveFormat = ImageFileType::Bmp;
     rig.session.settings.count = 10000;
     rig.diskFreeMB = 300000;
     EXPECT_EQ(rig.session.EstimateDiskSpace(QStringLiteral("/tmp/"), 3840, 2160, 32), kCcDiskMaybeShort);

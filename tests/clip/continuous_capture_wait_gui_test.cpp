@@ -84,7 +84,7 @@ TEST(ContinuousCaptureWait, TheWaitBoxCountsTheFramesSavedAndCloses)
         Host host(frame.GetSafeHwnd());
         CContinuousCaptureSession session(host);
         session.settings.count = 6;
-        session.settings.saveFormat = kCcFormatPng;
+        session.settings.saveFormat = ImageFileType::Png;
         session.settings.folder = dir.path() + u'/';
         session.settings.fileName = QStringLiteral("w");
         ASSERT_EQ(session.PrepareRing(800, 600, 32), 1);

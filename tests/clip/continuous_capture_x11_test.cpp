@@ -83,8 +83,8 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
     ASSERT_TRUE(WaitUntil([&] { return ScreenShows(POINT{origin.x + 10, origin.y + 10}, kChild); }));
     const RECT rect{origin.x, origin.y, origin.x + 120, origin.y + 80};
 
-    for (int format : {kCcFormatBmp, kCcFormatPng}) {
-        SCOPED_TRACE(format);
+    for (ImageFileType format : {ImageFileType::Bmp, ImageFileType::Png}) {
+        SCOPED_TRACE(static_cast<int>(format));
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         PumpingHost host;
@@ -96,7 +96,7 @@ TEST(ContinuousCaptureX11, SavedFramesEqualTheWindowAndFollowItsChanges)
         s.saveFormat = format;
         s.folder = dir.path() + u'/';
         s.fileName = QStringLiteral("cc");
-        const bool lastFormat = format == kCcFormatPng;
+        const bool lastFormat = format == ImageFileType::Png;
         // Before the last run's third frame the window goes: that frame shows the desktop.
         host.onCounter = [&](const QString& text) {
             if (lastFormat && text == QStringLiteral("3 / 3")) {

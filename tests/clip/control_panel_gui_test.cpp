@@ -123,7 +123,7 @@ protected:
         AppSettings.IsLinkSize = 0;
         AppSettings.UseContinueCapture = 1;
         AppSettings.FixSaveArea = 0;
-        g_nRangeSelectMethod = 2;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
         ASSERT_TRUE(frame.Make());
         ASSERT_TRUE(stage.Make());
         windows.frame = frame.GetSafeHwnd();
@@ -166,7 +166,7 @@ protected:
 
     QTemporaryDir m_dir;
     AppSettingsRecord m_settings;
-    int m_method = 2;
+    RangeSelectMethod m_method = RangeSelectMethod::TwoClicks;
     Recorder frame;
     Recorder stage;
     Windows windows;
@@ -242,7 +242,7 @@ TEST_F(ControlPanelGui, WheelSelectionFollowsTheStagesRangeAndItsEnd)
 
     Click(IDC_PANEL_WHEEL_RANGE);
     EXPECT_EQ(panel.m_bSelectionOn, 1);
-    EXPECT_EQ(g_nRangeSelectMethod, 3);
+    EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::Wheel);
     EXPECT_NE(step->FindStringExact(-1, kSelectAllEntry), CB_ERR);
     EXPECT_TRUE(Enabled(IDC_PANEL_WIDTH));
 
@@ -469,7 +469,7 @@ TEST_F(ControlPanelGui, AnOpenTwoClickBandBecomesTheWheelRange)
     // Two clicks off, the wheel on.
     EXPECT_EQ(
         stage.Commands(), (QList<UINT>{ID_STAGE_ENTER_CLIP, ID_RB_CANCEL_CLIP_RANGE, ID_STAGE_ENTER_CLIP}));
-    EXPECT_EQ(g_nRangeSelectMethod, 3);
+    EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::Wheel);
     EXPECT_EQ(panel.m_bSelectionOn, 1);
 }
 

@@ -30,7 +30,7 @@ public:
     {
         stageCommands.append(id);
         // The stage's selection runs from the enter command on.
-        clickClipActive = id == ID_STAGE_ENTER_CLIP && g_nRangeSelectMethod == 2;
+        clickClipActive = id == ID_STAGE_ENTER_CLIP && g_nRangeSelectMethod == RangeSelectMethod::TwoClicks;
     }
     void StatusGuide(WPARAM topic, LPARAM value) override { guides.append({topic, value}); }
     void FitRangeSizeToView() override { calls << "fit"; }
@@ -53,7 +53,7 @@ protected:
         saved = AppSettings;
         method = g_nRangeSelectMethod;
         AppSettings.FixSaveArea = 0;
-        g_nRangeSelectMethod = 2;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     }
     void TearDown() override
     {
@@ -69,7 +69,7 @@ protected:
     }
 
     AppSettingsRecord saved;
-    int method = 2;
+    RangeSelectMethod method = RangeSelectMethod::TwoClicks;
     RecordingHost host;
     PanelSelection selection{host};
 };
@@ -80,7 +80,7 @@ TEST_F(PanelSelectionTest, TwoClicksOnDisableTheCaptureAndSizeControlsAndTheOthe
 {
     selection.PressTwoClick();
     EXPECT_TRUE(selection.IsOn());
-    EXPECT_EQ(g_nRangeSelectMethod, 2);
+    EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::TwoClicks);
     EXPECT_EQ(host.stageCommands, QList<UINT>{ID_STAGE_ENTER_CLIP});
     EXPECT_TRUE(host.pressed.value(IDC_PANEL_TWO_CLICK_RANGE));
     EXPECT_FALSE(host.enabled.value(IDC_PANEL_WHEEL_RANGE, true));
@@ -106,7 +106,7 @@ TEST_F(PanelSelectionTest, WheelKeepsTheSizeControlsAndAddsSelectAll)
 {
     selection.PressWheel();
     EXPECT_TRUE(selection.IsOn());
-    EXPECT_EQ(g_nRangeSelectMethod, 3);
+    EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::Wheel);
     EXPECT_TRUE(AllEnabled(PanelSizeControls(), true));
     EXPECT_TRUE(AllEnabled(PanelCaptureControls(), false));
     EXPECT_FALSE(host.enabled.value(IDC_PANEL_TWO_CLICK_RANGE, true));

@@ -154,15 +154,17 @@ TEST(RangeCursor, EachStateHasItsCursor)
         RangeCursorState s;
         int id;
     };
+    constexpr RangeSelectMethod kTwo = RangeSelectMethod::TwoClicks;
+    constexpr RangeSelectMethod kWheel = RangeSelectMethod::Wheel;
     const Case cases[] = {
-        {{true, true, 2, false, false, false}, 158},
-        {{false, false, 2, false, false, false}, 0},
-        {{false, true, 2, false, true, false}, 166},
-        {{false, true, 3, true, true, false}, 211},
-        {{false, true, 3, false, true, false}, 208},
-        {{false, true, 3, false, false, true}, 205},
-        {{false, true, 3, false, true, true}, 168},
-        {{false, true, 3, false, false, false}, 168},
+        {{true, true, kTwo, false, false, false}, 158},
+        {{false, false, kTwo, false, false, false}, 0},
+        {{false, true, kTwo, false, true, false}, 166},
+        {{false, true, kWheel, true, true, false}, 211},
+        {{false, true, kWheel, false, true, false}, 208},
+        {{false, true, kWheel, false, false, true}, 205},
+        {{false, true, kWheel, false, true, true}, 168},
+        {{false, true, kWheel, false, false, false}, 168},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RangeCursorId(c.s), c.id);

@@ -268,7 +268,7 @@ TEST_F(StageRenderer, HighlightOutsideTheRange)
         AppSettings.HighlightColor = c.highlightColor;
         StageOverlayState overlay;
         overlay.selecting = true;
-        overlay.method = c.method;
+        overlay.method = static_cast<RangeSelectMethod>(c.method);
         overlay.bandStarted = true;
         overlay.bandRect = RECT{4, 4, 9, 9};
         overlay.wheelRangeClient = RECT{4, 4, 9, 9};
@@ -353,7 +353,7 @@ TEST_F(StageRenderer, WheelRangeLabelsAnchorAtTheNearerEdge)
         renderer.SetRangeDoneHandler([&](const RECT& r) { reported = r; });
         StageOverlayState overlay;
         overlay.selecting = true;
-        overlay.method = 3;
+        overlay.method = RangeSelectMethod::Wheel;
         overlay.wheelRangeClient = c.client;
         overlay.cursorImagePoint = POINT{1, 1};
         ASSERT_EQ(renderer.Render(&holder, overlay, nullptr, kRenderAll, nullptr), 1);
@@ -371,7 +371,7 @@ TEST_F(StageRenderer, CentreMarkerCrossesTheRange)
     Show(40, 30, 40, 30, Uniform);
     StageOverlayState overlay;
     overlay.selecting = true;
-    overlay.method = 2;  // two clicks: only once the band has started
+    overlay.method = RangeSelectMethod::TwoClicks;  // two clicks: only once the band has started
     overlay.bandRect = RECT{10, 10, 30, 20};
     ASSERT_EQ(renderer.Render(&holder, overlay, nullptr, kRenderAll, nullptr), 1);
     EXPECT_EQ(Back(20, 10), Uniform(0, 0));

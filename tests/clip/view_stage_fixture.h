@@ -68,7 +68,7 @@ protected:
         ApplyAllSettingDefaults(AppSettings, dir.path() + QStringLiteral("/"), SIZE{1920, 1080});
         AppSettings.FolderHistory = 0;
         g_bShowImageErrors = 1;
-        g_nStageMode = kStageModeNormal;
+        g_nStageMode = StageState::Normal;
         g_szCaptureTitle.clear();
         ASSERT_TRUE(frame.Make());
         SetAppStateSource(&windows);

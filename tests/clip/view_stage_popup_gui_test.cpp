@@ -144,15 +144,15 @@ TEST_F(ViewStagePopup, MiddleButtonArrivesAsTheLeftButton)
 TEST_F(ViewStagePopup, EscEndsARunningSelectionThroughThePanel)
 {
     OpenPanel();
-    g_nStageMode = kStageModeSelecting;
-    g_nRangeSelectMethod = 3;
+    g_nStageMode = StageState::Selecting;
+    g_nRangeSelectMethod = RangeSelectMethod::Wheel;
     stage.SetFocus();
     KeyClick(stage.GetWidget(), Qt::Key_Escape, QStringLiteral("\x1b"));
     ASSERT_EQ(panel.Count(WM_CLIPCTL_PRESS_METHOD), 1);
     EXPECT_EQ(panel.received.back().wParam, 3u);
     EXPECT_TRUE(stage.IsWindowVisible());  // Esc does not close the stage
-    g_nStageMode = kStageModeNormal;
-    g_nRangeSelectMethod = 2;
+    g_nStageMode = StageState::Normal;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
 }
 
 TEST_F(ViewStagePopup, FrameSizedNarrowerThanTheMinimumKeepsTheMinimumSize)

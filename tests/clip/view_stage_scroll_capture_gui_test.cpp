@@ -179,7 +179,7 @@ TEST_F(ViewStageScrollCapture, TheStitchedPageOpensItsScrolledAreaInAClipWindow)
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->lParam, 3);
     EXPECT_NE(PanelMessage(WM_CLIPCTL_SET_PREV_RECT), nullptr);
-    EXPECT_EQ(g_nStageMode, kStageModeNormal);
+    EXPECT_EQ(g_nStageMode, StageState::Normal);
 }
 
 TEST_F(ViewStageScrollCapture, Behaviour5FixesTheScrolledAreaAsTheWheelRange)

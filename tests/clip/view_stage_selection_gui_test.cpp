@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        g_nStageMode = kStageModeNormal;
+        g_nStageMode = StageState::Normal;
         ViewStageTest::TearDown();
     }
 
@@ -64,7 +64,7 @@ protected:
     {
         ASSERT_EQ(stage.RequestOpenImageFile(Write(QStringLiteral("p.png"), picture)), 1);
     }
-    void Enter(int method)
+    void Enter(RangeSelectMethod method)
     {
         g_nRangeSelectMethod = method;
         stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
@@ -125,14 +125,14 @@ TEST_F(ViewStageSelection, TwoClicksCutExactlyThePixelsBetweenThemAtEveryMagnifi
         Open(picture);
         if (!c.part.isEmpty())
             ShowPart(c.part.left(), c.part.top(), c.part.right() + 1, c.part.bottom() + 1);
-        Enter(2);
+        Enter(RangeSelectMethod::TwoClicks);
         const CPoint a = ViewPoint(c.a.x(), c.a.y()), b = ViewPoint(c.b.x(), c.b.y());
         const POINT pa = PixelAt(a), pb = PixelAt(b);
         Click(a);
         EXPECT_TRUE(stage.ZoomRubberBandStarted());
         Click(b);
         EXPECT_FALSE(stage.ZoomRubberBandStarted());
-        EXPECT_EQ(g_nStageMode, kStageModeNormal);
+        EXPECT_EQ(g_nStageMode, StageState::Normal);
 
         const QRect expected(QPoint(std::min(pa.x, pb.x), std::min(pa.y, pb.y)),
             QPoint(std::max(pa.x, pb.x), std::max(pa.y, pb.y)));
@@ -161,7 +161,7 @@ TEST_F(ViewStageSelection, TwoClicksCutExactlyThePixelsBetweenThemAtEveryMagnifi
 TEST_F(ViewStageSelection, AReleaseMoreThanFivePixelsFromThePressIsNoClick)
 {
     Open(PatternImage(200, 160));
-    Enter(2);
+    Enter(RangeSelectMethod::TwoClicks);
     Press(ViewPoint(20, 20));
     Release(ViewPoint(26, 20));
     EXPECT_FALSE(stage.ZoomRubberBandStarted());
@@ -174,7 +174,7 @@ TEST_F(ViewStageSelection, AReleaseMoreThanFivePixelsFromThePressIsNoClick)
     // The cancel command forgets the band and ends the selection.
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_CANCEL_CLIP_RANGE, 0), 0);
     EXPECT_FALSE(stage.ZoomRubberBandStarted());
-    EXPECT_EQ(g_nStageMode, kStageModeNormal);
+    EXPECT_EQ(g_nStageMode, StageState::Normal);
     EXPECT_EQ(Slot(0), nullptr);
 }
 
@@ -185,7 +185,7 @@ TEST_F(ViewStageSelection, TheWheelRangeHasItsSizeGrowsByTheStepAndIsCutWithOneC
     AppSettings.ClipHorSize = 100;
     AppSettings.ClipVerSize = 50;
     AppSettings.ClipIncVolume = 10;
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     const CPoint at = ViewPoint(200, 150);
     PointerTo(at);
     Move(at);
@@ -198,7 +198,7 @@ TEST_F(ViewStageSelection, TheWheelRangeHasItsSizeGrowsByTheStepAndIsCutWithOneC
     ASSERT_NE(Slot(0), nullptr);
     EXPECT_EQ(SlotPicture(*Slot(0)), picture.copy(r.left, r.top, 100, 50));
 
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     Move(at);
     POINT s{at.x, at.y};
     stage.ClientToScreen(&s);
@@ -209,12 +209,12 @@ TEST_F(ViewStageSelection, TheWheelRangeHasItsSizeGrowsByTheStepAndIsCutWithOneC
     EXPECT_EQ(r.bottom - r.top + 1, 55);
 
     // A drag in the wheel method cuts nothing.
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     Move(at);
     Press(at);
     stage.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x + 30, at.y));
     Release(CPoint(at.x + 30, at.y));
-    EXPECT_EQ(g_nStageMode, kStageModeSelecting);
+    EXPECT_EQ(g_nStageMode, StageState::Selecting);
     EXPECT_EQ(Slot(2), nullptr);
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_CANCEL_CLIP_RANGE, 0), 0);
 }
@@ -227,7 +227,7 @@ TEST_F(ViewStageSelection, AFixedRangeReachingTheImagesRightEdgeIsCutWithinTheIm
     AppSettings.FixSaveArea = 1;
     // Its right edge is the image width, one column beyond the last.
     AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     const CPoint at = ViewPoint(60, 30);
     Move(at);
     Click(at);
@@ -240,17 +240,17 @@ TEST_F(ViewStageSelection, TheThirteenthClipIsRefusedAndTheStageEndsInItsNormalV
 {
     Open(PatternImage(200, 160));
     for (int i = 0; i < CClipImageStore::kSlotCount; ++i) {
-        Enter(2);
+        Enter(RangeSelectMethod::TwoClicks);
         Click(ViewPoint(10 + i, 10));
         Click(ViewPoint(40 + i, 30));
     }
     ASSERT_NE(Slot(CClipImageStore::kSlotCount - 1), nullptr);
     ScriptedMessageBoxes boxes;
-    Enter(2);
+    Enter(RangeSelectMethod::TwoClicks);
     Click(ViewPoint(10, 10));
     Click(ViewPoint(40, 30));
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("これ以上ウィンドウを開く事は出来ません。")});
-    EXPECT_EQ(g_nStageMode, kStageModeNormal);
+    EXPECT_EQ(g_nStageMode, StageState::Normal);
     EXPECT_FALSE(stage.ZoomRubberBandStarted());
 }
 
@@ -361,7 +361,7 @@ TEST_F(ViewStageSelection, TheWheelRangeIsFramedOrHighlightedOnItsPixels)
     const QRect range(80, 70, 40, 20);
     const QRgb frameColour = qRgb(255, 0, 255);
 
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     Move(ViewPoint(100, 80));
     for (QPoint corner : {range.topLeft(), range.topRight(), range.bottomLeft(), range.bottomRight()})
         EXPECT_EQ(ViewPixel(corner.x(), corner.y()), frameColour & 0xFFFFFF)
@@ -372,7 +372,7 @@ TEST_F(ViewStageSelection, TheWheelRangeIsFramedOrHighlightedOnItsPixels)
 
     // Darker outside: the range itself shows the image unchanged, pixel for pixel.
     AppSettings.HighlightZoomAreaWheel = 1;
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     Move(ViewPoint(100, 80));
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -393,7 +393,7 @@ TEST_F(ViewStageSelection, TheZoomLensGivesTheTwoPointsInsteadOfClicks)
 {
     const QImage picture = PatternImage(200, 160);
     Open(picture);
-    Enter(2);
+    Enter(RangeSelectMethod::TwoClicks);
     const CPoint p = ViewPoint(30, 40);
     POINT client{p.x, p.y}, first{30, 40}, second{70, 55};
     stage.SendMessage(
@@ -404,7 +404,7 @@ TEST_F(ViewStageSelection, TheZoomLensGivesTheTwoPointsInsteadOfClicks)
     client = POINT{p2.x, p2.y};
     stage.SendMessage(
         WM_STAGE_SET_CLICK_RANGE, reinterpret_cast<WPARAM>(&client), reinterpret_cast<LPARAM>(&second));
-    EXPECT_EQ(g_nStageMode, kStageModeNormal);
+    EXPECT_EQ(g_nStageMode, StageState::Normal);
     ASSERT_NE(Slot(0), nullptr);
     EXPECT_EQ(SlotPicture(*Slot(0)), picture.copy(30, 40, 41, 16));
 }
@@ -427,10 +427,10 @@ TEST_F(ViewStageSelection, ThePointerIsReleasedWhenTheSelectionIsCancelledOrTheS
     AppSettings.FixSaveArea = 1;
     AppSettings.PrevSaveRect = RECT{10, 10, 50, 40};
 
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_CANCEL_CLIP_RANGE, 0), 0);
     EXPECT_EQ(confinement.releases, 1);
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     stage.SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
     EXPECT_EQ(confinement.releases, 2);
     stage.DestroyWindow();
@@ -444,7 +444,7 @@ TEST_F(ViewStageSelection, TheCrossHairAndThenTheBandFollowTheMouse)
     Open(picture);
     AppSettings.SelRangeColor = RGB(0, 255, 0);
     const QRgb mark = qRgb(0, 255, 0) & 0xFFFFFF;
-    Enter(2);
+    Enter(RangeSelectMethod::TwoClicks);
     Move(ViewPoint(30, 40));
     EXPECT_EQ(ViewPixel(10, 40), mark);
     EXPECT_EQ(ViewPixel(150, 40), mark);

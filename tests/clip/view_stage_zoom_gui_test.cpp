@@ -279,7 +279,7 @@ TEST_F(ViewStageZoom, DuringTheWheelSelectionOneToOneRefusesARangeAsLargeAsTheVi
 {
     AppSettings.ClipHorSize = 2000;
     AppSettings.ClipVerSize = 1500;
-    g_nRangeSelectMethod = 3;
+    g_nRangeSelectMethod = RangeSelectMethod::Wheel;
     stage.SendMessage(WM_COMMAND, ID_STAGE_ENTER_CLIP, 0);
     ASSERT_TRUE(IsWheelClipActive());
     const RECT before = Visible();
@@ -292,8 +292,8 @@ TEST_F(ViewStageZoom, DuringTheWheelSelectionOneToOneRefusesARangeAsLargeAsTheVi
     EXPECT_EQ(Visible().right, before.right);
     EXPECT_EQ(Visible().left, before.left);
     stage.SendMessage(WM_COMMAND, ID_RB_CANCEL_CLIP_RANGE, 0);
-    g_nStageMode = kStageModeNormal;
-    g_nRangeSelectMethod = 2;
+    g_nStageMode = StageState::Normal;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
 }
 
 TEST_F(ViewStageZoom, HitZoomGoesInToHitZoomMagAndBackOnTheNextUse)

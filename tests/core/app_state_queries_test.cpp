@@ -48,7 +48,7 @@ protected:
     {
         SetAppStateSource(&frame);
         AppSettings = AppSettingsRecord();
-        g_nRangeSelectMethod = 2;
+        g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     }
     void TearDown() override { SetAppStateSource(nullptr); }
     FakeFrame frame;
@@ -111,7 +111,7 @@ TEST_F(AppStateQueries, SelectionStates)
     for (const Case& c : cases) {
         frame.stage = c.stage;
         frame.rubberBand = c.band;
-        g_nRangeSelectMethod = c.method;
+        g_nRangeSelectMethod = static_cast<RangeSelectMethod>(c.method);
         EXPECT_EQ(IsClickClipActive(), c.click);
         EXPECT_EQ(IsWheelClipActive(), c.wheel);
         EXPECT_EQ(IsClipSelecting(), c.selecting);
@@ -124,10 +124,10 @@ TEST_F(AppStateQueries, SelectionStates)
     AppSettings.HighlightZoomAreaClick = 1;
     AppSettings.HighlightZoomAreaWheel = 0;
     frame.stage = 3;
-    g_nRangeSelectMethod = 2;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     EXPECT_EQ(GetHighlightZoomAreaMode(), 1);
     EXPECT_EQ(IsHighlightZoomAreaOn(), 1);
-    g_nRangeSelectMethod = 3;
+    g_nRangeSelectMethod = RangeSelectMethod::Wheel;
     EXPECT_EQ(GetHighlightZoomAreaMode(), 0);
     EXPECT_EQ(IsHighlightZoomAreaOn(), 0);
 }

@@ -11,18 +11,18 @@ TEST(FileTypes, ExtensionTable)
         ImageTypeFlag flag;
     };
     const Case cases[] = {
-        {"/p/a.bmp", kImageTypeBmp, kImageKindBmp, kImageFlagBmp},
-        {"/p/a.JPEG", kImageTypeJpeg, kImageKindJpeg, kImageFlagJpeg},
-        {"/p/a.Jpg", kImageTypeJpeg, kImageKindJpeg, kImageFlagJpeg},
-        {"a.tif", kImageTypeTiff, kImageKindTiff, kImageFlagTiff},
-        {"a.TIFF", kImageTypeTiff, kImageKindTiff, kImageFlagTiff},
-        {"a.gif", kImageTypeGif, kImageKindGif, kImageFlagGif},
-        {"a.png", kImageTypePng, kImageKindPng, kImageFlagPng},
-        {"a.jpe", kImageTypeNone, kImageKindNone, kImageFlagNone},
-        {"/photo.old/readme", kImageTypeNone, kImageKindNone, kImageFlagNone},
-        {"/photo.png/readme", kImageTypeNone, kImageKindNone, kImageFlagNone},
-        {"noext", kImageTypeNone, kImageKindNone, kImageFlagNone},
-        {"a.png.", kImageTypeNone, kImageKindNone, kImageFlagNone},
+        {"/p/a.bmp", ImageFileType::Bmp, kImageKindBmp, kImageFlagBmp},
+        {"/p/a.JPEG", ImageFileType::Jpeg, kImageKindJpeg, kImageFlagJpeg},
+        {"/p/a.Jpg", ImageFileType::Jpeg, kImageKindJpeg, kImageFlagJpeg},
+        {"a.tif", ImageFileType::Tiff, kImageKindTiff, kImageFlagTiff},
+        {"a.TIFF", ImageFileType::Tiff, kImageKindTiff, kImageFlagTiff},
+        {"a.gif", ImageFileType::Gif, kImageKindGif, kImageFlagGif},
+        {"a.png", ImageFileType::Png, kImageKindPng, kImageFlagPng},
+        {"a.jpe", ImageFileType::None, kImageKindNone, kImageFlagNone},
+        {"/photo.old/readme", ImageFileType::None, kImageKindNone, kImageFlagNone},
+        {"/photo.png/readme", ImageFileType::None, kImageKindNone, kImageFlagNone},
+        {"noext", ImageFileType::None, kImageKindNone, kImageFlagNone},
+        {"a.png.", ImageFileType::None, kImageKindNone, kImageFlagNone},
     };
     for (const Case& c : cases) {
         const QString path = QString::fromUtf8(c.path);
@@ -32,7 +32,7 @@ TEST(FileTypes, ExtensionTable)
         EXPECT_EQ(GetImageTypeFlagFromPath(path), c.flag) << c.path;
     }
     // Only ASCII letters fold: a full-width "ｐｎｇ" is not an extension of ours.
-    EXPECT_EQ(GetImageTypeFromExtension(QStringLiteral("ＰＮＧ")), kImageTypeNone);
+    EXPECT_EQ(GetImageTypeFromExtension(QStringLiteral("ＰＮＧ")), ImageFileType::None);
 }
 
 TEST(FileTypes, ExtensionIsTheTextAfterTheLastDotOfThePath)

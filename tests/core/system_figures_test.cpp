@@ -9,21 +9,22 @@
 TEST(SystemFigures, EstimateSaveSize)
 {
     struct Case {
-        int type;
+        ImageFileType type;
         ULONGLONG bytes;
         int quality;
         ULONGLONG expected;
     };
     const Case cases[] = {
-        {kImageTypePng, 3000000, 0, 1951000},  // 3,001,000 x 0.65 = 1,950,650
-        {kImageTypeJpeg, 1000000, 85, 86000},  // 0.85 x 0.5 x 200,200 = 85,085
-        {kImageTypeJpeg, 1000000, 100, 101000},
-        {kImageTypeBmp, 3000000, 0, 3001000},
-        {kImageTypeTiff, 0, 0, 1000},
-        {kImageTypeJpeg, 0, 1, 1000},
+        {ImageFileType::Png, 3000000, 0, 1951000},  // 3,001,000 x 0.65 = 1,950,650
+        {ImageFileType::Jpeg, 1000000, 85, 86000},  // 0.85 x 0.5 x 200,200 = 85,085
+        {ImageFileType::Jpeg, 1000000, 100, 101000},
+        {ImageFileType::Bmp, 3000000, 0, 3001000},
+        {ImageFileType::Tiff, 0, 0, 1000},
+        {ImageFileType::Jpeg, 0, 1, 1000},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EstimateSaveSize(c.type, c.bytes, c.quality), c.expected) << c.type << " " << c.bytes;
+        EXPECT_EQ(EstimateSaveSize(c.type, c.bytes, c.quality), c.expected)
+            << static_cast<int>(c.type) << " " << c.bytes;
 }
 
 TEST(SystemFigures, VersionTable)

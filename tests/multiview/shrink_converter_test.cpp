@@ -32,7 +32,7 @@ QByteArray WrittenBytes(const QString& path)
 // The output as the display route makes it: the 24-bit DIB drawn on a
 // bitmap of its own, stretched with the halftone mode, saved by the format's
 // writer.
-bool WriteByDisplayRoute(const QString& input, const QString& output, int format, int quality)
+bool WriteByDisplayRoute(const QString& input, const QString& output, ImageFileType format, int quality)
 {
     CLoadBitmap_for_Dlg holder;
     holder.path.SetPath(input);
@@ -54,8 +54,9 @@ bool WriteByDisplayRoute(const QString& input, const QString& output, int format
     source.bits = holder.bits;
     BYTE code = 1;
     CPngTransparency transparency;
-    const bool written = format == kShrinkPng ? SavePngFile(output, source, 2, &transparency, &code) == 1
-                                              : SaveJpegOrOtherFile(output, source, &code, quality) == 1;
+    const bool written = format == ImageFileType::Png
+        ? SavePngFile(output, source, 2, &transparency, &code) == 1
+        : SaveJpegOrOtherFile(output, source, &code, quality) == 1;
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
@@ -71,8 +72,8 @@ TEST(ShrinkConverter, SmoothJpegOutputsAreByteForByteThoseOfTheDisplayRoute)
     ASSERT_TRUE(WriteBytes(input, MakeJpeg(kPhotoWidth, kPhotoHeight, 3, JCS_RGB, [](int x, int y, int c) {
         return (x * 7 + y * 3 + c * 60 + ((x * 131 + y * 71) % 23)) & 255;
     })));
-    for (int format : {kShrinkJpeg, kShrinkPng, kShrinkBmp}) {
-        SCOPED_TRACE(testing::Message() << "format " << format);
+    for (ImageFileType format : {ImageFileType::Jpeg, ImageFileType::Png, ImageFileType::Bmp}) {
+        SCOPED_TRACE(testing::Message() << "format " << static_cast<int>(format));
         ShrinkChoices c;
         c.ratioMode = 0;
         c.width = kShrunkSize.cx;

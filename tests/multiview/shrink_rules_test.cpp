@@ -12,7 +12,7 @@
 namespace {
 
 ShrinkChoices Naming(
-    int keepName, int fixedText, int front, int zeroFill, int format, const char* text = "s-")
+    int keepName, int fixedText, int front, int zeroFill, ImageFileType format, const char* text = "s-")
 {
     ShrinkChoices c;
     c.keepName = keepName;
@@ -33,22 +33,23 @@ TEST(ShrinkRules, OutputNamesByTheNamingStep)
         const char* expected;
     };
     const Case cases[] = {
-        {Naming(1, 1, 1, 1, kShrinkJpeg), 3, 120, "photo.jpg"},  // keep name
-        {Naming(1, 0, 0, 1, kShrinkPng), 3, 120, "photo.png"},
-        {Naming(0, 1, 1, 0, kShrinkBmp), 1, 1, "s-photo.bmp"},
-        {Naming(0, 1, 0, 0, kShrinkJpeg, "_small"), 1, 1, "photo_small.jpg"},
-        {Naming(0, 0, 1, 1, kShrinkJpeg), 1, 120, "001-photo.jpg"},
-        {Naming(0, 0, 1, 1, kShrinkJpeg), 120, 120, "120-photo.jpg"},
-        {Naming(0, 0, 0, 1, kShrinkPng), 7, 120, "photo-007.png"},
-        {Naming(0, 0, 1, 0, kShrinkJpeg), 1, 120, "1-photo.jpg"},  // no zero fill
-        {Naming(0, 0, 0, 1, kShrinkJpeg), 5, 9, "photo-5.jpg"},    // one digit
-        {Naming(0, 0, 0, 1, 3), 5, 9, "photo-5.jpg"},              // any other format writes jpg
+        {Naming(1, 1, 1, 1, ImageFileType::Jpeg), 3, 120, "photo.jpg"},  // keep name
+        {Naming(1, 0, 0, 1, ImageFileType::Png), 3, 120, "photo.png"},
+        {Naming(0, 1, 1, 0, ImageFileType::Bmp), 1, 1, "s-photo.bmp"},
+        {Naming(0, 1, 0, 0, ImageFileType::Jpeg, "_small"), 1, 1, "photo_small.jpg"},
+        {Naming(0, 0, 1, 1, ImageFileType::Jpeg), 1, 120, "001-photo.jpg"},
+        {Naming(0, 0, 1, 1, ImageFileType::Jpeg), 120, 120, "120-photo.jpg"},
+        {Naming(0, 0, 0, 1, ImageFileType::Png), 7, 120, "photo-007.png"},
+        {Naming(0, 0, 1, 0, ImageFileType::Jpeg), 1, 120, "1-photo.jpg"},  // no zero fill
+        {Naming(0, 0, 0, 1, ImageFileType::Jpeg), 5, 9, "photo-5.jpg"},    // one digit
+        {Naming(0, 0, 0, 1, ImageFileType::Tiff), 5, 9, "photo-5.jpg"},    // any other format writes jpg
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShrinkOutputName("photo", c.k, c.count, c.choices), QString::fromUtf8(c.expected))
             << c.expected;
     // The example always shows a changed name, as for the first file.
-    EXPECT_EQ(ShrinkExampleName("IMG", 120, Naming(1, 0, 1, 1, kShrinkPng)), QStringLiteral("001-IMG.png"));
+    EXPECT_EQ(
+        ShrinkExampleName("IMG", 120, Naming(1, 0, 1, 1, ImageFileType::Png)), QStringLiteral("001-IMG.png"));
     EXPECT_EQ(ShrinkStem("a.b.jpg"), QStringLiteral("a.b"));
     EXPECT_EQ(ShrinkStem(".jpg"), QStringLiteral(".jpg"));
 
@@ -114,7 +115,7 @@ TEST(ShrinkRules, EnableRules)
 {
     ShrinkChoices c;
     c.ratioMode = 1;
-    c.format = kShrinkPng;
+    c.format = ImageFileType::Png;
     c.sameFolder = 1;
     c.keepName = 1;
     ShrinkEnables e = ShrinkEnablesFor(c);
@@ -130,7 +131,7 @@ TEST(ShrinkRules, EnableRules)
     EXPECT_FALSE(e.overwriteEnabled);
 
     c.ratioMode = 0;
-    c.format = kShrinkJpeg;
+    c.format = ImageFileType::Jpeg;
     c.sameFolder = 0;
     e = ShrinkEnablesFor(c);
     EXPECT_TRUE(e.sizeEdits);

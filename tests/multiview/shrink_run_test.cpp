@@ -46,7 +46,7 @@ protected:
 
     QString In(const QString& name) const { return m_dir.path() + "/" + name; }
 
-    ShrinkJob Job(int format, int interpolation) const
+    ShrinkJob Job(ImageFileType format, int interpolation) const
     {
         ShrinkJob job;
         job.shownFolder = m_dir.path();
@@ -97,8 +97,9 @@ protected:
 TEST_F(ShrinkRunTest, BothRoutesWriteEveryFormatAtTheReducedSize)
 {
     for (int interpolation : {0, 1}) {
-        for (int format : {kShrinkBmp, kShrinkJpeg, kShrinkPng}) {
-            SCOPED_TRACE(testing::Message() << "interpolation " << interpolation << " format " << format);
+        for (ImageFileType format : {ImageFileType::Bmp, ImageFileType::Jpeg, ImageFileType::Png}) {
+            SCOPED_TRACE(testing::Message()
+                << "interpolation " << interpolation << " format " << static_cast<int>(format));
             QDir(m_dir.path() + "/out").removeRecursively();
             m_shared.state = kStretchIdle;
             m_shared.failures = 0;
@@ -123,7 +124,7 @@ TEST_F(ShrinkRunTest, JpegsAreWrittenAtTheChosenQualityWithoutTouchingTheSetting
     AppSettings.ShowQualityDlg = 1;  // never asked: a worker has no window
     qint64 sizes[2] = {};
     for (int i : {0, 1}) {
-        ShrinkJob job = Job(kShrinkJpeg, 1);
+        ShrinkJob job = Job(ImageFileType::Jpeg, 1);
         job.names = {"c.jpg"};
         job.choices.ratio = 100;
         job.choices.quality = i == 0 ? 5 : 100;
@@ -138,7 +139,7 @@ TEST_F(ShrinkRunTest, JpegsAreWrittenAtTheChosenQualityWithoutTouchingTheSetting
 
 TEST_F(ShrinkRunTest, AnExistingOutputIsReplacedOnlyWhenAllowed)
 {
-    ShrinkJob job = Job(kShrinkJpeg, 1);
+    ShrinkJob job = Job(ImageFileType::Jpeg, 1);
     job.choices.sameFolder = 1;
     job.names = {"c.jpg"};
     ASSERT_TRUE(WriteBytes(In("s-c.jpg"), "old"));
@@ -192,7 +193,7 @@ TEST_F(ShrinkRunTest, OutputNamesOfOtherFilesAreClashesAndStay)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(In("b.jpg"));
-        ShrinkJob job = Job(kShrinkJpeg, 1);
+        ShrinkJob job = Job(ImageFileType::Jpeg, 1);
         job.choices.sameFolder = 1;
         job.choices.keepName = 1;
         job.choices.overwrite = c.overwrite;
@@ -211,7 +212,7 @@ TEST_F(ShrinkRunTest, OutputNamesOfOtherFilesAreClashesAndStay)
     // of the run: s-c.jpg is both the first output and the second input.
     ASSERT_TRUE(WriteBytes(In("s-c.jpg"), ReadBytes(In("c.jpg"))));
     const QByteArray secondInput = ReadBytes(In("s-c.jpg"));
-    ShrinkJob job = Job(kShrinkJpeg, 1);
+    ShrinkJob job = Job(ImageFileType::Jpeg, 1);
     job.choices.sameFolder = 1;
     job.choices.overwrite = 1;
     job.names = {"c.jpg", "s-c.jpg"};
@@ -223,7 +224,7 @@ TEST_F(ShrinkRunTest, OutputNamesOfOtherFilesAreClashesAndStay)
 
 TEST_F(ShrinkRunTest, ImagesSmallerThanTheFixedSizeAndFoldersInTheWayAreFailures)
 {
-    ShrinkJob job = Job(kShrinkPng, 0);
+    ShrinkJob job = Job(ImageFileType::Png, 0);
     job.choices.ratioMode = 0;
     job.choices.width = 30;
     job.choices.height = 31;  // higher than every image
@@ -241,7 +242,7 @@ TEST_F(ShrinkRunTest, ImagesSmallerThanTheFixedSizeAndFoldersInTheWayAreFailures
 
 TEST_F(ShrinkRunTest, AStopTakesEffectAfterTheCurrentFile)
 {
-    ShrinkJob job = Job(kShrinkJpeg, 1);
+    ShrinkJob job = Job(ImageFileType::Jpeg, 1);
     job.names = {"a.bmp", "b.png", "c.jpg", "a.bmp", "b.png"};
     std::mutex mutex;
     std::condition_variable changed;
@@ -271,7 +272,7 @@ TEST_F(ShrinkRunTest, AStopTakesEffectAfterTheCurrentFile)
 
 TEST_F(ShrinkRunTest, LowOrUnknownFreeSpaceEndsTheRun)
 {
-    ShrinkJob job = Job(kShrinkBmp, 1);
+    ShrinkJob job = Job(ImageFileType::Bmp, 1);
     ShrinkRunHooks hooks;
     DWORD freeMB = 0;
     hooks.convert = [&](const QString& in, const QString& out, const QString& folder) {
@@ -304,7 +305,7 @@ TEST_F(ShrinkRunTest, LowOrUnknownFreeSpaceEndsTheRun)
 TEST_F(ShrinkRunTest, AnOutputFolderThatCannotBeMadeEndsTheRunWithItsMessage)
 {
     ASSERT_TRUE(WriteBytes(In("plain"), "x"));
-    ShrinkJob job = Job(kShrinkJpeg, 1);
+    ShrinkJob job = Job(ImageFileType::Jpeg, 1);
     job.choices.outputFolder = In("plain/out/");
     Run(job);
     EXPECT_EQ(m_messages, (std::vector<QString>{kShrinkFolderFailed}));
@@ -314,7 +315,7 @@ TEST_F(ShrinkRunTest, AnOutputFolderThatCannotBeMadeEndsTheRunWithItsMessage)
 
 TEST_F(ShrinkRunTest, TooLongPathsFailAndAreToldOnce)
 {
-    ShrinkJob job = Job(kShrinkJpeg, 1);
+    ShrinkJob job = Job(ImageFileType::Jpeg, 1);
     job.choices.sameFolder = 1;
     const QString longName = QString(260, u'n') + ".jpg";
     job.names = {longName, "c.jpg", longName};

@@ -38,7 +38,7 @@ protected:
         QCoreApplication::sendPostedEvents();
         m_app.reset();
         SetProgramFolderForTesting(QString());
-        g_nStageMode = 1;
+        g_nStageMode = StageState::Normal;
         ClearTransformState();
     }
 

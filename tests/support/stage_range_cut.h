@@ -9,7 +9,7 @@
 // The view's pixels between two points of the view (inclusive).
 inline void CutTwoClickRange(CDlgViewStage& stage, int x0, int y0, int x1, int y1)
 {
-    g_nRangeSelectMethod = 2;
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
     const RECT v = stage.ViewRectangle();
     for (const POINT p : {POINT{v.left + x0, v.top + y0}, POINT{v.left + x1, v.top + y1}}) {

@@ -227,7 +227,7 @@ TEST(SettingsFile, ReaderFollowsTheFileSearchRules)
         f.store.ReadSettingsFile(f.folder);
         c.expect(f.settings);
         EXPECT_EQ(g_nZoomStepBase, 1000);
-        EXPECT_EQ(g_nRangeSelectMethod, 2);
+        EXPECT_EQ(g_nRangeSelectMethod, RangeSelectMethod::TwoClicks);
     }
 }
 
