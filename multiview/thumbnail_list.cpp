@@ -1,7 +1,6 @@
 // The thumbnail list's arrays, the folder listing and the capacity rule.
 #include "multiview/thumbnail_list.h"
 
-#include "core/app_state.h"
 #include "core/file_types.h"
 #include "core/multi_view_messages.h"
 #include "core/path_utils.h"
@@ -10,7 +9,6 @@
 #include "imaging/load_bitmap_for_dlg.h"
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_decode_ahead.h"
-#include "platform/dialog/msgbox.h"
 #include "platform/system/heap_return.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
@@ -23,18 +21,6 @@
 namespace {
 
 constexpr int kPathCapacity = 520;
-constexpr int kAppModeMulti = 2;
-
-const QString kNoMemoryText = QStringLiteral("メモリが少ないか、フォルダ内のファイル数が多い為、メモリの確保"
-                                             "に失敗しました。\n\n画像ファイルを表示する事が出来ません。");
-const QString kNoImagesText = QStringLiteral("サポートしている画像ファイルがありません。");
-const QString kLowMemoryText =
-    QStringLiteral("フリーメモリが少ない為、全ての画像のサムネイル表示が出来ない可能性があります。");
-
-bool InMultiMode()
-{
-    return GetAppState().AppMode() == kAppModeMulti;
-}
 
 }  // namespace
 
@@ -64,6 +50,17 @@ void CThumbnailList::SetNoticeWindows(HWND panel, HWND stage)
 {
     m_panel = panel;
     m_stage = stage;
+}
+
+void CThumbnailList::SetNoticeHandler(ThumbnailListNoticeHandler handler)
+{
+    m_noticeHandler = std::move(handler);
+}
+
+void CThumbnailList::Report(ThumbnailListNotice notice, int fileCount) const
+{
+    if (m_noticeHandler)
+        m_noticeHandler(notice, fileCount);
 }
 
 void CThumbnailList::SetMasks(CThumbMask* mask, CMaskValueTally* tally)
@@ -178,7 +175,7 @@ int CThumbnailList::ComputeCapacity(int pageCells)
     m_thumbEdge.store(edge);
     const int capacity = CapacityForEdge(available, edge);
     if (capacity < pageCells && capacity < count && !m_lowMemoryWarned) {
-        AfxMessageBox(kLowMemoryText);
+        Report(ThumbnailListNotice::LowMemory);
         m_lowMemoryWarned = true;
     }
     return ClampCapacity(capacity, count);
@@ -212,10 +209,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     }
     int capacity = ComputeCapacity(pageCells);
     if (count > kMaxFolderFiles) {
-        AfxMessageBox(QStringLiteral("KestrelProが一度に扱えるファイル数は %1 "
-                                     "ファイルまでです。\n\n指定フォルダ内のファイル数 %2 ファイル。")
-                          .arg(kMaxFolderFiles)
-                          .arg(count));
+        Report(ThumbnailListNotice::TooManyFiles, count);
         count = kMaxFolderFiles;
     }
     if (capacity > AppSettings.MaxHBitmapNumber)
@@ -224,8 +218,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     const int files = AllocFileArrays(count);
     const int thumbs = files == 0 ? 0 : AllocThumbnailArrays(capacity);
     if (files == 0 || thumbs == 0) {
-        if (InMultiMode())
-            AfxMessageBox(kNoMemoryText);
+        Report(ThumbnailListNotice::FolderNoMemory);
         FreeThumbnailArrays();
         FreeFileArrays();
         ReturnReleasedMemory();
@@ -234,8 +227,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     }
     if (files == 2 || thumbs == 2) {
         ReturnReleasedMemory();  // nothing will be loaded
-        if (InMultiMode())
-            AfxMessageBox(kNoImagesText);
+        Report(ThumbnailListNotice::FolderNoImages);
         m_scanning.store(false);
         return 0;
     }
@@ -265,12 +257,12 @@ int CThumbnailList::ResetThumbnails(int /*pageCells*/)
 {
     const int result = AllocThumbnailArrays(GetCapacity());
     if (result == 0) {
-        AfxMessageBox(kNoMemoryText);
+        Report(ThumbnailListNotice::NoMemory);
         FreeThumbnailArrays();
         return 0;
     }
     if (result == 2) {
-        AfxMessageBox(kNoImagesText);
+        Report(ThumbnailListNotice::NoImages);
         return 0;
     }
     return GetCapacity();

@@ -31,6 +31,7 @@
 #include "core/folder_listing.h"
 #include "core/multi_view_messages.h"
 #include "multiview/thumb_load_control.h"
+#include "multiview/thumbnail_list_notice.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/types/hwnd.h"
 #include "platform/types/messages.h"
@@ -140,6 +141,8 @@ public:
     // ----- wiring (UI thread, before workers run) -----
     // Where notices go: the control panel and the stage (null: nowhere).
     void SetNoticeWindows(HWND panel, HWND stage);
+    // Where the notices for the person go (empty: nowhere).
+    void SetNoticeHandler(ThumbnailListNoticeHandler handler);
     // The stage's mask objects, cleared on every folder load and consulted
     // by IsMaskedFile (null: no masks).
     void SetMasks(CThumbMask* mask, CMaskValueTally* tally);
@@ -186,7 +189,7 @@ public:
     static int CapacityForEdge(DWORD availableMB, int edge);
     // 144, 96 or 48 by the capacities (144 when coarseView is 2).
     static int ChooseThumbnailEdge(int coarseView, DWORD availableMB, int fileCount);
-    // Chooses the edge and the capacity for the file count; shows the
+    // Chooses the edge and the capacity for the file count; reports the
     // low-memory warning once per folder load.
     int ComputeCapacity(int pageCells);
     static int ClampCapacity(int capacity, int fileCount);
@@ -388,6 +391,7 @@ private:
     // One pass of the range loader: 1 done, 3 cancelled or abandoned.
     int RangePass(int first, int last, const RunTicket& ticket);
 
+    void Report(ThumbnailListNotice notice, int fileCount = 0) const;
     void Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
     void Send(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
 
@@ -446,6 +450,7 @@ private:
 
     HWND m_panel = nullptr;
     HWND m_stage = nullptr;
+    ThumbnailListNoticeHandler m_noticeHandler;
     CThumbMask* m_mask = nullptr;
     CMaskValueTally* m_tally = nullptr;
     ThumbnailDecoder m_decoder;

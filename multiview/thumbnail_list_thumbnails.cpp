@@ -5,16 +5,9 @@
 #include "core/system_figures.h"
 #include "multiview/thumbnail_decode_ahead.h"
 #include "multiview/thumbnail_list.h"
-#include "platform/dialog/msgbox.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/system/kernel.h"
-
-namespace {
-
-const QString kSomeFilesFailedText = QStringLiteral("いくつかのファイルの読み込みに失敗しました。");
-
-}  // namespace
 
 // ----- runs -----
 
@@ -404,7 +397,7 @@ int CThumbnailList::LoadRange(int first, int last)
     if (!IsCurrent(ticket))
         return 0;
     if (control.passCount.load() >= kLoadPassLimit)
-        AfxMessageBox(kSomeFilesFailedText);
+        Report(ThumbnailListNotice::SomeFilesFailed);
     else
         Post(m_stage, WM_MULTI_RENDER, 0, 0);
     m_loadState.store(kThumbLoadFinished);
