@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kAppModeMultiView = 2;
 
-const QString kListNoMemoryText = QStringLiteral("メモリが少ないか、フォルダ内のファイル数が多い為、メモリの確保"
-                                                 "に失敗しました。\n\n画像ファイルを表示する事が出来ません。");
+const QString kListNoMemoryText =
+    QStringLiteral("メモリが少ないか、フォルダ内のファイル数が多い為、メモリの確保"
+                   "に失敗しました。\n\n画像ファイルを表示する事が出来ません。");
 const QString kListNoImagesText = QStringLiteral("サポートしている画像ファイルがありません。");
 const QString kListLowMemoryText =
     QStringLiteral("フリーメモリが少ない為、全ての画像のサムネイル表示が出来ない可能性があります。");

@@ -280,10 +280,7 @@ int CThumbnailList::AllocFileArrays(int count)
     try {
         const int room = count + kFileArrayGrowth;
         m_files.assign(room, FileEntry());
-        for (auto& ranks : m_ranks)
-            ranks.assign(room, 0);
-        for (auto& inverse : m_inverse)
-            inverse.assign(room, kNoFileIndex);
+        m_sort.Allocate(room);
         auto loader = std::make_unique<CLoadBitmap_for_Dlg>();
         loader->showMessages = 0;
         m_fullImage = std::move(loader);
@@ -334,13 +331,7 @@ void CThumbnailList::FreeFileArraysLocked()
 {
     m_files.clear();
     m_files.shrink_to_fit();
-    for (int key = 0; key < 3; ++key) {
-        m_ranks[key].clear();
-        m_inverse[key].clear();
-        m_rebuild[key] = false;
-    }
-    // Ranks of arrays that are gone are not valid for the next ones.
-    m_validBits = 0;
+    m_sort.Clear();
     m_fullImage.reset();
     m_allocated = 0;
     m_growthCounter = 0;

@@ -32,6 +32,7 @@
 #include "core/multi_view_messages.h"
 #include "multiview/thumb_load_control.h"
 #include "multiview/thumbnail_list_notice.h"
+#include "multiview/thumbnail_sort_index.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/types/hwnd.h"
 #include "platform/types/messages.h"
@@ -58,7 +59,6 @@ inline constexpr int kThumbEdgeLarge = 144;
 inline constexpr int kThumbEdgeMedium = 96;
 inline constexpr int kThumbEdgeSmall = 48;
 inline constexpr int kLoadPassLimit = 20;
-inline constexpr WORD kNoFileIndex = 0xFFFF;
 // The largest file count the 16-bit ranks can hold (0xFFFF means "none").
 inline constexpr int kMaxListEntries = 0xFFFE;
 
@@ -116,7 +116,7 @@ using ThumbnailDecoder = std::function<ThumbnailSource(const QString& path, int 
 // when it has one, else the file itself (JPEG at the smallest DCT scale that
 // still covers the thumbnail); a BMP of other than 8, 24 or 32 bits is
 // unsupported. The list then draws the picture into the thumbnail
-// (MakeThumbnailFromImage).
+// (thumbnail_drawing.h).
 ThumbnailSource DecodeThumbnailSource(const QString& path, int edge);
 // The whole file through this call's own decoders, whatever its kind (the
 // depth check: a BMP of other than 8, 24 or 32 bits is unsupported).
@@ -332,14 +332,7 @@ public:
     std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_mutex); }
 
 private:
-    struct FileEntry {
-        QString name;
-        SYSTEMTIME time;
-        QString dateText;
-        DWORD size = 0;
-        DWORD imageWidth = 0;
-        DWORD imageHeight = 0;
-    };
+    using FileEntry = ThumbFileEntry;
     struct ThumbEntry {
         ThumbnailState state;
         HBITMAP bitmap = nullptr;
@@ -356,12 +349,9 @@ private:
 
     // Helpers that expect the lock held.
     WORD SortIndexLocked(int position) const;
-    int DisplayIndexLocked(int file) const;
     bool HasBitmapAtLocked(int position) const;
     void FreeFileArraysLocked();
     void FreeThumbnailArraysLocked();
-    void RebuildInverseLocked(int key);
-    void SetValidBitsLocked(BYTE bits);
     int SetSelectionLocked(int position, int mode);
     int IsHiddenByMasksLocked(int file) const;
 
@@ -373,20 +363,12 @@ private:
     // this call's bitmap went into the list.
     int MakeThumbnailForRun(
         int file, const RunTicket* ticket, bool* stored = nullptr, ThumbnailDecodeAhead* ahead = nullptr);
-    // Decoding one file and drawing its bitmap: no lock, no list state.
-    DecodedThumbnail DecodeThumbnail(const QString& path, int edge, const ThumbnailDecoder& decoder) const;
     // Stores a decoded file unless the run or the file changed meanwhile.
     int StoreThumbnail(int file, const QString& path, const RunTicket* ticket,
         const DecodedThumbnail& decoded, bool* stored);
     // Starts decoding the files from position on that have no bitmap yet, as
     // far as the decoder's width allows.
     void DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead);
-    // The placeholder of an unsupported or unreadable file, with its own
-    // size (96 x 96) as the image size.
-    static void SetPlaceholderThumbnail(ThumbnailSource* source);
-    // A bitmap of the picture fitted into the edge, plus one pixel each way.
-    HBITMAP MakeThumbnailFromImage(
-        const QImage& picture, DWORD imageWidth, DWORD imageHeight, int edge, int* width, int* height) const;
     bool WaitWhileSuspended(const std::atomic<int>& cancel, const RunTicket& ticket) const;
     // One pass of the range loader: 1 done, 3 cancelled or abandoned.
     int RangePass(int first, int last, const RunTicket& ticket);
@@ -395,20 +377,8 @@ private:
     void Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
     void Send(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    // Ranking: the rank arrays of a snapshot.
-    struct RankInput;
-    bool RankKey(int key, const RankInput& input, std::vector<WORD>* ranks, bool showProgress,
-        const RunTicket& ticket);
-    // The files in the order of one key, ties in folder order; false when
-    // the build was cancelled or abandoned.
-    template <typename Checkpoint>
-    static bool RankByName(const RankInput& input, std::vector<int>* order, Checkpoint& checkpoint);
-    static void RankByDate(const RankInput& input, std::vector<int>* order);
-    static void RankBySize(const RankInput& input, std::vector<int>* order);
-    void AdjustInsertLocked(int key);
-    void AdjustUpdateLocked(int key, int file);
-    void AdjustRemoveLocked(int key, int file);
-    bool KeyBeforeLocked(int key, int k, int i) const;
+    // Runs change (under the lock) while the panel offers no sort order.
+    template <typename Change> void ChangeSortOrders(Change change);
 
     mutable std::recursive_mutex m_mutex;
     QString m_folder;
@@ -434,12 +404,7 @@ private:
     HBITMAP m_previewBitmap = nullptr;
     std::unique_ptr<CLoadBitmap_for_Dlg> m_fullImage;
 
-    BYTE m_validBits = 0;
-    BYTE m_sortKey = 0;
-    BYTE m_descending = 0;
-    std::array<std::vector<WORD>, 3> m_ranks;    // name, date, size
-    std::array<std::vector<WORD>, 3> m_inverse;  // rank -> file, kNoFileIndex for none
-    std::array<bool, 3> m_rebuild{};
+    ThumbnailSortIndex m_sort;
 
     // Worker runs: a serial per kind, the generation of the arrays the
     // loaders work on (new on every re-allocation, free or shift) and the

@@ -1,12 +1,10 @@
 // Thumbnails: making one (decode without the lock, store under it), the
 // queries the painting uses, and the loaders' passes.
-#include "core/geometry.h"
 #include "core/multi_view_messages.h"
-#include "core/system_figures.h"
 #include "multiview/thumbnail_decode_ahead.h"
+#include "multiview/thumbnail_drawing.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/resource_bitmaps.h"
 #include "platform/system/kernel.h"
 
 // ----- runs -----
@@ -55,33 +53,6 @@ bool CThumbnailList::WaitWhileSuspended(const std::atomic<int>& cancel, const Ru
 
 // ----- making one thumbnail -----
 
-void CThumbnailList::SetPlaceholderThumbnail(ThumbnailSource* source)
-{
-    source->picture = MultiViewBitmapImage(
-        source->result == kThumbUnsupported ? kUnsupportedFileBitmap : kUnreadableFileBitmap);
-    source->imageWidth = static_cast<DWORD>(source->picture.width());
-    source->imageHeight = static_cast<DWORD>(source->picture.height());
-}
-
-HBITMAP CThumbnailList::MakeThumbnailFromImage(
-    const QImage& picture, DWORD imageWidth, DWORD imageHeight, int edge, int* width, int* height) const
-{
-    const RECT fit = FitSizeInRect(
-        RECT{0, 0, edge, edge}, SIZE{static_cast<LONG>(imageWidth), static_cast<LONG>(imageHeight)});
-    *width = fit.right - fit.left + 1;
-    *height = fit.bottom - fit.top + 1;
-    if (picture.isNull())
-        return nullptr;
-    const Qt::TransformationMode mode =
-        GetStretchBltModeSetting() == HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation;
-    const QImage source =
-        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-        ? picture
-        : picture.convertToFormat(QImage::Format_RGB32);
-    const QImage thumb = source.scaled(*width, *height, Qt::IgnoreAspectRatio, mode);
-    return CreateBitmapFromImage(thumb);
-}
-
 int CThumbnailList::MakeThumbnail(int file)
 {
     return MakeThumbnailForRun(file, nullptr);
@@ -109,22 +80,6 @@ int CThumbnailList::MakeThumbnailForRun(
     if (!ahead || !ahead->Take(static_cast<WORD>(file), path, edge, &decoded))
         decoded = DecodeThumbnail(path, edge, decoder);
     return StoreThumbnail(file, path, ticket, decoded, stored);
-}
-
-DecodedThumbnail CThumbnailList::DecodeThumbnail(
-    const QString& path, int edge, const ThumbnailDecoder& decoder) const
-{
-    ThumbnailSource source = decoder ? decoder(path, edge) : DecodeThumbnailSource(path, edge);
-    if (source.result != kThumbMade)
-        SetPlaceholderThumbnail(&source);
-    DecodedThumbnail decoded;
-    decoded.result = source.result;
-    decoded.decodeState = source.decodeState;
-    decoded.imageWidth = source.imageWidth;
-    decoded.imageHeight = source.imageHeight;
-    decoded.bitmap = MakeThumbnailFromImage(
-        source.picture, source.imageWidth, source.imageHeight, edge, &decoded.width, &decoded.height);
-    return decoded;
 }
 
 int CThumbnailList::StoreThumbnail(
@@ -195,7 +150,7 @@ void CThumbnailList::DecodeAhead(int position, int last, const RunTicket& ticket
     }
     for (Next& n : next) {
         ahead->Start(n.file, n.path, edge,
-            [this, path = n.path, edge, decoder] { return DecodeThumbnail(path, edge, decoder); });
+            [path = n.path, edge, decoder] { return DecodeThumbnail(path, edge, decoder); });
     }
 }
 

@@ -129,7 +129,8 @@ TEST_F(ThumbnailListFolder, TheListReportsWhatHappenedAndShowsNoBoxItself)
     AppSettings.ThumCoarseView = 2;
     list.SetAvailableMemoryMB([] { return DWORD(4); });  // room for 12 thumbnails
     std::vector<std::pair<ThumbnailListNotice, int>> notices;
-    list.SetNoticeHandler([&](ThumbnailListNotice notice, int count) { notices.emplace_back(notice, count); });
+    list.SetNoticeHandler(
+        [&](ThumbnailListNotice notice, int count) { notices.emplace_back(notice, count); });
     MultiModeScope multi;
     ScriptedMessageBoxes boxes;
     EXPECT_EQ(list.LoadFolder(folder.Path(), 100, 0), 12);
