@@ -8,7 +8,7 @@
 #include "core/system_figures.h"
 #include "imaging/load_bitmap_for_dlg.h"
 #include "multiview/thumb_mask.h"
-#include "multiview/thumbnail_decode_ahead.h"
+#include "multiview/thumbnail_loader.h"
 #include "platform/system/heap_return.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
@@ -32,8 +32,7 @@ QString FormatThumbDateText(const SYSTEMTIME& t)
     return QString::fromLatin1(text);
 }
 
-CThumbnailList::CThumbnailList()
-    : m_decodeWidth(ThumbnailDecodeAhead::MachineWidth()), m_control(&GetThumbLoadControl())
+CThumbnailList::CThumbnailList() : m_loader(std::make_unique<ThumbnailLoader>(*this))
 {
 }
 
@@ -71,8 +70,7 @@ void CThumbnailList::SetMasks(CThumbMask* mask, CMaskValueTally* tally)
 
 void CThumbnailList::SetThumbnailDecoder(ThumbnailDecoder decoder)
 {
-    auto lock = Lock();
-    m_decoder = std::move(decoder);
+    m_loader->SetThumbnailDecoder(std::move(decoder));
 }
 
 void CThumbnailList::SetAvailableMemoryMB(std::function<DWORD()> source)
@@ -122,7 +120,8 @@ int CThumbnailList::CountFolderFiles(const std::vector<FolderEntry>& entries)
 void CThumbnailList::EnumerateFolder(const std::vector<FolderEntry>& entries)
 {
     auto lock = Lock();
-    m_control->megabyteSum = 0;
+    ThumbLoadControl& control = m_loader->LoadControl();
+    control.megabyteSum = 0;
     int file = 0;
     for (const FolderEntry& e : entries) {
         if (file >= m_fileCount)
@@ -137,7 +136,7 @@ void CThumbnailList::EnumerateFolder(const std::vector<FolderEntry>& entries)
         f.time = time;
         f.dateText = FormatThumbDateText(time);
         f.size = static_cast<DWORD>(e.size);
-        m_control->megabyteSum += static_cast<double>(e.size) / 1000000.0;
+        control.megabyteSum += static_cast<double>(e.size) / 1000000.0;
         ++file;
     }
 }
@@ -342,7 +341,7 @@ void CThumbnailList::FreeFileArraysLocked()
 
 void CThumbnailList::FreeThumbnailArraysLocked()
 {
-    m_loadState.store(kThumbLoadNone);
+    m_loader->SetLoadState(kThumbLoadNone);
     int released = 0;
     for (ThumbEntry& t : m_thumbs) {
         if (t.bitmap) {

@@ -1,6 +1,10 @@
 // The multi view's model of one folder: its image files in folder order
 // with name, time, size and image size, a thumbnail bitmap cache bounded by
-// free memory, three sort orders held as rank arrays, and the selection.
+// free memory, three sort orders, and the selection. It keeps the files,
+// the bitmaps and the selection itself and hands two parts to objects of
+// their own: the sort orders to a ThumbnailSortIndex (thumbnail_sort_index.h)
+// and the loading passes to a ThumbnailLoader (thumbnail_loader.h). It shows
+// no dialogs: what the person must be told goes to its notice handler.
 //
 // Two kinds of index never mix: the file index (the place in the per-file
 // arrays, folder order) and the display position (the place in the order
@@ -129,6 +133,7 @@ ThumbnailSource MakeJpegThumbnail(const QString& path, int edge);
 QString FormatThumbDateText(const SYSTEMTIME& time);
 
 class ThumbnailDecodeAhead;
+class ThumbnailLoader;
 struct DecodedThumbnail;
 
 class CThumbnailList {
@@ -153,12 +158,12 @@ public:
     void SetThumbnailDecoder(ThumbnailDecoder decoder);
     // Decodes the range loader runs at once (one per core unless set; 1
     // decodes each file on the loader's own thread when it reaches it).
-    void SetDecodeWidth(int width) { m_decodeWidth.store(width); }
+    void SetDecodeWidth(int width);
     // A figure source for the free physical memory in MB (empty: the system's).
     void SetAvailableMemoryMB(std::function<DWORD()> source);
     // The shared load record (the process's by default).
-    void SetLoadControl(ThumbLoadControl* control) { m_control = control; }
-    ThumbLoadControl& LoadControl() const { return *m_control; }
+    void SetLoadControl(ThumbLoadControl* control);
+    ThumbLoadControl& LoadControl() const;
 
     // ----- folder (UI thread) -----
     // Lists the folder and makes the arrays; returns the capacity, 0 when
@@ -201,24 +206,24 @@ public:
     int GetCapacity() const;
     int GetThumbEdge() const { return m_thumbEdge.load(); }
     void SetThumbEdge(int edge) { m_thumbEdge.store(edge); }
-    BYTE GetLoadState() const { return m_loadState.load(); }
-    void SetLoadState(BYTE state) { m_loadState.store(state); }
+    BYTE GetLoadState() const;
+    void SetLoadState(BYTE state);
     bool IsScanning() const { return m_scanning.load(); }
     bool IsLowMemoryWarningShown() const { return m_lowMemoryWarned; }
     void ClearLowMemoryWarning() { m_lowMemoryWarned = false; }
     int GetGrowthCounter() const { return m_growthCounter; }
 
     // ----- cancel flags: set by the UI thread, see the stop rules -----
-    void RequestRangeCancel() { m_rangeCancel.store(1); }
-    void RequestPageCancel() { m_pageCancel.store(1); }
+    void RequestRangeCancel();
+    void RequestPageCancel();
     void RequestSortCancel() { m_sortCancel.store(1); }
-    void ClearRangeCancel() { m_rangeCancel.store(0); }
-    void ClearPageCancel() { m_pageCancel.store(0); }
+    void ClearRangeCancel();
+    void ClearPageCancel();
     // The one who stopped the sort builder clears this once it has ended,
     // before the next builder starts.
     void ClearSortCancel() { m_sortCancel.store(0); }
-    bool IsRangeCancelRequested() const { return m_rangeCancel.load() != 0; }
-    bool IsPageCancelRequested() const { return m_pageCancel.load() != 0; }
+    bool IsRangeCancelRequested() const;
+    bool IsPageCancelRequested() const;
     bool IsSortCancelRequested() const { return m_sortCancel.load() != 0; }
 
     // ----- order -----
@@ -350,6 +355,10 @@ private:
     // Helpers that expect the lock held.
     WORD SortIndexLocked(int position) const;
     bool HasBitmapAtLocked(int position) const;
+    // The file at a display position, kNoFileIndex when none or without a
+    // thumbnail entry; *missingBitmap tells whether a file has no bitmap yet.
+    WORD FileAtPosition(int position, bool* missingBitmap) const;
+    bool HasFileBitmap(WORD file) const;
     void FreeFileArraysLocked();
     void FreeThumbnailArraysLocked();
     int SetSelectionLocked(int position, int mode);
@@ -358,20 +367,9 @@ private:
     RunTicket BeginRun(RunKind kind);
     bool IsCurrentLocked(const RunTicket& ticket) const;
     bool IsCurrent(const RunTicket& ticket) const;
-    // Makes the file's thumbnail for a worker run (or the UI thread with no
-    // run): decodes without the lock, stores under it. *stored tells whether
-    // this call's bitmap went into the list.
-    int MakeThumbnailForRun(
-        int file, const RunTicket* ticket, bool* stored = nullptr, ThumbnailDecodeAhead* ahead = nullptr);
     // Stores a decoded file unless the run or the file changed meanwhile.
     int StoreThumbnail(int file, const QString& path, const RunTicket* ticket,
         const DecodedThumbnail& decoded, bool* stored);
-    // Starts decoding the files from position on that have no bitmap yet, as
-    // far as the decoder's width allows.
-    void DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead);
-    bool WaitWhileSuspended(const std::atomic<int>& cancel, const RunTicket& ticket) const;
-    // One pass of the range loader: 1 done, 3 cancelled or abandoned.
-    int RangePass(int first, int last, const RunTicket& ticket);
 
     void Report(ThumbnailListNotice notice, int fileCount = 0) const;
     void Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
@@ -385,14 +383,11 @@ private:
     int m_fileCount = 0;
     int m_capacity = 0;
     int m_allocated = 0;  // entries the per-file arrays hold room for
-    std::atomic<int> m_rangeCancel{0};
-    std::atomic<int> m_pageCancel{0};
     std::atomic<int> m_sortCancel{0};
     std::atomic<int> m_thumbEdge{kThumbEdgeLarge};
     bool m_lowMemoryWarned = false;
     std::atomic<bool> m_scanning{false};
     int m_growthCounter = 0;
-    std::atomic<BYTE> m_loadState{kThumbLoadNone};
     HDC m_sourceDC = nullptr;
 
     std::vector<FileEntry> m_files;
@@ -418,9 +413,9 @@ private:
     ThumbnailListNoticeHandler m_noticeHandler;
     CThumbMask* m_mask = nullptr;
     CMaskValueTally* m_tally = nullptr;
-    ThumbnailDecoder m_decoder;
-    std::atomic<int> m_decodeWidth;
     std::atomic<bool> m_bitmapsReleased{false};  // since the last ReturnReleasedMemory
     std::function<DWORD()> m_availableMB;
-    ThumbLoadControl* m_control;
+    // The loaders' passes work on these arrays under this lock.
+    friend class ThumbnailLoader;
+    std::unique_ptr<ThumbnailLoader> m_loader;
 };
