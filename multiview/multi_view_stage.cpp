@@ -15,6 +15,7 @@
 #include "imaging/preset_font.h"
 #include "imaging/virtual_window.h"
 #include "multiview/drop_copier.h"
+#include "multiview/multi_view_stage_list_boxes.h"
 #include "multiview/multi_view_state.h"
 #include "multiview/overwrite_confirm_dialog.h"
 #include "multiview/thumb_mask.h"
@@ -39,6 +40,7 @@ CDlgMultiViewStage::CDlgMultiViewStage(CWnd* parent)
 {
     m_loaders = std::make_unique<CThumbnailLoaders>(m_list.get(), &m_list->LoadControl(), m_mask.get());
     m_list->SetMasks(m_mask.get(), m_tally.get());
+    m_list->SetNoticeHandler(ShowThumbnailListNotice);
 }
 
 CDlgMultiViewStage::~CDlgMultiViewStage()

@@ -1,7 +1,6 @@
 // The thumbnail list's arrays, the folder listing and the capacity rule.
 #include "multiview/thumbnail_list.h"
 
-#include "core/app_state.h"
 #include "core/file_types.h"
 #include "core/multi_view_messages.h"
 #include "core/path_utils.h"
@@ -9,8 +8,7 @@
 #include "core/system_figures.h"
 #include "imaging/load_bitmap_for_dlg.h"
 #include "multiview/thumb_mask.h"
-#include "multiview/thumbnail_decode_ahead.h"
-#include "platform/dialog/msgbox.h"
+#include "multiview/thumbnail_loader.h"
 #include "platform/system/heap_return.h"
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
@@ -23,18 +21,6 @@
 namespace {
 
 constexpr int kPathCapacity = 520;
-constexpr int kAppModeMulti = 2;
-
-const QString kNoMemoryText = QStringLiteral("メモリが少ないか、フォルダ内のファイル数が多い為、メモリの確保"
-                                             "に失敗しました。\n\n画像ファイルを表示する事が出来ません。");
-const QString kNoImagesText = QStringLiteral("サポートしている画像ファイルがありません。");
-const QString kLowMemoryText =
-    QStringLiteral("フリーメモリが少ない為、全ての画像のサムネイル表示が出来ない可能性があります。");
-
-bool InMultiMode()
-{
-    return GetAppState().AppMode() == kAppModeMulti;
-}
 
 }  // namespace
 
@@ -46,8 +32,7 @@ QString FormatThumbDateText(const SYSTEMTIME& t)
     return QString::fromLatin1(text);
 }
 
-CThumbnailList::CThumbnailList()
-    : m_decodeWidth(ThumbnailDecodeAhead::MachineWidth()), m_control(&GetThumbLoadControl())
+CThumbnailList::CThumbnailList() : m_loader(std::make_unique<ThumbnailLoader>(*this))
 {
 }
 
@@ -66,6 +51,17 @@ void CThumbnailList::SetNoticeWindows(HWND panel, HWND stage)
     m_stage = stage;
 }
 
+void CThumbnailList::SetNoticeHandler(ThumbnailListNoticeHandler handler)
+{
+    m_noticeHandler = std::move(handler);
+}
+
+void CThumbnailList::Report(ThumbnailListNotice notice, int fileCount) const
+{
+    if (m_noticeHandler)
+        m_noticeHandler(notice, fileCount);
+}
+
 void CThumbnailList::SetMasks(CThumbMask* mask, CMaskValueTally* tally)
 {
     m_mask = mask;
@@ -74,8 +70,7 @@ void CThumbnailList::SetMasks(CThumbMask* mask, CMaskValueTally* tally)
 
 void CThumbnailList::SetThumbnailDecoder(ThumbnailDecoder decoder)
 {
-    auto lock = Lock();
-    m_decoder = std::move(decoder);
+    m_loader->SetThumbnailDecoder(std::move(decoder));
 }
 
 void CThumbnailList::SetAvailableMemoryMB(std::function<DWORD()> source)
@@ -125,7 +120,8 @@ int CThumbnailList::CountFolderFiles(const std::vector<FolderEntry>& entries)
 void CThumbnailList::EnumerateFolder(const std::vector<FolderEntry>& entries)
 {
     auto lock = Lock();
-    m_control->megabyteSum = 0;
+    ThumbLoadControl& control = m_loader->LoadControl();
+    control.megabyteSum = 0;
     int file = 0;
     for (const FolderEntry& e : entries) {
         if (file >= m_fileCount)
@@ -140,7 +136,7 @@ void CThumbnailList::EnumerateFolder(const std::vector<FolderEntry>& entries)
         f.time = time;
         f.dateText = FormatThumbDateText(time);
         f.size = static_cast<DWORD>(e.size);
-        m_control->megabyteSum += static_cast<double>(e.size) / 1000000.0;
+        control.megabyteSum += static_cast<double>(e.size) / 1000000.0;
         ++file;
     }
 }
@@ -178,7 +174,7 @@ int CThumbnailList::ComputeCapacity(int pageCells)
     m_thumbEdge.store(edge);
     const int capacity = CapacityForEdge(available, edge);
     if (capacity < pageCells && capacity < count && !m_lowMemoryWarned) {
-        AfxMessageBox(kLowMemoryText);
+        Report(ThumbnailListNotice::LowMemory);
         m_lowMemoryWarned = true;
     }
     return ClampCapacity(capacity, count);
@@ -212,10 +208,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     }
     int capacity = ComputeCapacity(pageCells);
     if (count > kMaxFolderFiles) {
-        AfxMessageBox(QStringLiteral("KestrelProが一度に扱えるファイル数は %1 "
-                                     "ファイルまでです。\n\n指定フォルダ内のファイル数 %2 ファイル。")
-                          .arg(kMaxFolderFiles)
-                          .arg(count));
+        Report(ThumbnailListNotice::TooManyFiles, count);
         count = kMaxFolderFiles;
     }
     if (capacity > AppSettings.MaxHBitmapNumber)
@@ -224,8 +217,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     const int files = AllocFileArrays(count);
     const int thumbs = files == 0 ? 0 : AllocThumbnailArrays(capacity);
     if (files == 0 || thumbs == 0) {
-        if (InMultiMode())
-            AfxMessageBox(kNoMemoryText);
+        Report(ThumbnailListNotice::FolderNoMemory);
         FreeThumbnailArrays();
         FreeFileArrays();
         ReturnReleasedMemory();
@@ -234,8 +226,7 @@ int CThumbnailList::LoadFolder(const QString& folder, int pageCells, unsigned so
     }
     if (files == 2 || thumbs == 2) {
         ReturnReleasedMemory();  // nothing will be loaded
-        if (InMultiMode())
-            AfxMessageBox(kNoImagesText);
+        Report(ThumbnailListNotice::FolderNoImages);
         m_scanning.store(false);
         return 0;
     }
@@ -265,12 +256,12 @@ int CThumbnailList::ResetThumbnails(int /*pageCells*/)
 {
     const int result = AllocThumbnailArrays(GetCapacity());
     if (result == 0) {
-        AfxMessageBox(kNoMemoryText);
+        Report(ThumbnailListNotice::NoMemory);
         FreeThumbnailArrays();
         return 0;
     }
     if (result == 2) {
-        AfxMessageBox(kNoImagesText);
+        Report(ThumbnailListNotice::NoImages);
         return 0;
     }
     return GetCapacity();
@@ -288,10 +279,7 @@ int CThumbnailList::AllocFileArrays(int count)
     try {
         const int room = count + kFileArrayGrowth;
         m_files.assign(room, FileEntry());
-        for (auto& ranks : m_ranks)
-            ranks.assign(room, 0);
-        for (auto& inverse : m_inverse)
-            inverse.assign(room, kNoFileIndex);
+        m_sort.Allocate(room);
         auto loader = std::make_unique<CLoadBitmap_for_Dlg>();
         loader->showMessages = 0;
         m_fullImage = std::move(loader);
@@ -342,13 +330,7 @@ void CThumbnailList::FreeFileArraysLocked()
 {
     m_files.clear();
     m_files.shrink_to_fit();
-    for (int key = 0; key < 3; ++key) {
-        m_ranks[key].clear();
-        m_inverse[key].clear();
-        m_rebuild[key] = false;
-    }
-    // Ranks of arrays that are gone are not valid for the next ones.
-    m_validBits = 0;
+    m_sort.Clear();
     m_fullImage.reset();
     m_allocated = 0;
     m_growthCounter = 0;
@@ -359,7 +341,7 @@ void CThumbnailList::FreeFileArraysLocked()
 
 void CThumbnailList::FreeThumbnailArraysLocked()
 {
-    m_loadState.store(kThumbLoadNone);
+    m_loader->SetLoadState(kThumbLoadNone);
     int released = 0;
     for (ThumbEntry& t : m_thumbs) {
         if (t.bitmap) {

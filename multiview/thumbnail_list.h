@@ -1,6 +1,10 @@
 // The multi view's model of one folder: its image files in folder order
 // with name, time, size and image size, a thumbnail bitmap cache bounded by
-// free memory, three sort orders held as rank arrays, and the selection.
+// free memory, three sort orders, and the selection. It keeps the files,
+// the bitmaps and the selection itself and hands two parts to objects of
+// their own: the sort orders to a ThumbnailSortIndex (thumbnail_sort_index.h)
+// and the loading passes to a ThumbnailLoader (thumbnail_loader.h). It shows
+// no dialogs: what the person must be told goes to its notice handler.
 //
 // Two kinds of index never mix: the file index (the place in the per-file
 // arrays, folder order) and the display position (the place in the order
@@ -31,6 +35,8 @@
 #include "core/folder_listing.h"
 #include "core/multi_view_messages.h"
 #include "multiview/thumb_load_control.h"
+#include "multiview/thumbnail_list_notice.h"
+#include "multiview/thumbnail_sort_index.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/types/hwnd.h"
 #include "platform/types/messages.h"
@@ -57,7 +63,6 @@ inline constexpr int kThumbEdgeLarge = 144;
 inline constexpr int kThumbEdgeMedium = 96;
 inline constexpr int kThumbEdgeSmall = 48;
 inline constexpr int kLoadPassLimit = 20;
-inline constexpr WORD kNoFileIndex = 0xFFFF;
 // The largest file count the 16-bit ranks can hold (0xFFFF means "none").
 inline constexpr int kMaxListEntries = 0xFFFE;
 
@@ -115,7 +120,7 @@ using ThumbnailDecoder = std::function<ThumbnailSource(const QString& path, int 
 // when it has one, else the file itself (JPEG at the smallest DCT scale that
 // still covers the thumbnail); a BMP of other than 8, 24 or 32 bits is
 // unsupported. The list then draws the picture into the thumbnail
-// (MakeThumbnailFromImage).
+// (thumbnail_drawing.h).
 ThumbnailSource DecodeThumbnailSource(const QString& path, int edge);
 // The whole file through this call's own decoders, whatever its kind (the
 // depth check: a BMP of other than 8, 24 or 32 bits is unsupported).
@@ -128,6 +133,7 @@ ThumbnailSource MakeJpegThumbnail(const QString& path, int edge);
 QString FormatThumbDateText(const SYSTEMTIME& time);
 
 class ThumbnailDecodeAhead;
+class ThumbnailLoader;
 struct DecodedThumbnail;
 
 class CThumbnailList {
@@ -140,6 +146,8 @@ public:
     // ----- wiring (UI thread, before workers run) -----
     // Where notices go: the control panel and the stage (null: nowhere).
     void SetNoticeWindows(HWND panel, HWND stage);
+    // Where the notices for the person go (empty: nowhere).
+    void SetNoticeHandler(ThumbnailListNoticeHandler handler);
     // The stage's mask objects, cleared on every folder load and consulted
     // by IsMaskedFile (null: no masks).
     void SetMasks(CThumbMask* mask, CMaskValueTally* tally);
@@ -150,12 +158,12 @@ public:
     void SetThumbnailDecoder(ThumbnailDecoder decoder);
     // Decodes the range loader runs at once (one per core unless set; 1
     // decodes each file on the loader's own thread when it reaches it).
-    void SetDecodeWidth(int width) { m_decodeWidth.store(width); }
+    void SetDecodeWidth(int width);
     // A figure source for the free physical memory in MB (empty: the system's).
     void SetAvailableMemoryMB(std::function<DWORD()> source);
     // The shared load record (the process's by default).
-    void SetLoadControl(ThumbLoadControl* control) { m_control = control; }
-    ThumbLoadControl& LoadControl() const { return *m_control; }
+    void SetLoadControl(ThumbLoadControl* control);
+    ThumbLoadControl& LoadControl() const;
 
     // ----- folder (UI thread) -----
     // Lists the folder and makes the arrays; returns the capacity, 0 when
@@ -186,7 +194,7 @@ public:
     static int CapacityForEdge(DWORD availableMB, int edge);
     // 144, 96 or 48 by the capacities (144 when coarseView is 2).
     static int ChooseThumbnailEdge(int coarseView, DWORD availableMB, int fileCount);
-    // Chooses the edge and the capacity for the file count; shows the
+    // Chooses the edge and the capacity for the file count; reports the
     // low-memory warning once per folder load.
     int ComputeCapacity(int pageCells);
     static int ClampCapacity(int capacity, int fileCount);
@@ -198,24 +206,24 @@ public:
     int GetCapacity() const;
     int GetThumbEdge() const { return m_thumbEdge.load(); }
     void SetThumbEdge(int edge) { m_thumbEdge.store(edge); }
-    BYTE GetLoadState() const { return m_loadState.load(); }
-    void SetLoadState(BYTE state) { m_loadState.store(state); }
+    BYTE GetLoadState() const;
+    void SetLoadState(BYTE state);
     bool IsScanning() const { return m_scanning.load(); }
     bool IsLowMemoryWarningShown() const { return m_lowMemoryWarned; }
     void ClearLowMemoryWarning() { m_lowMemoryWarned = false; }
     int GetGrowthCounter() const { return m_growthCounter; }
 
     // ----- cancel flags: set by the UI thread, see the stop rules -----
-    void RequestRangeCancel() { m_rangeCancel.store(1); }
-    void RequestPageCancel() { m_pageCancel.store(1); }
+    void RequestRangeCancel();
+    void RequestPageCancel();
     void RequestSortCancel() { m_sortCancel.store(1); }
-    void ClearRangeCancel() { m_rangeCancel.store(0); }
-    void ClearPageCancel() { m_pageCancel.store(0); }
+    void ClearRangeCancel();
+    void ClearPageCancel();
     // The one who stopped the sort builder clears this once it has ended,
     // before the next builder starts.
     void ClearSortCancel() { m_sortCancel.store(0); }
-    bool IsRangeCancelRequested() const { return m_rangeCancel.load() != 0; }
-    bool IsPageCancelRequested() const { return m_pageCancel.load() != 0; }
+    bool IsRangeCancelRequested() const;
+    bool IsPageCancelRequested() const;
     bool IsSortCancelRequested() const { return m_sortCancel.load() != 0; }
 
     // ----- order -----
@@ -329,14 +337,7 @@ public:
     std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_mutex); }
 
 private:
-    struct FileEntry {
-        QString name;
-        SYSTEMTIME time;
-        QString dateText;
-        DWORD size = 0;
-        DWORD imageWidth = 0;
-        DWORD imageHeight = 0;
-    };
+    using FileEntry = ThumbFileEntry;
     struct ThumbEntry {
         ThumbnailState state;
         HBITMAP bitmap = nullptr;
@@ -353,72 +354,40 @@ private:
 
     // Helpers that expect the lock held.
     WORD SortIndexLocked(int position) const;
-    int DisplayIndexLocked(int file) const;
     bool HasBitmapAtLocked(int position) const;
+    // The file at a display position, kNoFileIndex when none or without a
+    // thumbnail entry; *missingBitmap tells whether a file has no bitmap yet.
+    WORD FileAtPosition(int position, bool* missingBitmap) const;
+    bool HasFileBitmap(WORD file) const;
     void FreeFileArraysLocked();
     void FreeThumbnailArraysLocked();
-    void RebuildInverseLocked(int key);
-    void SetValidBitsLocked(BYTE bits);
     int SetSelectionLocked(int position, int mode);
     int IsHiddenByMasksLocked(int file) const;
 
     RunTicket BeginRun(RunKind kind);
     bool IsCurrentLocked(const RunTicket& ticket) const;
     bool IsCurrent(const RunTicket& ticket) const;
-    // Makes the file's thumbnail for a worker run (or the UI thread with no
-    // run): decodes without the lock, stores under it. *stored tells whether
-    // this call's bitmap went into the list.
-    int MakeThumbnailForRun(
-        int file, const RunTicket* ticket, bool* stored = nullptr, ThumbnailDecodeAhead* ahead = nullptr);
-    // Decoding one file and drawing its bitmap: no lock, no list state.
-    DecodedThumbnail DecodeThumbnail(const QString& path, int edge, const ThumbnailDecoder& decoder) const;
     // Stores a decoded file unless the run or the file changed meanwhile.
     int StoreThumbnail(int file, const QString& path, const RunTicket* ticket,
         const DecodedThumbnail& decoded, bool* stored);
-    // Starts decoding the files from position on that have no bitmap yet, as
-    // far as the decoder's width allows.
-    void DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead);
-    // The placeholder of an unsupported or unreadable file, with its own
-    // size (96 x 96) as the image size.
-    static void SetPlaceholderThumbnail(ThumbnailSource* source);
-    // A bitmap of the picture fitted into the edge, plus one pixel each way.
-    HBITMAP MakeThumbnailFromImage(
-        const QImage& picture, DWORD imageWidth, DWORD imageHeight, int edge, int* width, int* height) const;
-    bool WaitWhileSuspended(const std::atomic<int>& cancel, const RunTicket& ticket) const;
-    // One pass of the range loader: 1 done, 3 cancelled or abandoned.
-    int RangePass(int first, int last, const RunTicket& ticket);
 
+    void Report(ThumbnailListNotice notice, int fileCount = 0) const;
     void Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
     void Send(HWND target, UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    // Ranking: the rank arrays of a snapshot.
-    struct RankInput;
-    bool RankKey(int key, const RankInput& input, std::vector<WORD>* ranks, bool showProgress,
-        const RunTicket& ticket);
-    // The files in the order of one key, ties in folder order; false when
-    // the build was cancelled or abandoned.
-    template <typename Checkpoint>
-    static bool RankByName(const RankInput& input, std::vector<int>* order, Checkpoint& checkpoint);
-    static void RankByDate(const RankInput& input, std::vector<int>* order);
-    static void RankBySize(const RankInput& input, std::vector<int>* order);
-    void AdjustInsertLocked(int key);
-    void AdjustUpdateLocked(int key, int file);
-    void AdjustRemoveLocked(int key, int file);
-    bool KeyBeforeLocked(int key, int k, int i) const;
+    // Runs change (under the lock) while the panel offers no sort order.
+    template <typename Change> void ChangeSortOrders(Change change);
 
     mutable std::recursive_mutex m_mutex;
     QString m_folder;
     int m_fileCount = 0;
     int m_capacity = 0;
     int m_allocated = 0;  // entries the per-file arrays hold room for
-    std::atomic<int> m_rangeCancel{0};
-    std::atomic<int> m_pageCancel{0};
     std::atomic<int> m_sortCancel{0};
     std::atomic<int> m_thumbEdge{kThumbEdgeLarge};
     bool m_lowMemoryWarned = false;
     std::atomic<bool> m_scanning{false};
     int m_growthCounter = 0;
-    std::atomic<BYTE> m_loadState{kThumbLoadNone};
     HDC m_sourceDC = nullptr;
 
     std::vector<FileEntry> m_files;
@@ -430,12 +399,7 @@ private:
     HBITMAP m_previewBitmap = nullptr;
     std::unique_ptr<CLoadBitmap_for_Dlg> m_fullImage;
 
-    BYTE m_validBits = 0;
-    BYTE m_sortKey = 0;
-    BYTE m_descending = 0;
-    std::array<std::vector<WORD>, 3> m_ranks;    // name, date, size
-    std::array<std::vector<WORD>, 3> m_inverse;  // rank -> file, kNoFileIndex for none
-    std::array<bool, 3> m_rebuild{};
+    ThumbnailSortIndex m_sort;
 
     // Worker runs: a serial per kind, the generation of the arrays the
     // loaders work on (new on every re-allocation, free or shift) and the
@@ -446,11 +410,12 @@ private:
 
     HWND m_panel = nullptr;
     HWND m_stage = nullptr;
+    ThumbnailListNoticeHandler m_noticeHandler;
     CThumbMask* m_mask = nullptr;
     CMaskValueTally* m_tally = nullptr;
-    ThumbnailDecoder m_decoder;
-    std::atomic<int> m_decodeWidth;
     std::atomic<bool> m_bitmapsReleased{false};  // since the last ReturnReleasedMemory
     std::function<DWORD()> m_availableMB;
-    ThumbLoadControl* m_control;
+    // The loaders' passes work on these arrays under this lock.
+    friend class ThumbnailLoader;
+    std::unique_ptr<ThumbnailLoader> m_loader;
 };

@@ -1,6 +1,7 @@
 // One entry added, read again or removed while the folder is shown.
 #include "core/file_types.h"
 #include "imaging/load_bitmap_for_dlg.h"
+#include "multiview/thumbnail_drawing.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/kernel.h"
@@ -18,10 +19,7 @@ int CThumbnailList::AddEntry()
             const std::size_t room = static_cast<std::size_t>(m_allocated) + kFileArrayGrowth;
             m_files.resize(room);
             m_thumbs.resize(room);
-            for (int key = 0; key < 3; ++key) {
-                m_ranks[key].resize(room, 0);
-                m_inverse[key].resize(room, kNoFileIndex);
-            }
+            m_sort.Grow(room);
             m_allocated = static_cast<int>(room);
             m_growthCounter = 0;
         }
@@ -44,7 +42,7 @@ int CThumbnailList::AddEntry()
     if (t.bitmap)
         DeleteObject(t.bitmap);
     t = ThumbEntry();
-    m_ranks[0][last] = m_ranks[1][last] = m_ranks[2][last] = 0;
+    m_sort.ClearRanksOf(last);
     m_hasFileArrays = m_hasThumbArrays = true;
     ++m_growthCounter;
     ++m_fileCount;
@@ -141,6 +139,5 @@ void CThumbnailList::LowerFileCount()
     --m_fileCount;
     if (m_capacity > m_fileCount)
         m_capacity = m_fileCount;
-    for (int key = 0; key < 3; ++key)
-        RebuildInverseLocked(key);
+    m_sort.RebuildInverses(m_fileCount);
 }

@@ -1,20 +1,13 @@
-// Thumbnails: making one (decode without the lock, store under it), the
-// queries the painting uses, and the loaders' passes.
-#include "core/geometry.h"
+// Thumbnails: the worker runs' tickets, storing a decoded file, and the
+// queries the painting uses. The loaders' passes are the loader's
+// (thumbnail_loader.h).
 #include "core/multi_view_messages.h"
-#include "core/system_figures.h"
 #include "multiview/thumbnail_decode_ahead.h"
+#include "multiview/thumbnail_drawing.h"
 #include "multiview/thumbnail_list.h"
-#include "platform/dialog/msgbox.h"
+#include "multiview/thumbnail_loader.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/resource_bitmaps.h"
 #include "platform/system/kernel.h"
-
-namespace {
-
-const QString kSomeFilesFailedText = QStringLiteral("いくつかのファイルの読み込みに失敗しました。");
-
-}  // namespace
 
 // ----- runs -----
 
@@ -50,88 +43,11 @@ bool CThumbnailList::IsCurrent(const RunTicket& ticket) const
     return IsCurrentLocked(ticket);
 }
 
-bool CThumbnailList::WaitWhileSuspended(const std::atomic<int>& cancel, const RunTicket& ticket) const
-{
-    while (m_control->suspended.load()) {
-        if (cancel.load() != 0 || !IsCurrent(ticket))
-            return false;
-        Sleep(5);
-    }
-    return true;
-}
-
 // ----- making one thumbnail -----
-
-void CThumbnailList::SetPlaceholderThumbnail(ThumbnailSource* source)
-{
-    source->picture = MultiViewBitmapImage(
-        source->result == kThumbUnsupported ? kUnsupportedFileBitmap : kUnreadableFileBitmap);
-    source->imageWidth = static_cast<DWORD>(source->picture.width());
-    source->imageHeight = static_cast<DWORD>(source->picture.height());
-}
-
-HBITMAP CThumbnailList::MakeThumbnailFromImage(
-    const QImage& picture, DWORD imageWidth, DWORD imageHeight, int edge, int* width, int* height) const
-{
-    const RECT fit = FitSizeInRect(
-        RECT{0, 0, edge, edge}, SIZE{static_cast<LONG>(imageWidth), static_cast<LONG>(imageHeight)});
-    *width = fit.right - fit.left + 1;
-    *height = fit.bottom - fit.top + 1;
-    if (picture.isNull())
-        return nullptr;
-    const Qt::TransformationMode mode =
-        GetStretchBltModeSetting() == HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation;
-    const QImage source =
-        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-        ? picture
-        : picture.convertToFormat(QImage::Format_RGB32);
-    const QImage thumb = source.scaled(*width, *height, Qt::IgnoreAspectRatio, mode);
-    return CreateBitmapFromImage(thumb);
-}
 
 int CThumbnailList::MakeThumbnail(int file)
 {
-    return MakeThumbnailForRun(file, nullptr);
-}
-
-int CThumbnailList::MakeThumbnailForRun(
-    int file, const RunTicket* ticket, bool* stored, ThumbnailDecodeAhead* ahead)
-{
-    if (stored)
-        *stored = false;
-    QString path;
-    int edge = 0;
-    ThumbnailDecoder decoder;
-    {
-        auto lock = Lock();
-        if (ticket && !IsCurrentLocked(*ticket))
-            return kThumbDrawFailed;
-        if (file < 0 || file >= m_fileCount || file >= static_cast<int>(m_thumbs.size()))
-            return kThumbUnreadable;
-        path = GetFilePath(file);
-        edge = m_thumbEdge.load();
-        decoder = m_decoder;
-    }
-    DecodedThumbnail decoded;
-    if (!ahead || !ahead->Take(static_cast<WORD>(file), path, edge, &decoded))
-        decoded = DecodeThumbnail(path, edge, decoder);
-    return StoreThumbnail(file, path, ticket, decoded, stored);
-}
-
-DecodedThumbnail CThumbnailList::DecodeThumbnail(
-    const QString& path, int edge, const ThumbnailDecoder& decoder) const
-{
-    ThumbnailSource source = decoder ? decoder(path, edge) : DecodeThumbnailSource(path, edge);
-    if (source.result != kThumbMade)
-        SetPlaceholderThumbnail(&source);
-    DecodedThumbnail decoded;
-    decoded.result = source.result;
-    decoded.decodeState = source.decodeState;
-    decoded.imageWidth = source.imageWidth;
-    decoded.imageHeight = source.imageHeight;
-    decoded.bitmap = MakeThumbnailFromImage(
-        source.picture, source.imageWidth, source.imageHeight, edge, &decoded.width, &decoded.height);
-    return decoded;
+    return m_loader->MakeThumbnail(file);
 }
 
 int CThumbnailList::StoreThumbnail(
@@ -171,39 +87,6 @@ int CThumbnailList::StoreThumbnail(
     if (!made)
         return decoded.result;
     return bitmap ? kThumbMade : kThumbDrawFailed;
-}
-
-void CThumbnailList::DecodeAhead(int position, int last, const RunTicket& ticket, ThumbnailDecodeAhead* ahead)
-{
-    struct Next {
-        WORD file;
-        QString path;
-    };
-    std::vector<Next> next;
-    int edge = 0;
-    ThumbnailDecoder decoder;
-    {
-        auto lock = Lock();
-        if (!IsCurrentLocked(ticket))
-            return;
-        edge = m_thumbEdge.load();
-        decoder = m_decoder;
-        // A short look ahead: files that already have their bitmap are passed
-        // over. Up to four files a core are started, so that cores go on with
-        // the next files while a slow one holds the loader's cursor.
-        const int room = 4 * ahead->Width() - ahead->Pending();
-        const int end = std::min(last, position + 4 * ahead->Width());
-        for (int p = position; p <= end && static_cast<int>(next.size()) < room; ++p) {
-            const WORD file = SortIndexLocked(p);
-            if (file == kNoFileIndex || file >= m_thumbs.size() || m_thumbs[file].bitmap || ahead->Has(file))
-                continue;
-            next.push_back(Next{file, GetFilePath(file)});
-        }
-    }
-    for (Next& n : next) {
-        ahead->Start(n.file, n.path, edge,
-            [this, path = n.path, edge, decoder] { return DecodeThumbnail(path, edge, decoder); });
-    }
 }
 
 void CThumbnailList::ReleaseThumbnail(int file)
@@ -249,6 +132,21 @@ bool CThumbnailList::HasBitmapAtLocked(int position) const
 {
     const WORD file = SortIndexLocked(position);
     return file != kNoFileIndex && file < m_thumbs.size() && m_thumbs[file].bitmap != nullptr;
+}
+
+WORD CThumbnailList::FileAtPosition(int position, bool* missingBitmap) const
+{
+    auto lock = Lock();
+    const WORD file = SortIndexLocked(position);
+    const bool hasEntry = file != kNoFileIndex && file < m_thumbs.size();
+    *missingBitmap = hasEntry && !m_thumbs[file].bitmap;
+    return hasEntry ? file : kNoFileIndex;
+}
+
+bool CThumbnailList::HasFileBitmap(WORD file) const
+{
+    auto lock = Lock();
+    return file < m_thumbs.size() && m_thumbs[file].bitmap;
 }
 
 int CThumbnailList::IsThumbnailLoaded(int position) const
@@ -312,138 +210,74 @@ bool CThumbnailList::IsRangeLoaded(int first, int last) const
     return true;
 }
 
-// ----- loading passes -----
+// ----- the loader's passes and flags -----
 
-int CThumbnailList::LoadRangePass(int first, int last)
+void CThumbnailList::SetDecodeWidth(int width)
 {
-    return RangePass(first, last, BeginRun(kRunRange));
+    m_loader->SetDecodeWidth(width);
 }
 
-int CThumbnailList::RangePass(int first, int last, const RunTicket& ticket)
+void CThumbnailList::SetLoadControl(ThumbLoadControl* control)
 {
-    if (GetFileCount() == 0)
-        return 1;
-    ThumbLoadControl& control = *m_control;
-    if (!IsCurrent(ticket))
-        return 3;
-    int position = first;
-    if (control.resume.exchange(false))
-        position = control.cursor.load();
-    // The files ahead of the cursor are decoded on the other cores; a result
-    // is stored only when the loader reaches its file, as before.
-    std::unique_ptr<ThumbnailDecodeAhead> ahead;
-    if (const int width = m_decodeWidth.load(); width > 1)
-        ahead = std::make_unique<ThumbnailDecodeAhead>(width);
-    int expected = position;
-    for (;;) {
-        // An abandoned run leaves the shared cursor to the run that replaced it.
-        if (!IsCurrent(ticket))
-            return 3;
-        control.cursor.store(static_cast<WORD>(position));
-        if (position > last)
-            return 1;
-        if (m_rangeCancel.load() != 0)
-            return 3;
-        if (!WaitWhileSuspended(m_rangeCancel, ticket))
-            return 3;
-        WORD file;
-        bool missing;
-        {
-            auto lock = Lock();
-            file = SortIndexLocked(position);
-            missing = file != kNoFileIndex && file < m_thumbs.size() && !m_thumbs[file].bitmap;
-        }
-        if (!missing) {
-            ++position;
-            continue;
-        }
-        if (ahead) {
-            // The cursor was moved elsewhere: what was decoded for the old
-            // place is dropped.
-            if (position != expected)
-                ahead->DropAll();
-            DecodeAhead(position, last, ticket, ahead.get());
-        }
-        // Counted when this run's bitmap went in (the page loader may have
-        // made the same file meanwhile).
-        bool stored = false;
-        MakeThumbnailForRun(file, &ticket, &stored, ahead.get());
-        if (stored)
-            control.loadedCount.fetch_add(1);
-        // The UI thread may have moved the cursor to bring the page forward.
-        expected = position + 1;
-        position = control.cursor.load() + 1;
-    }
+    m_loader->SetLoadControl(control);
+}
+
+ThumbLoadControl& CThumbnailList::LoadControl() const
+{
+    return m_loader->LoadControl();
+}
+
+BYTE CThumbnailList::GetLoadState() const
+{
+    return m_loader->GetLoadState();
+}
+
+void CThumbnailList::SetLoadState(BYTE state)
+{
+    m_loader->SetLoadState(state);
+}
+
+void CThumbnailList::RequestRangeCancel()
+{
+    m_loader->RequestRangeCancel();
+}
+
+void CThumbnailList::RequestPageCancel()
+{
+    m_loader->RequestPageCancel();
+}
+
+void CThumbnailList::ClearRangeCancel()
+{
+    m_loader->ClearRangeCancel();
+}
+
+void CThumbnailList::ClearPageCancel()
+{
+    m_loader->ClearPageCancel();
+}
+
+bool CThumbnailList::IsRangeCancelRequested() const
+{
+    return m_loader->IsRangeCancelRequested();
+}
+
+bool CThumbnailList::IsPageCancelRequested() const
+{
+    return m_loader->IsPageCancelRequested();
 }
 
 int CThumbnailList::LoadRange(int first, int last)
 {
-    const RunTicket ticket = BeginRun(kRunRange);
-    ThumbLoadControl& control = *m_control;
-    control.passCount.store(0);
-    // Whatever way the load ends, the pages of earlier bitmaps it did not
-    // reuse go back.
-    struct ReturnMemoryAtEnd {
-        CThumbnailList* list;
-        ~ReturnMemoryAtEnd() { list->ReturnReleasedMemory(); }
-    } returnMemory{this};
-    for (;;) {
-        if (RangePass(first, last, ticket) == 3) {
-            auto lock = Lock();
-            if (IsCurrentLocked(ticket)) {
-                m_rangeCancel.store(0);
-                m_loadState.store(kThumbLoadStopped);
-            }
-            return 0;
-        }
-        if (IsRangeLoaded(first, last))
-            break;
-        if (control.passCount.fetch_add(1) + 1 >= kLoadPassLimit)
-            break;
-    }
-    if (!IsCurrent(ticket))
-        return 0;
-    if (control.passCount.load() >= kLoadPassLimit)
-        AfxMessageBox(kSomeFilesFailedText);
-    else
-        Post(m_stage, WM_MULTI_RENDER, 0, 0);
-    m_loadState.store(kThumbLoadFinished);
-    return 1;
+    return m_loader->LoadRange(first, last);
+}
+
+int CThumbnailList::LoadRangePass(int first, int last)
+{
+    return m_loader->LoadRangePass(first, last);
 }
 
 int CThumbnailList::LoadPage(int first, int last)
 {
-    const RunTicket ticket = BeginRun(kRunPage);
-    if (GetFileCount() == 0)
-        return 1;
-    ThumbLoadControl& control = *m_control;
-    for (int pass = 0; pass < kLoadPassLimit; ++pass) {
-        int loaded = 0;
-        for (int position = first; position <= last; ++position) {
-            if (m_pageCancel.load() != 0 || !IsCurrent(ticket))
-                return 0;
-            if (!WaitWhileSuspended(m_pageCancel, ticket))
-                return 0;
-            WORD file;
-            bool missing;
-            {
-                auto lock = Lock();
-                file = SortIndexLocked(position);
-                if (file == kNoFileIndex || file >= m_thumbs.size())
-                    continue;
-                missing = !m_thumbs[file].bitmap;
-            }
-            bool stored = false;
-            if (missing)
-                MakeThumbnailForRun(file, &ticket, &stored);
-            if (stored)
-                control.loadedCount.fetch_add(1);
-            auto lock = Lock();
-            if (IsCurrentLocked(ticket) && file < m_thumbs.size() && m_thumbs[file].bitmap)
-                ++loaded;
-        }
-        if (loaded == last - first + 1)
-            break;
-    }
-    return 1;
+    return m_loader->LoadPage(first, last);
 }

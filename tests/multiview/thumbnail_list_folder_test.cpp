@@ -3,6 +3,7 @@
 #include "multiview/thumbnail_list.h"
 
 #include "core/file_types.h"
+#include "multiview/multi_view_stage_list_boxes.h"
 #include "multiview/thumb_mask.h"
 #include "tests/multiview/thumb_test_folder.h"
 #include "tests/support/scripted_dialogs.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         list.SetAvailableMemoryMB([] { return DWORD(2000); });
+        list.SetNoticeHandler(ShowThumbnailListNotice);  // as the stage shows them
     }
 
     QStringList ListedNames() const
@@ -118,6 +120,25 @@ TEST_F(ThumbnailListFolder, MoreThan20000FilesShowTheFirst20000)
     EXPECT_EQ(list.GetFileCount(), kMaxFolderFiles);
     EXPECT_EQ(list.GetFileName(kMaxFolderFiles - 1), "f19999.jpg");
     EXPECT_EQ(list.GetCapacity(), 2000) << "MaxHBitmapNumber caps the capacity";
+}
+
+TEST_F(ThumbnailListFolder, TheListReportsWhatHappenedAndShowsNoBoxItself)
+{
+    for (int i = 0; i < 13; ++i)
+        folder.Write(QString("f%1.png").arg(i), "x");
+    AppSettings.ThumCoarseView = 2;
+    list.SetAvailableMemoryMB([] { return DWORD(4); });  // room for 12 thumbnails
+    std::vector<std::pair<ThumbnailListNotice, int>> notices;
+    list.SetNoticeHandler(
+        [&](ThumbnailListNotice notice, int count) { notices.emplace_back(notice, count); });
+    MultiModeScope multi;
+    ScriptedMessageBoxes boxes;
+    EXPECT_EQ(list.LoadFolder(folder.Path(), 100, 0), 12);
+    EXPECT_EQ(list.LoadFolder(folder.PathOf("none"), 100, 0), 0);
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+    const std::vector<std::pair<ThumbnailListNotice, int>> expected{
+        {ThumbnailListNotice::LowMemory, 0}, {ThumbnailListNotice::FolderNoImages, 0}};
+    EXPECT_EQ(notices, expected);
 }
 
 TEST_F(ThumbnailListFolder, CapacityFromFreeMemory)

@@ -2,6 +2,7 @@
 // cannot be shown, and the loading passes with the program's decoder.
 #include "multiview/thumbnail_list.h"
 
+#include "multiview/multi_view_stage_list_boxes.h"
 #include "platform/gdi/gdi.h"
 #include "platform/image/image_class.h"
 #include "tests/multiview/thumb_test_folder.h"
@@ -74,6 +75,8 @@ protected:
     ThumbSettingsScope settings;
     ThumbTestFolder folder;
     CThumbnailList list;
+
+    ThumbnailListThumbnails() { list.SetNoticeHandler(ShowThumbnailListNotice); }  // as the stage shows them
 
     void Load()
     {
