@@ -8,7 +8,6 @@
 namespace {
 
 constexpr BYTE kStageSelecting = 3;
-constexpr BYTE kStageIdle = 1;
 constexpr int kTwoClickSelection = 2;
 constexpr int kWheelSelection = 3;
 
@@ -72,16 +71,6 @@ int IsSmoothClipOrFixedArea()
         : 0;
 }
 
-int IsClipStateSelecting(BYTE stageMode)
-{
-    return stageMode == kStageSelecting ? 1 : 0;
-}
-
-int IsClipStateIdle(BYTE stageMode)
-{
-    return stageMode == kStageIdle ? 1 : 0;
-}
-
 int IsClickClipActive()
 {
     return GetAppState().StageMode() == kStageSelecting && g_nRangeSelectMethod == kTwoClickSelection ? 1 : 0;
@@ -126,11 +115,6 @@ int IsExifWindowForeground()
     return exif && GetAppState().ForegroundWindow() == exif ? 1 : 0;
 }
 
-int IsModeChoiceWindowOpen()
-{
-    return Exists(AppWindow::ModeBar) ? 1 : 0;
-}
-
 int IsMaskWindowOpen()
 {
     return Exists(AppWindow::MaskDialog) ? 1 : 0;
@@ -139,12 +123,6 @@ int IsMaskWindowOpen()
 int IsMeasureWindowOpen()
 {
     return Exists(AppWindow::Measure) ? 1 : 0;
-}
-
-int IsMultiViewStageVisible()
-{
-    const HWND stage = GetAppState().Window(AppWindow::MultiViewStage);
-    return stage && GetAppState().IsWindowVisible(stage) ? 1 : 0;
 }
 
 int RaiseOverlappedToolWindow(HWND w, int flag, POINT point)
