@@ -250,8 +250,6 @@ public:
     void MinimizeFrame() override;
     void RestoreFrame() override;
     bool IsClipWindowOverStage() const override;
-    bool CanOpenClipHistory() const override;
-    bool CanRunContinueCapture() const override;
     bool IsMultiViewInProgram() const override;
 
     // Layout.

@@ -64,16 +64,6 @@ bool CMainFrame::IsClipWindowOverStage() const
     return isClipWindow(above) && overlaps(above);
 }
 
-bool CMainFrame::CanOpenClipHistory() const
-{
-    return true;
-}
-
-bool CMainFrame::CanRunContinueCapture() const
-{
-    return true;
-}
-
 bool CMainFrame::HandlePanelMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     *result = 0;

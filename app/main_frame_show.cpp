@@ -4,7 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_globals.h"
-#include "app/stage_messages.h"
+#include "clip/stage_messages.h"
 #include "core/frame_messages.h"
 #include "core/path_utils.h"
 #include "platform/dialog/msgbox.h"

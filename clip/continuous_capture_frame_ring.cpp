@@ -147,8 +147,3 @@ int FramesForMemory(DWORD availableMB, int width, int height, int bpp, int maxCo
     const double frames = availableMB / 4.0 / frameMillions;
     return static_cast<int>(std::min<double>(frames, maxCount));
 }
-
-int GetMaxFramesForMemory(int width, int height, int bpp, int maxCount)
-{
-    return FramesForMemory(GetAvailablePhysicalMB(), width, height, bpp, maxCount);
-}

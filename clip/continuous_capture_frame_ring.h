@@ -104,5 +104,4 @@ private:
 
 // How many frames of w x h at bpp bits the ring may hold: a quarter of the
 // available physical memory (in MB), at most maxCount; 1 with less than 8 MB.
-int GetMaxFramesForMemory(int width, int height, int bpp, int maxCount);
 int FramesForMemory(DWORD availableMB, int width, int height, int bpp, int maxCount);

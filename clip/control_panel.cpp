@@ -199,12 +199,10 @@ BOOL CDlgControlWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         CaptureWindowOrScreen(1, nullptr);
         return TRUE;
     case IDC_PANEL_CONTINUE_CAPTURE:
-        if (ControlAvailable(id))
-            SendToFrame(WM_FRAME_CONTINUE_CAPTURE);
+        SendToFrame(WM_FRAME_CONTINUE_CAPTURE);
         return TRUE;
     case IDC_PANEL_FIXED_MODE_DIALOG:
-        if (ControlAvailable(id))
-            PostToFrame(WM_FRAME_OPEN_CLIP_HISTORY);
+        PostToFrame(WM_FRAME_OPEN_CLIP_HISTORY);
         return TRUE;
     case IDC_PANEL_SIZE_LINK:
         OnSizeLink();

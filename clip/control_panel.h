@@ -93,7 +93,6 @@ private:
     void ClearReadouts() override;
     bool ClickClipActive() const override;
     bool ClipWindowOverStage() const override;
-    bool ControlAvailable(int id) const override;
 
     // Window and images (control_panel_window.cpp).
     void LoadButtonImages();

@@ -108,7 +108,7 @@ void PanelSelection::ApplyControls(bool sizeControls)
     for (int id : kSizeControls)
         m_host.EnableControl(id, sizes);
     for (int id : kCaptureControls)
-        m_host.EnableControl(id, !m_on && m_host.ControlAvailable(id));
+        m_host.EnableControl(id, !m_on);
 }
 
 void PanelSelection::BothMethodsNormal()

@@ -45,9 +45,6 @@ public:
     virtual bool ClickClipActive() const = 0;
     // A clip window lies over the stage (the active one, or the one directly above it).
     virtual bool ClipWindowOverStage() const = 0;
-    // Whether a capture control has its window in the program (the clip
-    // history and continuous capture); the others always do.
-    virtual bool ControlAvailable(int id) const = 0;
 };
 
 class PanelSelection {

@@ -212,12 +212,3 @@ bool CDlgControlWindow::ClipWindowOverStage() const
 {
     return GetFrameServices().IsClipWindowOverStage();
 }
-
-bool CDlgControlWindow::ControlAvailable(int id) const
-{
-    if (id == IDC_PANEL_FIXED_MODE_DIALOG)
-        return GetFrameServices().CanOpenClipHistory();
-    if (id == IDC_PANEL_CONTINUE_CAPTURE)
-        return GetFrameServices().CanRunContinueCapture();
-    return true;
-}

@@ -155,9 +155,3 @@ void CDrawRectFrame::ResetRect()
 {
     m_last = RECT{-1, -1, -1, -1};
 }
-
-void CDrawRectFrame::DeletePens()
-{
-    m_drawPen.DeleteObject();
-    m_erasePen.DeleteObject();
-}

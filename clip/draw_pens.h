@@ -59,7 +59,6 @@ public:
     void MoveRect(CDC* dc, const RECT& r);
     void EraseRect(CDC* dc);
     void ResetRect();
-    void DeletePens();
 
 private:
     void Outline(CDC* dc, CPen* pen, const RECT& r);

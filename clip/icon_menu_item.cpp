@@ -61,11 +61,6 @@ CIconMenuItem::~CIconMenuItem()
         DeleteObject(m_altBitmap);
 }
 
-std::unique_ptr<CIconMenuItem> MakeMenuSeparator()
-{
-    return std::make_unique<CIconMenuItem>(0, QString(), QString(), 0, 0, 1);
-}
-
 HBITMAP LoadMenuItemBitmap(int bitmapId, int iconScale)
 {
     const QImage picture = MenuItemPicture(bitmapId, iconScale);

@@ -36,9 +36,6 @@ private:
     HBITMAP m_altBitmap = nullptr;
 };
 
-// A separator record.
-std::unique_ptr<CIconMenuItem> MakeMenuSeparator();
-
 // The drawing states of an item.
 inline constexpr int kIconMenuNormal = 0;
 inline constexpr int kIconMenuGray = 3;

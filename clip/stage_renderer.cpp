@@ -147,11 +147,6 @@ void CStageRenderer::FreeHighlightBuffer()
     m_highlight.reset();
 }
 
-bool CStageRenderer::HasHighlightBuffer() const
-{
-    return m_highlight != nullptr;
-}
-
 int CStageRenderer::Render(CLoadBitmap_for_Dlg* image, const StageOverlayState& overlay,
     const StageMeasureLines* measure, int flags, CDC* surface)
 {

@@ -63,7 +63,6 @@ public:
     // (any old one is freed first); 1, or 0 without a back buffer.
     int BuildHighlightBuffer();
     void FreeHighlightBuffer();
-    bool HasHighlightBuffer() const;
 
     // Told the range rectangle (image pixels) each time the labels of a
     // wheel range were placed; the stage passes it on to the control panel.

@@ -74,16 +74,6 @@ int IsSmoothClipOrFixedArea()
         : 0;
 }
 
-int IsClipStateSelecting(BYTE stageMode)
-{
-    return StageByteIs(stageMode, StageState::Selecting) ? 1 : 0;
-}
-
-int IsClipStateIdle(BYTE stageMode)
-{
-    return StageByteIs(stageMode, StageState::Normal) ? 1 : 0;
-}
-
 int IsClickClipActive()
 {
     return StageByteIs(GetAppState().StageMode(), StageState::Selecting) &&
@@ -134,11 +124,6 @@ int IsExifWindowForeground()
     return exif && GetAppState().ForegroundWindow() == exif ? 1 : 0;
 }
 
-int IsModeChoiceWindowOpen()
-{
-    return Exists(AppWindow::ModeBar) ? 1 : 0;
-}
-
 int IsMaskWindowOpen()
 {
     return Exists(AppWindow::MaskDialog) ? 1 : 0;
@@ -147,12 +132,6 @@ int IsMaskWindowOpen()
 int IsMeasureWindowOpen()
 {
     return Exists(AppWindow::Measure) ? 1 : 0;
-}
-
-int IsMultiViewStageVisible()
-{
-    const HWND stage = GetAppState().Window(AppWindow::MultiViewStage);
-    return stage && GetAppState().IsWindowVisible(stage) ? 1 : 0;
 }
 
 int RaiseOverlappedToolWindow(HWND w, int flag, POINT point)

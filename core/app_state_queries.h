@@ -15,9 +15,6 @@ int GetAppWindowKind(HWND window);
 
 int IsFixSaveArea();
 int IsSmoothClipOrFixedArea();
-// The stage's state byte: 3 while a range is being selected, 1 when idle.
-int IsClipStateSelecting(BYTE stageMode);
-int IsClipStateIdle(BYTE stageMode);
 int IsClickClipActive();
 int IsWheelClipActive();
 int IsClipSelecting();
@@ -26,10 +23,8 @@ int GetHighlightZoomAreaMode();
 int IsHighlightZoomAreaOn();
 int IsExifWindowOpen();
 int IsExifWindowForeground();
-int IsModeChoiceWindowOpen();
 int IsMaskWindowOpen();
 int IsMeasureWindowOpen();
-int IsMultiViewStageVisible();
 
 // Brings the control panel or the overview window to the top when the two
 // overlap and the point (client coordinates of w) lies in w's visible part;

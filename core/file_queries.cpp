@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <dirent.h>
-#include <fnmatch.h>
 #include <memory>
 #include <sys/stat.h>
 
@@ -83,23 +82,6 @@ int GetPathKind(const QString& path)
     if (!StatPath(path, &info))
         return 0;
     return S_ISDIR(info.st_mode) ? 2 : 1;
-}
-
-int CountFolderEntries(const QString& pattern, int kind)
-{
-    const QString folder = GetFolderOfPath(pattern);
-    QString namePattern = pattern.mid(folder.size());
-    if (namePattern == QStringLiteral("*.*"))
-        namePattern = QStringLiteral("*");
-    const QByteArray glob = QFile::encodeName(namePattern);
-    int count = 0;
-    ForEachEntry(folder, [&](const QByteArray& name, EntryKind entry) {
-        if (fnmatch(glob.constData(), name.constData(), FNM_CASEFOLD) != 0)
-            return;
-        if ((kind == 1) == (entry == EntryKind::Other))
-            ++count;
-    });
-    return count;
 }
 
 int CountDroppedFiles(const QStringList& paths)

@@ -1,5 +1,5 @@
-// Questions about files and folders: existence and kind, counts of entries
-// and of the files below dropped folders, write times and file-name characters.
+// Questions about files and folders: existence and kind, counts of the files
+// below dropped folders, write times and file-name characters.
 #pragma once
 
 #include "platform/types/types.h"
@@ -17,10 +17,6 @@ int IsFolder(const QString& path);
 // 0 not found, 1 file, 2 folder.
 int GetPathKind(const QString& path);
 
-// Entries of a folder matching the pattern's name part ("folder/*.jpg"; "*.*"
-// matches every name; case-insensitive), "." and ".." aside: kind 1 counts
-// entries that are not folders, any other kind counts folders.
-int CountFolderEntries(const QString& pattern, int kind);
 // Files named by a drop: a file counts 1, a folder every file below it,
 // anything missing nothing.
 int CountDroppedFiles(const QStringList& paths);

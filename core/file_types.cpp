@@ -56,11 +56,6 @@ ImageFileType GetImageTypeOfPath(const QString& path)
     return GetImageTypeFromExtension(GetFileExtension(path));
 }
 
-ImageFileType GetImageTypeOfString(const QString& path)
-{
-    return GetImageTypeFromExtension(GetFileExtensionOfString(path));
-}
-
 ImageFileKind GetImageTypeFromPath(const QString& path)
 {
     const ExtensionRow* row = FindRow(GetFileExtension(path));
@@ -77,22 +72,4 @@ QString GetFileExtension(const QString& path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot < 0 ? QString() : path.mid(dot + 1);
-}
-
-QString GetFileExtensionOfString(const QString& path)
-{
-    return GetFileExtension(path.left(519));
-}
-
-int GetPaletteSizeForBitCount(int bitCount)
-{
-    switch (bitCount) {
-    case 1:
-        return 2;
-    case 4:
-        return 16;
-    case 8:
-        return 256;
-    }
-    return 0;
 }

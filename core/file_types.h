@@ -36,14 +36,8 @@ enum ImageTypeFlag : int {
 
 ImageFileType GetImageTypeFromExtension(const QString& extension);
 ImageFileType GetImageTypeOfPath(const QString& path);
-ImageFileType GetImageTypeOfString(const QString& path);
 ImageFileKind GetImageTypeFromPath(const QString& path);
 ImageTypeFlag GetImageTypeFlagFromPath(const QString& path);
 
 // The text after the last '.' of the path; empty when it has none.
 QString GetFileExtension(const QString& path);
-// The same on the first 519 characters of the path (a 520-character buffer).
-QString GetFileExtensionOfString(const QString& path);
-
-// Palette entries of a bit count: 1 -> 2, 4 -> 16, 8 -> 256, else 0.
-int GetPaletteSizeForBitCount(int bitCount);

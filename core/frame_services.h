@@ -22,20 +22,16 @@ public:
     virtual void MinimizeFrame() { }
     virtual void RestoreFrame() { }
     // Opens a clip window on a filled clip-image slot showing the inclusive
-    // image rectangle r of the stage; 1 when it opened. Until the frame has
-    // clip windows the slot is kept as it is and the answer is success.
+    // image rectangle r of the stage; 1 when it opened (without a frame none
+    // does).
     virtual int OpenClipWindow(
         BYTE /*slot*/, CClipImageSlot* /*image*/, CPngTransparency* /*transparency*/, const RECT& /*r*/)
     {
-        return 1;
+        return 0;
     }
     // A clip window lies over the view stage: the active window when it is a
     // clip window, else the window directly above the stage when it is one.
     virtual bool IsClipWindowOverStage() const { return false; }
-    // Whether the frame can open the clip-range history and run continuous
-    // capture (the panel's buttons for them stay disabled otherwise).
-    virtual bool CanOpenClipHistory() const { return false; }
-    virtual bool CanRunContinueCapture() const { return false; }
     // Whether the multi view is part of the program: continuous capture
     // offers the switch to it after a run only then.
     virtual bool IsMultiViewInProgram() const { return false; }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 int RoundToInt(double x)
 {
@@ -34,87 +33,6 @@ std::int64_t RoundUpToMultiple(std::int64_t a, std::int64_t unit)
     return rest == 0 ? a : a + unit - rest;
 }
 
-namespace {
-
-// Bounds first; low wins when the bounds cross (unlike std::clamp, which
-// requires low <= high).
-template <typename T> T ClampBetween(T low, T high, T v)
-{
-    if (v < low)
-        return low;
-    if (v > high)
-        return high;
-    return v;
-}
-
-}  // namespace
-
-int ClampInt(int low, int high, int v)
-{
-    return ClampBetween(low, high, v);
-}
-
-UINT ClampUInt(UINT low, UINT high, UINT v)
-{
-    return ClampBetween(low, high, v);
-}
-
-BYTE ClampByte(BYTE low, BYTE high, BYTE v)
-{
-    return ClampBetween(low, high, v);
-}
-
-int IsInRange(int low, int high, int v)
-{
-    return low <= v && v <= high ? 1 : 0;
-}
-
-int IsNear(int a, int b, int tolerance)
-{
-    return b - tolerance <= a && a <= b + tolerance ? 1 : 0;
-}
-
-namespace {
-
-// Selection into a new array: each step takes the smallest (or largest) value
-// not yet taken; among equal values the one with the highest index first.
-template <typename T> void SelectionSort(T* values, int count, bool ascending, T start)
-{
-    if (count <= 0)
-        return;
-    std::vector<bool> taken(static_cast<size_t>(count), false);
-    std::vector<T> sorted;
-    sorted.reserve(static_cast<size_t>(count));
-    for (int n = 0; n < count; ++n) {
-        T best = start;
-        int bestIndex = -1;
-        for (int i = 0; i < count; ++i) {
-            if (taken[static_cast<size_t>(i)])
-                continue;
-            const bool better = ascending ? values[i] <= best : values[i] >= best;
-            if (better || bestIndex < 0) {
-                best = values[i];
-                bestIndex = i;
-            }
-        }
-        taken[static_cast<size_t>(bestIndex)] = true;
-        sorted.push_back(best);
-    }
-    std::copy(sorted.begin(), sorted.end(), values);
-}
-
-}  // namespace
-
-void SortInts(int* values, int count, int ascending)
-{
-    SelectionSort<int>(values, count, ascending == 1, ascending == 1 ? 0x7FFFFFFF : 0);
-}
-
-void SortShorts(std::uint16_t* values, int count, int ascending)
-{
-    SelectionSort<std::uint16_t>(values, count, ascending == 1, ascending == 1 ? 0x7FFF : 0);
-}
-
 int PtInRectInclusive(const RECT& r, POINT p)
 {
     return PtInBounds(r.left, r.top, r.right, r.bottom, p.x, p.y);
@@ -123,11 +41,6 @@ int PtInRectInclusive(const RECT& r, POINT p)
 int PtInBounds(int left, int top, int right, int bottom, int x, int y)
 {
     return left <= x && x <= right && top <= y && y <= bottom ? 1 : 0;
-}
-
-int IsPointNear(int x0, int y0, int x, int y, int d)
-{
-    return x0 - d < x && x < x0 + d && y0 - d < y && y < y0 + d ? 1 : 0;
 }
 
 int GetPointOutcode(const RECT& r, POINT p)
@@ -144,46 +57,12 @@ int GetPointOutcode(const RECT& r, POINT p)
     return code;
 }
 
-POINT GetRectCenter(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-SIZE GetRectSize(const RECT& r)
-{
-    return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
-SIZE GetRectHalfSize(const RECT& r)
-{
-    const SIZE s = GetRectSize(r);
-    return SIZE{s.cx / 2, s.cy / 2};
-}
-
 void NormalizeRectInPlace(RECT& r)
 {
     if (r.right < r.left)
         std::swap(r.left, r.right);
     if (r.bottom < r.top)
         std::swap(r.top, r.bottom);
-}
-
-RECT MakeRectFromPoints(POINT a, POINT b)
-{
-    return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-RECT InflateRectClamped(const RECT& r, int dx, int dy)
-{
-    return InflateRectClamped4(r, dx, dy, dx, dy);
-}
-
-RECT InflateRectClamped4(const RECT& r, int left, int top, int right, int bottom)
-{
-    RECT out{r.left - left, r.top - top, r.right + right, r.bottom + bottom};
-    out.left = std::max(out.left, 0);
-    out.top = std::max(out.top, 0);
-    return out;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // Number, point and rectangle arithmetic with the program's conventions:
-// point tests include every edge, halves round upwards, clamps take the
-// bounds first. RECT keeps its exclusive right and bottom edge wherever
-// rectangles intersect.
+// point tests include every edge and halves round upwards. RECT keeps its
+// exclusive right and bottom edge wherever rectangles intersect.
 #pragma once
 
 #include "platform/types/types.h"
@@ -16,21 +15,8 @@ int RoundHalfAway(double value);
 // a itself when it is a multiple of unit, else the next multiple above.
 std::int64_t RoundUpToMultiple(std::int64_t a, std::int64_t unit);
 
-int ClampInt(int low, int high, int v);
-UINT ClampUInt(UINT low, UINT high, UINT v);
-BYTE ClampByte(BYTE low, BYTE high, BYTE v);
-int IsInRange(int low, int high, int v);
-int IsNear(int a, int b, int tolerance);
-
-// Sorts ascending (flag 1) or descending (flag 0). Values lie in
-// 0..0x7FFFFFFF and 0..0x7FFF respectively.
-void SortInts(int* values, int count, int ascending);
-void SortShorts(std::uint16_t* values, int count, int ascending);
-
 int PtInRectInclusive(const RECT& r, POINT p);
 int PtInBounds(int left, int top, int right, int bottom, int x, int y);
-// Strictly within d of (x0, y0) on both axes.
-int IsPointNear(int x0, int y0, int x, int y, int d);
 
 // Outcode bits of a point outside a rectangle (edges count as inside).
 inline constexpr int kOutLeft = 1;
@@ -39,14 +25,7 @@ inline constexpr int kOutRight = 4;
 inline constexpr int kOutBelow = 8;
 int GetPointOutcode(const RECT& r, POINT p);
 
-POINT GetRectCenter(const RECT& r);
-SIZE GetRectSize(const RECT& r);
-SIZE GetRectHalfSize(const RECT& r);
 void NormalizeRectInPlace(RECT& r);
-RECT MakeRectFromPoints(POINT a, POINT b);
-// Grows the rectangle; a left or top edge below 0 is raised to 0.
-RECT InflateRectClamped(const RECT& r, int dx, int dy);
-RECT InflateRectClamped4(const RECT& r, int left, int top, int right, int bottom);
 
 // Side codes of GetRectOverlap.
 inline constexpr int kSideLeft = 1;

@@ -2,8 +2,6 @@
 
 #include "core/settings/app_settings.h"
 
-#include "platform/controls/controls.h"
-
 int IsRectWithinMaxImageSize(const RECT& r, SIZE maxSize)
 {
     return r.left >= 0 && r.top >= 0 && r.right < maxSize.cx && r.bottom < maxSize.cy && r.right >= r.left &&
@@ -148,15 +146,6 @@ int AddWorkFolderHistory(const QString& folder)
     return result;
 }
 
-int AreAllPathsEmpty(const QString* paths, int n)
-{
-    for (int i = 0; i < n; ++i) {
-        if (!paths[i].isEmpty())
-            return 0;
-    }
-    return 1;
-}
-
 void PushFrontPathHistory(QString* paths, const QString& path, int n)
 {
     if (n < 1)
@@ -173,11 +162,4 @@ int FindPathInHistory(const QString* paths, const QString& path, int n)
             return i;
     }
     return -1;
-}
-
-void InsertComboHistory(CComboBox& box, const QString& text, int position, int limit)
-{
-    if (limit != 0 && box.GetCount() >= limit)
-        box.DeleteString(static_cast<UINT>(limit - 1));
-    box.InsertString(position, text);
 }

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-class CComboBox;
-
 constexpr int kClipHistoryCount = 12;
 constexpr int kWorkFolderCount = 10;
 constexpr int kHistoryPathChars = 519;  // a slot of 521 holds at most this many plus the terminator
@@ -45,10 +43,5 @@ void StoreClipHistory(const ClipHistoryRects& history);
 WorkFolderHistory LoadWorkFolderHistory();
 void StoreWorkFolderHistory(const WorkFolderHistory& history);
 
-int AreAllPathsEmpty(const QString* paths, int n);
 void PushFrontPathHistory(QString* paths, const QString& path, int n);
 int FindPathInHistory(const QString* paths, const QString& path, int n);
-
-// Deletes item limit - 1 when limit is not 0 and the box holds at least limit
-// items, then inserts the text at the position.
-void InsertComboHistory(CComboBox& box, const QString& text, int position, int limit);

@@ -17,11 +17,6 @@ void AddBackslash(QString& path)
         path += u'/';
 }
 
-void AddBackslashToString(QString& path)
-{
-    AddBackslash(path);
-}
-
 void RemoveTrailingBackslash(QString& path)
 {
     if (path.isEmpty() || path == QStringLiteral("/"))
@@ -30,34 +25,9 @@ void RemoveTrailingBackslash(QString& path)
     path.chop(1);
 }
 
-void RemoveTrailingChar(QString& text, QChar c)
-{
-    if (!text.isEmpty() && text.back() == c)
-        text.chop(1);
-}
-
-QString GetFolderOfPath(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash + 1);
-}
-
 void GetExeFolder(QString& buffer)
 {
     buffer = ProgramFolder();
-}
-
-int GetFileNamePart(const QString& path, QString& name)
-{
-    name.clear();
-    if (path.isEmpty() || path.endsWith(u'/'))
-        return 0;
-    const QString full = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-    const QString part = full.mid(full.lastIndexOf(u'/') + 1);
-    if (part.isEmpty())
-        return 0;
-    name = part;
-    return 1;
 }
 
 void InitSpecialFolderPaths()

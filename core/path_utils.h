@@ -11,19 +11,11 @@ extern QString g_szMyDocumentsFolder;
 
 // Appends '/' when the path does not end with one (an empty path stays empty).
 void AddBackslash(QString& path);
-void AddBackslashToString(QString& path);
 // Removes one trailing '/'; an empty path stays empty and "/" stays "/".
 void RemoveTrailingBackslash(QString& path);
-// Removes the last character when it is c.
-void RemoveTrailingChar(QString& text, QChar c);
 
-// The folder part of the path, ending with '/' (empty when it has none).
-QString GetFolderOfPath(const QString& path);
 // The program folder with its trailing '/'.
 void GetExeFolder(QString& buffer);
-// The file name of the path made absolute; 1, or 0 with an empty name when the
-// path is empty or names a folder position (ends with '/', the root).
-int GetFileNamePart(const QString& path, QString& name);
 // Sets the desktop and documents folders from the user's folders; a global
 // stays unchanged when its folder is not known.
 void InitSpecialFolderPaths();

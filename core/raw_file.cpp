@@ -49,16 +49,6 @@ bool CRawFile::OpenRead(const QString& path)
     return true;
 }
 
-bool CRawFile::OpenWrite(const QString& path)
-{
-    Close();
-    const int fd = OpenPath(path, O_RDWR | O_CREAT | O_TRUNC);
-    if (fd < 0)
-        return false;
-    m_handle = fd;
-    return true;
-}
-
 std::int64_t CRawFile::Length() const
 {
     struct stat st { };
@@ -87,32 +77,6 @@ bool CRawFile::Read(void* buffer, std::int64_t count)
     }
     m_lastCount = done;
     return true;
-}
-
-bool CRawFile::Write(const void* buffer, std::int64_t count)
-{
-    m_lastCount = -1;
-    if (m_handle < 0 || count < 0)
-        return false;
-    const auto* in = static_cast<const char*>(buffer);
-    std::int64_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(m_handle, in + done, static_cast<size_t>(count - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            m_lastCount = done;
-            return false;
-        }
-        done += n;
-    }
-    m_lastCount = done;
-    return true;
-}
-
-bool CRawFile::Sync()
-{
-    return m_handle >= 0 && ::fsync(m_handle) == 0;
 }
 
 bool CRawFile::Close()
@@ -157,14 +121,4 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, std::uint64_t maxBy
         return std::nullopt;
     bytes.truncate(static_cast<qsizetype>(read));
     return bytes;
-}
-
-int WriteBufferToFile(const QString& path, const void* data, std::int64_t length)
-{
-    CRawFile file;
-    if (!file.OpenWrite(path))
-        return 0;
-    const bool written = file.Write(data, length);
-    const bool closed = file.Close();
-    return written && closed ? 1 : 0;
 }

@@ -1,7 +1,6 @@
-// Raw file access: a thin file object over POSIX handles, and the three
-// routines the settings store and the view stage use to measure, read and
-// write whole files. Only regular files count: a folder has length 0 and
-// cannot be opened.
+// Raw file access: a thin read-only file object over POSIX handles, and the
+// routines that measure and read whole files. Only regular files count: a
+// folder has length 0 and cannot be opened.
 #pragma once
 
 #include <QByteArray>
@@ -18,17 +17,11 @@ public:
 
     // Opens a regular file read-only; closes an open handle first.
     bool OpenRead(const QString& path);
-    // Creates or empties the file and opens it for reading and writing.
-    bool OpenWrite(const QString& path);
     // Byte length of the open file; 0 when none is open.
     std::int64_t Length() const;
     // Reads up to count bytes (fewer only at the end of the file); false on
     // a failed read or when no file is open. LastCount() tells how many.
     bool Read(void* buffer, std::int64_t count);
-    // Writes all count bytes; false when any of them could not be written.
-    bool Write(const void* buffer, std::int64_t count);
-    // Forces the written bytes to the disk.
-    bool Sync();
     // True when nothing was open or the close succeeded.
     bool Close();
 
@@ -54,7 +47,3 @@ int ReadFileToBuffer(
 // without error (a file that shrank meanwhile gives what it still holds);
 // nothing otherwise.
 std::optional<QByteArray> ReadFileBytes(const QString& path, std::uint64_t maxBytes);
-
-// Writes the bytes as the whole file (created or truncated). Returns 1 only
-// when every byte was written and the file was closed without error.
-int WriteBufferToFile(const QString& path, const void* data, std::int64_t length);

@@ -1,18 +1,7 @@
 #include "core/text_utils.h"
 
 #include "core/version.h"
-#include "platform/system/cp932.h"
 #include "platform/system/kernel.h"
-
-#include <cstring>
-#include <new>
-
-void AppendChar(QString& buffer, int capacity, char c)
-{
-    if (buffer.size() + 1 >= capacity)
-        return;
-    buffer.append(QChar(static_cast<char16_t>(static_cast<signed char>(c))));
-}
 
 void AppendTimestamp(QString& buffer, int capacity, const SYSTEMTIME& t)
 {
@@ -59,92 +48,4 @@ QString FormatByteSize(ULONGLONG n)
 QString FormatAppTitle()
 {
     return QString::asprintf("%s Ver.%d.%02d", "Kestrel", kVersionMajor, kVersionMinor);
-}
-
-int WideToMultiByteAlloc(char** out, const QString& text, int length)
-{
-    *out = nullptr;
-    if (length < 0)
-        return 0;
-    // Two bytes per character: Japanese characters take two in code page 932.
-    const size_t capacity = static_cast<size_t>(length) * 2 + 1;
-    char* block = new (std::nothrow) char[capacity];
-    if (!block)
-        return 0;
-    const std::optional<QByteArray> bytes = EncodeCp932(text.left(length));
-    if (!bytes || static_cast<size_t>(bytes->size()) >= capacity) {
-        delete[] block;
-        return 0;
-    }
-    std::memcpy(block, bytes->constData(), static_cast<size_t>(bytes->size()));
-    block[bytes->size()] = '\0';
-    *out = block;
-    return static_cast<int>(bytes->size()) + 1;
-}
-
-int GetNextToken(QString& token, const QString& text, int pos, QChar separator, int capacity, bool stopAtCr)
-{
-    token.clear();
-    if (pos < 0 || pos >= text.size())
-        return -1;
-    const QChar cr(u'\r');
-    int end = pos;
-    while (end < text.size() && text[end] != separator && !(stopAtCr && text[end] == cr))
-        ++end;
-    if (end - pos > capacity - 1)
-        return -1;
-    token = text.mid(pos, end - pos);
-    if (end >= text.size())
-        return end;
-    // Skip the separators that follow (and after a CR the LFs), so that the
-    // next call starts at the next token and a loop always moves on.
-    const QChar stop = text[end];
-    while (end < text.size() && text[end] == stop)
-        ++end;
-    if (stop == cr)
-        while (end < text.size() && text[end] == u'\n')
-            ++end;
-    return end;
-}
-
-char16_t** AllocStringArray(int count, int length)
-{
-    if (count <= 0 || length < 0)
-        return nullptr;
-    char16_t** array = new (std::nothrow) char16_t*[static_cast<size_t>(count)]();
-    if (!array)
-        return nullptr;
-    for (int i = 0; i < count; ++i) {
-        array[i] = new (std::nothrow) char16_t[static_cast<size_t>(length) + 1]();
-        if (!array[i]) {
-            FreeStringArray(array, i);
-            return nullptr;
-        }
-    }
-    return array;
-}
-
-void FreeStringArray(char16_t** array, int count)
-{
-    if (!array)
-        return;
-    for (int i = 0; i < count; ++i)
-        delete[] array[i];
-    delete[] array;
-}
-
-int CountDigits(int value)
-{
-    const long long v = value;
-    return CountDigitsUnsigned(static_cast<UINT>(v < 0 ? -v : v)) + (v < 0 ? 1 : 0);
-}
-
-int CountDigitsUnsigned(UINT value)
-{
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
-    }
-    return digits;
 }

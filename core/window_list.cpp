@@ -140,11 +140,6 @@ void FreeWindowList()
     g_capacity = 0;
 }
 
-int WindowListCapacity()
-{
-    return g_capacity;
-}
-
 BOOL ApplyWindowListRules(
     const WindowRecord& w, const WindowListRules& rules, WindowListEntry* list, int& count, int capacity)
 {

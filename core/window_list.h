@@ -32,7 +32,6 @@ extern int g_nWindowListCount;
 // A capacity below 1 leaves no list.
 void AllocWindowList(int capacity);
 void FreeWindowList();
-int WindowListCapacity();
 
 // Enumeration callback: appends w when it qualifies; 1 go on, 0 stop.
 BOOL EnumWindowListProc(HWND w, std::intptr_t value);
@@ -119,15 +118,6 @@ enum : int {
 int DecideScrollCapture(
     int doScrollCapture, BYTE browserKind, bool chooserOpen, const std::function<bool()>& ask);
 int QueryScrollCaptureForWindow(HWND w);
-
-// Child-window search by point (screen coordinates).
-struct ChildWindowSearch {
-    HWND found = nullptr;
-    LONG x = 0;
-    LONG y = 0;
-};
-BOOL FindIEServerWindowProc(HWND child, ChildWindowSearch* search);
-BOOL FindWebViewWindowProc(HWND child, ChildWindowSearch* search);
 
 // What the windows of the program tell the list; set by them as they come and go.
 struct WindowListHost {

@@ -17,24 +17,6 @@ bool IsInsideBy(LONG inner, LONG outer)
     return d >= 0 && d < 15;
 }
 
-bool ContainsPoint(const RECT& r, LONG x, LONG y)
-{
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
-
-// Child windows carry no class of their own on X11 beyond WM_CLASS.
-BOOL FindChildByClass(HWND child, ChildWindowSearch* search, bool (*matches)(const QString&))
-{
-    DesktopWindowInfo info;
-    if (search == nullptr || !Desktop().windows.QueryWindow(child, kQueryGeometry | kQueryText, info))
-        return 1;
-    if (matches(info.className) && ContainsPoint(info.rect, search->x, search->y)) {
-        search->found = child;
-        return 0;
-    }
-    return 1;
-}
-
 }  // namespace
 
 RECT ChooseCaptureRect(const RECT& window, const std::optional<RECT>& bounds)
@@ -195,18 +177,6 @@ int QueryScrollCaptureForWindow(HWND w)
         // Until the question dialog exists the answer is "declined".
         return host.askScrollCapture ? host.askScrollCapture(w, name) : false;
     });
-}
-
-BOOL FindIEServerWindowProc(HWND child, ChildWindowSearch* search)
-{
-    return FindChildByClass(
-        child, search, [](const QString& c) { return c == QLatin1String("Internet Explorer_Server"); });
-}
-
-BOOL FindWebViewWindowProc(HWND child, ChildWindowSearch* search)
-{
-    return FindChildByClass(
-        child, search, [](const QString& c) { return c.contains(QLatin1String("WebViewWindowClass")); });
 }
 
 WindowListHost& GetWindowListHost()

@@ -267,11 +267,6 @@ QString GetExifTagDescription(WORD tag, int maxChars)
     return text.left(std::max(0, maxChars));
 }
 
-bool IsKnownExifTag(WORD tag)
-{
-    return FindExifTag(tag) != nullptr;
-}
-
 int KnownExifTagCount()
 {
     return static_cast<int>(std::size(kTags));

@@ -92,9 +92,6 @@ const ExifTagInfo* FindExifTagIn(WORD tag, bool gps);
 // At most maxChars characters are returned (the fixed buffer of the callers).
 QString GetExifTagDescription(WORD tag, int maxChars = 100);
 
-// Whether the tag is one of the known tags.
-bool IsKnownExifTag(WORD tag);
-
 // The number of known tags and the i-th of them in ascending order.
 int KnownExifTagCount();
 WORD KnownExifTagAt(int index);

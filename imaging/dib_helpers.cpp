@@ -14,15 +14,6 @@ std::uint32_t GetDibStride(int bpp, int width)
     return DibStride(width, static_cast<WORD>(bpp));
 }
 
-std::uint32_t GetRowPadding(int bpp, int width)
-{
-    const std::uint32_t stride = GetDibStride(bpp, width);
-    if (stride == 0 || bpp == 32)
-        return 0;
-    const std::uint64_t used = (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bpp) + 7) / 8;
-    return static_cast<std::uint32_t>(stride - used);
-}
-
 DWORD NormalizeInfoHeaderSize(DWORD size)
 {
     return (size == 40 || size == 108 || size == 124) ? size : 40;
@@ -106,25 +97,4 @@ void Copy32To24Rows(int w, int h, BYTE* dst, const BYTE* src)
 LONG BmpDpiPixelsPerMeter()
 {
     return ImageDpiToPixelsPerMeter(ImageSettingBmpDpi());
-}
-
-BYTE* CreateDibForBitmap(HBITMAP bitmap)
-{
-    if (bitmap == nullptr || bitmap->image.isNull())
-        return nullptr;
-    const QImage image = bitmap->image.convertToFormat(QImage::Format_BGR888);
-    BITMAPFILEHEADER fh{};
-    BITMAPINFOHEADER ih{};
-    if (!InitDibHeaders(&fh, &ih, image.width(), image.height(), 24, 0, 0, 0))
-        return nullptr;
-    auto* dib = static_cast<BYTE*>(std::calloc(fh.bfSize, 1));
-    if (dib == nullptr)
-        return nullptr;
-    std::memcpy(dib, &fh, sizeof fh);
-    std::memcpy(dib + sizeof fh, &ih, sizeof ih);
-    const std::uint32_t stride = GetDibStride(24, image.width());
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(dib + fh.bfOffBits + static_cast<std::size_t>(image.height() - 1 - y) * stride,
-            image.constScanLine(y), static_cast<std::size_t>(image.width()) * 3);
-    return dib;
 }

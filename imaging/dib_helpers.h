@@ -12,8 +12,6 @@ constexpr WORD kBitmapFileType = 0x4D42;  // "BM"
 // Bytes of one row padded to a multiple of 4; 0 for a depth other than 1, 4,
 // 8, 24 and 32 (callers read 0 as "unsupported").
 std::uint32_t GetDibStride(int bpp, int width);
-// Padding bytes at the end of a row: 0 at 32 bits and for unknown depths.
-std::uint32_t GetRowPadding(int bpp, int width);
 // 40, 108 and 124 stay; any other info-header size reads as 40.
 DWORD NormalizeInfoHeaderSize(DWORD size);
 bool IsTrueColorBpp(int bpp);
@@ -30,10 +28,5 @@ int InitDibHeaders(BITMAPFILEHEADER* fileHeader, BITMAPINFOHEADER* infoHeader, i
 // Copies blue, green, red of every 32-bit pixel into 24-bit rows; dst may be
 // src (the rows are then converted where they lie).
 void Copy32To24Rows(int w, int h, BYTE* dst, const BYTE* src);
-// A new packed DIB (file header, info header, rows) of the bitmap's picture
-// at 24 bits (the platform's bitmaps hold 32-bit colour), with the BMP_dpi
-// resolution; null when memory runs out or there is no bitmap. The caller
-// releases it with std::free.
-BYTE* CreateDibForBitmap(HBITMAP bitmap);
 // Pixels per metre of the BMP_dpi setting.
 LONG BmpDpiPixelsPerMeter();

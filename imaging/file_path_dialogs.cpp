@@ -71,15 +71,3 @@ int CFilePathInfo::ShowFileDialog(BOOL open, const QString& title, const QString
     UpdateFolder();
     return 1;
 }
-
-int CFilePathInfo::ShowOpenItemDialog(HWND owner, const QString& startFolder)
-{
-    QString chosen;
-    QString chosenName;
-    if (ShowImageFileDialog(owner, startFolder, chosen, chosenName, 1) != 1)
-        return 0;
-    SetPathOnly(chosen);
-    SetName(chosenName);
-    UpdateFolder();
-    return 1;
-}

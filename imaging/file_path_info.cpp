@@ -44,41 +44,8 @@ void CFilePathInfo::UpdateName()
     name = NamePartOfPath(path);
 }
 
-int CFilePathInfo::GetPath(QString* out) const
-{
-    *out = path;
-    return 1;
-}
-
-int CFilePathInfo::GetName(QString* out) const
-{
-    *out = name;
-    return 1;
-}
-
-int CFilePathInfo::GetFolder(QString* out) const
-{
-    *out = folder;
-    return 1;
-}
-
 void CFilePathInfo::GetBaseName(QString* out) const
 {
     const qsizetype dot = name.indexOf(u'.');
     *out = dot < 0 ? name : name.left(dot);
-}
-
-void CFilePathInfo::GetExtension(QString* out) const
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    *out = dot < 0 ? QString() : path.mid(dot + 1);
-}
-
-int CFilePathInfo::ChangeExtension(QString* out, const QString& ext) const
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0)
-        return 0;
-    *out = (path.left(dot + 1) + ext).left(kCapacity - 1);
-    return 1;
 }

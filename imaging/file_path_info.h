@@ -21,34 +21,22 @@ public:
     void SetPath(const QString& p);
     void SetPathOnly(const QString& p) { path = Bounded(p); }
     void SetName(const QString& n) { name = Bounded(n); }
-    void SetFolder(const QString& f) { folder = Bounded(f); }
     // name and folder stored, path := folder + '/' + name.
     void SetNameAndFolder(const QString& n, const QString& f);
     void UpdateFolder();
     void UpdateName();
 
-    int GetPath(QString* out) const;
-    int GetName(QString* out) const;
-    int GetFolder(QString* out) const;
     const QString& Path() const { return path; }
     const QString& Name() const { return name; }
     const QString& Folder() const { return folder; }
 
     // The name up to its first '.'.
     void GetBaseName(QString* out) const;
-    // The text after the last '.' of the path; empty when there is none.
-    void GetExtension(QString* out) const;
-    // The path with everything after its last '.' replaced by ext; 0 when the
-    // path has no '.'.
-    int ChangeExtension(QString* out, const QString& ext) const;
 
     // The open (open 1) or save dialog. filter is "text|patterns|...||" with
     // patterns separated by ';'. 1 when a file was chosen and taken.
     int ShowFileDialog(BOOL open, const QString& title, const QString& filter, const QString& initialFolder,
         const QString& defaultExt, const QString& fileName = QString());
-    // The image-file open dialog from a start folder; on 1 the path, name and
-    // folder are those of the chosen file.
-    int ShowOpenItemDialog(HWND owner, const QString& startFolder);
 
     DWORD dialogFlags = kDefaultDialogFlags;
 

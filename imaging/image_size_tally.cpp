@@ -155,18 +155,6 @@ int CountDecimalDigits(int v)
     return digits;
 }
 
-int ScaleForHighDpi(int v)
-{
-    return ScaleForHighDpiAt(v, g_fDpiScaleX);
-}
-
-int ScaleForHighDpiAt(int v, double dpiFactor)
-{
-    if (dpiFactor <= 1.249)
-        return v;
-    return static_cast<int>(std::round(v * 1.2));
-}
-
 namespace {
 
 bool RatioWithin(SIZE s, double low, double high)

@@ -50,10 +50,6 @@ std::int64_t SizeArea(SIZE size);
 
 // Decimal digits of v (1 to 10); a negative value gives 1.
 int CountDecimalDigits(int v);
-// v unchanged at a horizontal display scale up to 1.249, else v x 1.2 rounded
-// half away from zero. The first form uses the display's own scale.
-int ScaleForHighDpi(int v);
-int ScaleForHighDpiAt(int v, double dpiFactor);
 // 1 when the second and third size have the aspect ratio of the first within
 // 1.5 %; an unused 0 x 0 entry counts as matching, a height of 0 with a
 // width does not.

@@ -70,39 +70,6 @@ void CLoadBitmap::GetSize(LONG* width, LONG* height) const
     *height = infoHeader.biHeight;
 }
 
-LONG CLoadBitmap::GetShorterSide() const
-{
-    return std::min(infoHeader.biWidth, infoHeader.biHeight);
-}
-
-int CLoadBitmap::GetImageRect(RECT* out, int dx, int dy) const
-{
-    if (info == nullptr)
-        return 0;
-    *out = RECT{dx, dy, infoHeader.biWidth + dx, infoHeader.biHeight + dy};
-    return 1;
-}
-
-int CLoadBitmap::GetRotatedRect(RECT* out, const RECT& rect) const
-{
-    if (info == nullptr)
-        return 0;
-    const LONG w = rect.right - rect.left;
-    const LONG h = rect.bottom - rect.top;
-    *out = RECT{rect.left, rect.top, rect.left + h, rect.top + w};
-    return 1;
-}
-
-RECT CLoadBitmap::GetCenteredSquare(int edge) const
-{
-    RECT r;
-    r.left = std::max<LONG>(0, (infoHeader.biWidth - edge) / 2);
-    r.top = std::max<LONG>(0, (infoHeader.biHeight - edge) / 2);
-    r.right = r.left + edge;
-    r.bottom = r.top + edge;
-    return r;
-}
-
 void CLoadBitmap::CopyHeadersTo(BYTE* buffer) const
 {
     std::memcpy(buffer, &fileHeader, sizeof fileHeader);

@@ -27,13 +27,6 @@ public:
     int AllocInfo();
 
     void GetSize(LONG* width, LONG* height) const;
-    LONG GetShorterSide() const;
-    // (0, 0, width, height) moved by (dx, dy); 0 without an info block.
-    int GetImageRect(RECT* out, int dx, int dy) const;
-    // The rectangle of a quarter turn placed at rect's top-left corner; 0
-    // without an info block.
-    int GetRotatedRect(RECT* out, const RECT& rect) const;
-    RECT GetCenteredSquare(int edge) const;
     // Writes file header, 40-byte info header and the colour table into a
     // packed-DIB buffer of at least bfOffBits bytes. The table copied is never
     // longer than the one the info block holds; the rest up to bfOffBits is 0.

@@ -56,11 +56,6 @@ void CopyFace(LOGFONTW* lf, const char16_t* face)
 
 }  // namespace
 
-const PresetFontEntry& PresetFontAt(int type)
-{
-    return kPresets[type];
-}
-
 void ApplyDefaultLogFont(LOGFONTW* lf)
 {
     *lf = LOGFONTW{};

@@ -17,8 +17,6 @@ struct PresetFontEntry {
 };
 
 constexpr int kPresetFontCount = 32;
-// The preset of a type 0..31.
-const PresetFontEntry& PresetFontAt(int type);
 // The description every preset starts from ("System", -19, bold, SHIFTJIS).
 void ApplyDefaultLogFont(LOGFONTW* lf);
 // Overwrites face, height, character set, output precision and pitch-and-family from a preset.

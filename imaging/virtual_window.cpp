@@ -70,21 +70,6 @@ int CVirtualWindow::Clear(const RECT& rect)
     return m_memDC.PatBlt(0, 0, rect.right - rect.left, rect.bottom - rect.top, PATCOPY) ? 1 : 0;
 }
 
-int CVirtualWindow::GrabScreen(const RECT& screenRect)
-{
-    if (!m_created) {
-        AfxMessageBox(QStringLiteral("No create virtual window 1"), MB_OK);
-        return 0;
-    }
-    CDC display;
-    if (!display.CreateDC(QStringLiteral("DISPLAY"), QString(), QString(), nullptr))
-        return 0;  // no screen to copy from: nothing was grabbed
-    m_memDC.BitBlt(0, 0, screenRect.right - screenRect.left, screenRect.bottom - screenRect.top, &display,
-        screenRect.left, screenRect.top, SRCCOPY);
-    display.DeleteDC();
-    return 1;
-}
-
 int CVirtualWindow::CopyTo(
     CDC* dst, int x, int y, const RECT& rect, POINT source, bool opaque, const char* missingMessage)
 {

@@ -32,8 +32,6 @@ public:
     int Create(const RECT& rect);
     // Fills (right - left) x (bottom - top) pixels from (0, 0) with the background colour.
     int Clear(const RECT& rect);
-    // Copies that area of the screen to (0, 0) of the buffer.
-    int GrabScreen(const RECT& screenRect);
     // Opaque copy of the size of rect from the source point of the buffer to (x, y).
     int DrawTo(CDC* dst, int x, int y, const RECT& rect, POINT source = POINT{0, 0});
     // Copies from (0, 0) to (1, 1) of dst, leaving a border for the owner's frame;

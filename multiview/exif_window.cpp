@@ -61,16 +61,6 @@ BOOL CDlgViewExifInfo::Create(CWnd* parent)
     return CDialog::Create(kDialog307ExifInfo, parent);
 }
 
-RECT CDlgViewExifInfo::RememberedRect()
-{
-    return g_rememberedRect;
-}
-
-void CDlgViewExifInfo::ForgetRememberedRectForTesting()
-{
-    g_rememberedRect = RECT{};
-}
-
 QString CDlgViewExifInfo::Text() const
 {
     return m_edit.GetSafeHwnd() ? m_edit.GetWindowText() : QString();

@@ -48,10 +48,6 @@ public:
     // The settings dialog of the EXIF display is open: the stage is then not raised.
     void SetSettingsDialogQuery(std::function<bool()> open) { m_settingsOpen = std::move(open); }
 
-    // The remembered place outlives the window for the rest of the run.
-    static RECT RememberedRect();
-    static void ForgetRememberedRectForTesting();
-
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:

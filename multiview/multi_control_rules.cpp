@@ -122,20 +122,3 @@ int HoverTopicAt(std::span<const HoverArea> areas, POINT p)
             return a.topic;
     return 0;
 }
-
-namespace {
-bool g_allPanelButtonsAvailable = false;
-}  // namespace
-
-void SetAllPanelButtonsAvailableForTesting(bool all)
-{
-    g_allPanelButtonsAvailable = all;
-}
-
-bool IsPanelButtonAvailable(int id)
-{
-    if (g_allPanelButtonsAvailable)
-        return true;
-    (void)id;
-    return true;
-}

@@ -36,12 +36,6 @@ struct LoadStopStep {
 };
 LoadStopStep LoadStopTransition(int changed, int displayState);
 
-// The operation buttons whose work is part of the program: every one now. A
-// button whose work has not landed stays disabled here rather than do nothing.
-bool IsPanelButtonAvailable(int id);
-// Tests of the handlers behind those buttons make every button available.
-void SetAllPanelButtonsAvailableForTesting(bool all);
-
 // The readouts.
 QString CellPositionText(int x, int y);                              // "X = 001, Y = 002"
 QString FileFactText(const QString* text);                           // "---" for none

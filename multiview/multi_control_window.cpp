@@ -216,9 +216,8 @@ BOOL CDlgMultiControlWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    // Controls that lose the focus as the panel goes start nothing, nor does
-    // a button whose work is not part of the program.
-    if (m_ending || !IsPanelButtonAvailable(id))
+    // Controls that lose the focus as the panel goes start nothing.
+    if (m_ending)
         return TRUE;
     switch (id) {
     case IDC_MULTICTL_GRID_VIEW:
@@ -384,7 +383,7 @@ void CDlgMultiControlWindow::PostToStage(UINT message, WPARAM wParam, LPARAM lPa
 void CDlgMultiControlWindow::EnableItem(int id, bool enable)
 {
     if (CWnd* control = GetDlgItem(id))
-        control->EnableWindow(enable && IsPanelButtonAvailable(id) ? TRUE : FALSE);
+        control->EnableWindow(enable ? TRUE : FALSE);
 }
 
 void CDlgMultiControlWindow::ShowItem(int id, bool show)

@@ -287,7 +287,7 @@ void CDlgMultiViewStage::OnSize(UINT type, int cx, int cy)
         int columns = 0;
         int rows = 0;
         m_layout.GetGridSize(m_viewMode, &columns, &rows);
-        RenderWithPageCheck("AfterWindowSizeChange", true, columns, rows);
+        RenderWithPageCheck(true, columns, rows);
     }
     m_inSize = false;
 }

@@ -151,11 +151,14 @@ public:
     // Paging by n positions (positive: forward); the wheel, the page keys,
     // the band at the grid's edges and the scroll row call it.
     void OnRequestMultiViewPageChange(int n);
-    // Renders the page for the reason named (see the reason texts in the
-    // drawing file); pageCheck moves the loaded window first; columns and
+    // How a render draws the page: as usual; only when no render runs (the
+    // grid's repaints); or, while thumbnails load, straight to the grid (after
+    // a deletion, so that the page changes at once).
+    enum class RenderKind { Page, UnlessRendering, StraightWhileLoading };
+    // Renders the page; pageCheck moves the loaded window first; columns and
     // rows (non-zero) re-centre the visible range on the focus before.
-    void RenderWithPageCheck(const char* reason, bool pageCheck, int columns = 0, int rows = 0);
-    void Render(const char* reason);
+    void RenderWithPageCheck(bool pageCheck, int columns = 0, int rows = 0);
+    void Render(RenderKind kind = RenderKind::Page);
     // Draws the whole of a bitmap of srcW x srcH stretched into dst with the
     // multi view's stretch mode (the rename dialog's thumbnail uses it too).
     static void StretchDrawBitmap(CDC* dc, const RECT& dst, HBITMAP bitmap, int srcW, int srcH);

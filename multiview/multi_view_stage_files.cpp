@@ -240,7 +240,7 @@ void CDlgMultiViewStage::OnRequestDeleteImageFile(const QStringList& names)
     }
     m_scroll.SetPaintCursor(m_scroll.First());
     m_scroll.SetFocus(-1);
-    Render("OnRequestDeleteImageFile");
+    Render(RenderKind::StraightWhileLoading);
     SendToPanel(WM_MULTICTL_TOTALS, static_cast<WPARAM>(count), static_cast<LPARAM>(capacity));
 }
 

@@ -300,7 +300,7 @@ void CDlgMultiViewStage::EndDropCopy(bool loadStopped, bool errors)
         PostMessage(WM_MULTI_PAUSE_LOAD, kMultiLoadResume);
     } else if (m_list->GetFileCount() > 0) {
         DrawScrollRow();
-        Render("OnDropFiles");
+        Render();
     } else if (m_panel) {
         // The panel loads the folder.
         m_panel->SetDisplayState(kMultiDisplayLoading);

@@ -188,7 +188,7 @@ LRESULT CDlgMultiViewStage::OnRequestOpenStretchImageDlg()
         if (!loadStopped) {
             m_list->ClearSelection();
             m_scroll.SetFocus(0);
-            Render("OnRequestOpenStretchImageDlg");
+            Render();
         }
     }
     if (loadStopped) {

@@ -119,7 +119,7 @@ void CDlgMultiViewStage::OnArrowKey(UINT key)
         if (m_list->GetLoadState() == kThumbLoadRunning)
             StartPageLoad();
         m_list->SetSelection(m_scroll.Focus(), 1);
-        RenderWithPageCheck("PreTranslateMessage", true);
+        RenderWithPageCheck(true);
     } else {
         if (moved == 0)
             m_lastPageKeyMs = 0;

@@ -101,7 +101,7 @@ LRESULT CDlgMultiViewStage::OnNoticeChangedMultiTargetFolder(WPARAM folder, LPAR
     int columns = 0;
     int rows = 0;
     m_layout.GetGridSize(m_viewMode, &columns, &rows);
-    RenderWithPageCheck("OnNoticeChangedMultiTargetFolder", false, columns, rows);
+    RenderWithPageCheck(false, columns, rows);
     return 1;
 }
 
@@ -129,7 +129,7 @@ LRESULT CDlgMultiViewStage::OnSortModeChanged(int key)
     if (m_list->GetCapacity() < count)
         OnNoticeChangedMultiTargetFolder(0, 0);  // the loaded window now holds other files
     else
-        Render("OnNoticeChangedSortMode");
+        Render();
     return 0;
 }
 
@@ -150,7 +150,7 @@ LRESULT CDlgMultiViewStage::OnSortOrderChanged(int descending)
     if (m_list->GetCapacity() < count)
         OnNoticeChangedMultiTargetFolder(0, 0);
     else
-        Render("OnNoticeChangedSortOrder");
+        Render();
     return 0;
 }
 
@@ -348,7 +348,7 @@ LRESULT CDlgMultiViewStage::OnPauseLoad(WPARAM mode, LPARAM evenWhenEmpty)
     control.pendingFirst = static_cast<WORD>(first);
     control.pendingLast = static_cast<WORD>(std::max(last, 0));
     ResumePendingThumbnailLoad();
-    Render("OnRequestReadPauseLoadImage");
+    Render();
     return 0;
 }
 
@@ -370,5 +370,5 @@ void CDlgMultiViewStage::OnRequestMultiViewPageChange(int n)
         return;
     if (m_list->GetLoadState() == kThumbLoadRunning)
         StartPageLoad();
-    RenderWithPageCheck("OnRequestMultiViewPageChange", true);
+    RenderWithPageCheck(true);
 }

@@ -44,7 +44,7 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         // The range loader posts this whether or not the stage is shown; a
         // hidden stage is drawn when it is shown again.
         if (IsWindowVisible())
-            Render("OnRequestRenderThumbnailImage");
+            Render();
         return 0;
     case WM_MULTI_SORT_ORDER_CHANGED:
         return OnSortOrderChanged(static_cast<int>(wParam));
@@ -161,7 +161,7 @@ LRESULT CDlgMultiViewStage::OnViewModeChanged(int mode)
     int columns = 0;
     int rows = 0;
     m_layout.GetGridSize(m_viewMode, &columns, &rows);
-    RenderWithPageCheck("OnNoticeChangedViewMode_V2", true, columns, rows);
+    RenderWithPageCheck(true, columns, rows);
     return 0;
 }
 

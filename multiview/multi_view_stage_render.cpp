@@ -37,11 +37,6 @@ constexpr ULONGLONG kBadPreviewGapMs = 1500;
 constexpr char16_t kBadPreviewFile[] =
     u"不正なファイルが選択されました。\n\nフォルダの内容を再読み込みして下さい。";
 
-bool Is(const char* reason, const char* name)
-{
-    return std::strcmp(reason, name) == 0;
-}
-
 RECT Inner(CWnd* control)
 {
     RECT r{};
@@ -92,7 +87,7 @@ void CDlgMultiViewStage::StretchDrawBitmap(CDC* dc, const RECT& dst, HBITMAP bit
 
 // ----- render -----
 
-void CDlgMultiViewStage::RenderWithPageCheck(const char* reason, bool pageCheck, int columns, int rows)
+void CDlgMultiViewStage::RenderWithPageCheck(bool pageCheck, int columns, int rows)
 {
     if (columns > 0 && rows > 0) {
         m_scroll.Relayout(columns, rows, m_viewMode);
@@ -104,14 +99,14 @@ void CDlgMultiViewStage::RenderWithPageCheck(const char* reason, bool pageCheck,
             return;
         }
     }
-    Render(reason);
+    Render();
 }
 
-void CDlgMultiViewStage::Render(const char* reason)
+void CDlgMultiViewStage::Render(RenderKind kind)
 {
     if (!GetSafeHwnd())
         return;
-    if (Is(reason, "OnCtlColor") && m_rendering)
+    if (kind == RenderKind::UnlessRendering && m_rendering)
         return;
     m_rendering = true;
     DrawHeader();
@@ -121,7 +116,7 @@ void CDlgMultiViewStage::Render(const char* reason)
     // the grid, so that the user sees the thumbnails arrive.
     bool useBackBuffer = true;
     if (m_list->GetLoadState() == kThumbLoadRunning) {
-        if (Is(reason, "OnRequestDeleteImageFile"))
+        if (kind == RenderKind::StraightWhileLoading)
             useBackBuffer = false;
         else if (m_viewMode != kMultiViewPreview &&
             m_list->GetLoadedPercent(m_scroll.First(), m_scroll.Last()) < kBackBufferPercent)
@@ -176,7 +171,7 @@ HBRUSH CDlgMultiViewStage::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
         const bool render = now - m_lastCtlColorMs > kCtlColorGapMs;
         m_lastCtlColorMs = now;
         if (render)
-            Render("OnCtlColor");
+            Render(RenderKind::UnlessRendering);
     }
     return brush;
 }

@@ -497,15 +497,3 @@ std::span<const SettingSection> SettingSections()
 {
     return kSections;
 }
-
-const SettingKey* FindSettingKey(const char* key)
-{
-    for (const SettingSection& section : kSections) {
-        for (const SettingKey& k : section.keys) {
-            if (std::strcmp(k.key, key) == 0) {
-                return &k;
-            }
-        }
-    }
-    return nullptr;
-}

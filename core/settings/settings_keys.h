@@ -90,9 +90,6 @@ struct SettingSection {
 // The 18 sections in file order.
 std::span<const SettingSection> SettingSections();
 
-// Finds a key by its exact name; null when there is none.
-const SettingKey* FindSettingKey(const char* key);
-
 // A number member's value as the kind reads it (unsigned kinds zero-extended).
 std::int64_t GetSettingNumber(const AppSettingsRecord& s, const SettingKey& k);
 // Stores a number truncated to the member's width (300 in a byte gives 44).

@@ -10,7 +10,7 @@
 #include "clip/control_panel.h"
 #include "clip/control_panel_placement.h"
 #include "clip/view_stage.h"
-#include "core/app_state_queries.h"
+#include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/mode_bar_messages.h"
 #include "core/panel_messages.h"
@@ -85,7 +85,7 @@ TEST_F(ModeBarGui, StandsBelowTheToolbarWithThePanelBelowItAndTheStageBesideIt)
     ASSERT_NE(m_frame->m_pModeChoice, nullptr);
     EXPECT_TRUE(Bar().IsWindowVisible());
     EXPECT_EQ(m_frame->Window(AppWindow::ModeBar), Bar().GetSafeHwnd());
-    EXPECT_EQ(IsModeChoiceWindowOpen(), 1);
+    EXPECT_NE(GetAppState().Window(AppWindow::ModeBar), nullptr);
     // Made before the panels: the panel stands below it at the same left edge.
     const RECT bar = RectOf(&Bar());
     const RECT panel = RectOf(m_frame->GetControlWindow());
@@ -102,7 +102,7 @@ TEST_F(ModeBarGui, StandsBelowTheToolbarWithThePanelBelowItAndTheStageBesideIt)
 
     m_frame->SendMessage(WM_CLOSE);
     EXPECT_EQ(m_frame->m_pModeChoice, nullptr);
-    EXPECT_EQ(IsModeChoiceWindowOpen(), 0);
+    EXPECT_EQ(GetAppState().Window(AppWindow::ModeBar), nullptr);
 }
 
 TEST_F(ModeBarGui, TheButtonOfTheModeThatIsOnChangesNothing)

@@ -378,9 +378,6 @@ TEST_F(ControlPanelGui, TheContinuousCaptureRowFollowsTheOption)
     panel.SendMessage(WM_CLIPCTL_UPDATE_CONTCAP_BUTTON, 0);
     panel.GetWindowRect(&r);
     EXPECT_EQ(r.bottom - r.top, shortHeight + 33);
-    // Without a frame to run their dialogs the buttons stay disabled.
-    EXPECT_FALSE(Enabled(IDC_PANEL_CONTINUE_CAPTURE));
-    EXPECT_FALSE(Enabled(IDC_PANEL_FIXED_MODE_DIALOG));
 }
 
 TEST_F(ControlPanelGui, OnA120DpiScreenThePanelGrowsAndItsLargePicturesFitTheirButtons)

@@ -22,7 +22,6 @@ public:
     QStringList calls;
     bool clickClipActive = false;
     bool clipWindowOverStage = false;
-    bool historyAvailable = true;
 
     void ShowMethodImage(int button, bool down) override { pressed[button] = down; }
     void EnableControl(int id, bool enable) override { enabled[id] = enable; }
@@ -40,10 +39,6 @@ public:
     void ClearReadouts() override { calls << "clear"; }
     bool ClickClipActive() const override { return clickClipActive; }
     bool ClipWindowOverStage() const override { return clipWindowOverStage; }
-    bool ControlAvailable(int id) const override
-    {
-        return id != IDC_PANEL_FIXED_MODE_DIALOG || historyAvailable;
-    }
 };
 
 class PanelSelectionTest : public testing::Test {
@@ -147,14 +142,12 @@ TEST_F(PanelSelectionTest, TheStageEndingASelectionTurnsItOffAndAForcedEndCancel
     EXPECT_FALSE(selection.IsOn());
 }
 
-TEST_F(PanelSelectionTest, NoGuidanceWhileAClipWindowCoversTheStageAndUnavailableWindowsStayDisabled)
+TEST_F(PanelSelectionTest, NoGuidanceWhileAClipWindowCoversTheStage)
 {
     host.clipWindowOverStage = true;
-    host.historyAvailable = false;
     selection.PressWheel();
     EXPECT_TRUE(host.guides.isEmpty());
     selection.PressWheel();
     EXPECT_EQ(host.guides.size(), 1);  // turning off always guides
-    EXPECT_FALSE(host.enabled.value(IDC_PANEL_FIXED_MODE_DIALOG, true));
     EXPECT_TRUE(host.enabled.value(IDC_PANEL_CAPTURE_FULL_SCREEN));
 }

@@ -1,10 +1,12 @@
 // A view stage on a known screen: fixed frame figures and stage area, the
-// settings' defaults, a recording frame window and an optional recording
-// control panel, and image files written by the test.
+// settings' defaults, a recording frame window, a frame that opens every clip
+// window asked for, an optional recording control panel, and image files
+// written by the test.
 #pragma once
 
 #include "clip/view_stage.h"
 #include "core/app_state.h"
+#include "core/frame_services.h"
 #include "core/settings/app_settings.h"
 #include "core/settings/settings_keys.h"
 #include "core/shared_paths.h"
@@ -55,8 +57,19 @@ public:
     HWND Window(AppWindow w) const override { return w == AppWindow::ControlPanel ? panel : nullptr; }
 };
 
+// The frame's part of a cut: every clip window opens, on the slot the stage
+// filled and keeps. Installed for the fixture's life, so that a test's own
+// frame services (a member of the test) take its place.
+class ClipWindowsOpen : public FrameServices {
+public:
+    ClipWindowsOpen() { SetFrameServices(this); }
+    ~ClipWindowsOpen() override { SetFrameServices(nullptr); }
+    int OpenClipWindow(BYTE, CClipImageSlot*, CPngTransparency*, const RECT&) override { return 1; }
+};
+
 class ViewStageTest : public testing::Test {
 protected:
+    ClipWindowsOpen clipWindows;
     void SetUp() override
     {
         m_metrics = g_ScreenMetrics;

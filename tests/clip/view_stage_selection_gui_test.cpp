@@ -236,6 +236,20 @@ TEST_F(ViewStageSelection, AFixedRangeReachingTheImagesRightEdgeIsCutWithinTheIm
     EXPECT_EQ(SlotPicture(*Slot(0)), picture.copy(0, 10, 120, 31));
 }
 
+TEST_F(ViewStageSelection, WithoutAFrameNoClipWindowOpensAndTheSlotIsFreed)
+{
+    SetFrameServices(nullptr);  // nothing can open the clip window
+    const QImage picture = PatternImage(120, 90);
+    Open(picture);
+    AppSettings.FixSaveArea = 1;
+    AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
+    Enter(3);
+    const CPoint at = ViewPoint(60, 30);
+    Move(at);
+    Click(at);
+    EXPECT_EQ(Slot(0), nullptr);
+}
+
 TEST_F(ViewStageSelection, TheThirteenthClipIsRefusedAndTheStageEndsInItsNormalView)
 {
     Open(PatternImage(200, 160));

@@ -61,8 +61,6 @@ TEST(AppStateQueriesWithoutFrame, EveryQuestionAnswersNoWindow)
     EXPECT_EQ(GetActiveAppWindowKind(), 0);
     EXPECT_EQ(IsExifWindowOpen(), 0);
     EXPECT_EQ(IsExifWindowForeground(), 0);
-    EXPECT_EQ(IsModeChoiceWindowOpen(), 0);
-    EXPECT_EQ(IsMultiViewStageVisible(), 0);
     EXPECT_EQ(IsClipSelecting(), 0);
     EXPECT_EQ(RaiseOverlappedToolWindow(H(1), 0, POINT{}), 0);
 }
@@ -117,9 +115,6 @@ TEST_F(AppStateQueries, SelectionStates)
         EXPECT_EQ(IsClipSelecting(), c.selecting);
         EXPECT_EQ(IsClickClipRangeSet(), c.rangeSet);
     }
-    EXPECT_EQ(IsClipStateSelecting(3), 1);
-    EXPECT_EQ(IsClipStateIdle(1), 1);
-    EXPECT_EQ(IsClipStateIdle(3), 0);
 
     AppSettings.HighlightZoomAreaClick = 1;
     AppSettings.HighlightZoomAreaWheel = 0;
@@ -145,10 +140,6 @@ TEST_F(AppStateQueries, SettingsAndWindows)
     EXPECT_EQ(IsExifWindowForeground(), 0);
     frame.foreground = H(3);
     EXPECT_EQ(IsExifWindowForeground(), 1);
-    frame.windows[AppWindow::MultiViewStage] = H(6);
-    EXPECT_EQ(IsMultiViewStageVisible(), 1);
-    frame.stageVisible = false;
-    EXPECT_EQ(IsMultiViewStageVisible(), 0);
 }
 
 TEST_F(AppStateQueries, RaiseOverlappedToolWindow)

@@ -2,7 +2,6 @@
 #include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -18,47 +17,6 @@ QString PathOfLength(const QString& folder, int n)
 }
 
 }  // namespace
-
-TEST(FileDialogs, ImageDialogAsksWithTheSixFiltersAndReturnsThePath)
-{
-    QTemporaryDir dir;
-    const QString chosen = dir.filePath(QStringLiteral("写真.png"));
-    ScriptedFileDialogs dialogs({ChosenPath(chosen), CancelledDialog()});
-    QString path = QStringLiteral("old");
-    QString name = QStringLiteral("old");
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 2), 1);
-    EXPECT_EQ(path, chosen);
-    EXPECT_EQ(name, QStringLiteral("写真.png"));
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 1), 0);  // cancelled
-    EXPECT_TRUE(path.isEmpty());
-    EXPECT_TRUE(name.isEmpty());
-
-    const QList<FileDialogRequest> requests = dialogs.Requests();
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[0].kind, FileDialogKind::SaveFile);
-    EXPECT_EQ(requests[1].kind, FileDialogKind::OpenFile);
-    EXPECT_EQ(requests[0].initialFolder, dir.path());
-    EXPECT_EQ(requests[0].nameFilters,
-        (QStringList{"ALL (*.bmp *.jpg *.jpeg *.tif *.tiff *.gif *.png)", "BMP (*.bmp)", "JPG (*.jpg *.jpeg)",
-            "TIF (*.tif *.tiff)", "GIF (*.gif)", "PNG (*.png)"}));
-    EXPECT_TRUE(requests[0].title.isEmpty());
-    EXPECT_TRUE(requests[0].initialName.isEmpty());
-}
-
-TEST(FileDialogs, ImageDialogRefusesAMissingFolderAndOverlongPaths)
-{
-    QTemporaryDir dir;
-    ScriptedFileDialogs dialogs(
-        {ChosenPath(PathOfLength(dir.path(), 520)), ChosenPath(PathOfLength(dir.path(), 519))});
-    QString path, name;
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.filePath(QStringLiteral("missing")), path, name, 1), 0);
-    EXPECT_TRUE(dialogs.Requests().isEmpty());  // nothing shown
-
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 1), 0);  // 520: not cut, refused
-    EXPECT_TRUE(path.isEmpty());
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 1), 1);
-    EXPECT_EQ(path.size(), 519);
-}
 
 TEST(FileDialogs, BrowseForFolderResults)
 {
@@ -82,36 +40,9 @@ TEST(FileDialogs, BrowseForFolderResults)
     EXPECT_EQ(first.title, QStringLiteral("保存フォルダの選択"));
 }
 
-TEST(FileDialogs, RealDialogOpensAFileAndAFolder)
+TEST(FileDialogs, RealDialogOpensAFolder)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("a.jpg"));
-    QFile(file).open(QIODevice::WriteOnly);
-    QStringList shownFilters;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        shownFilters = dialog->nameFilters();
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();  // as the OK button does
-    });
-    QString path, name;
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 1), 1);
-    EXPECT_EQ(path, file);
-    EXPECT_EQ(name, QStringLiteral("a.jpg"));
-    EXPECT_EQ(shownFilters.size(), 6);
-
-    // Saving: the typed name comes back as entered, no extension added.
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(QStringLiteral("新しい名前"));
-            static_cast<QDialog*>(dialog)->accept();
-        }
-    });
-    EXPECT_EQ(ShowImageFileDialog(nullptr, dir.path(), path, name, 2), 1);
-    EXPECT_EQ(path, dir.filePath(QStringLiteral("新しい名前")));
-
     QTimer::singleShot(0, [] {
         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
             dialog->reject();

@@ -48,24 +48,15 @@ TEST(FileQueries, KindsAndExistence)
     EXPECT_EQ(root, QStringLiteral("/"));
 }
 
-TEST(FileQueries, CountsEntriesAndDroppedFiles)
+TEST(FileQueries, CountsDroppedFiles)
 {
     QTemporaryDir dir;
     const QString base = dir.path();
     QDir(base).mkpath(QStringLiteral("sub/deeper"));
-    QDir(base).mkpath(QStringLiteral("other.jpg"));  // a folder with an image-like name
-    Touch(base + QStringLiteral("/a.JPG"));
     Touch(base + QStringLiteral("/b.png"));
-    Touch(base + QStringLiteral("/noext"));
     Touch(base + QStringLiteral("/sub/c.bmp"));
     Touch(base + QStringLiteral("/sub/deeper/d.gif"));
     Touch(base + QStringLiteral("/sub/deeper/e.gif"));
-
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/*.*"), 1), 3);
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/*.*"), 0), 2);
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/*.jpg"), 1), 1);  // case-insensitive
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/*.jpg"), 0), 1);
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/missing/*"), 1), 0);
 
     EXPECT_EQ(CountFilesRecursive(base + QStringLiteral("/sub"), 10), 13);
     const QStringList dropped{
@@ -85,9 +76,6 @@ TEST(FileQueries, LinkLoopIsNotFollowed)
         QFile::link(base + QStringLiteral("/tree/inner/f.png"), base + QStringLiteral("/tree/alias.png")));
     EXPECT_EQ(CountFilesRecursive(base + QStringLiteral("/tree"), 0), 2);
     EXPECT_EQ(CountDroppedFiles({base + QStringLiteral("/tree")}), 2);
-    // A listing counts a link by what it names.
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/tree/inner/*"), 0), 1);
-    EXPECT_EQ(CountFolderEntries(base + QStringLiteral("/tree/*"), 1), 1);
 }
 
 TEST(FileQueries, WriteTimes)

@@ -27,7 +27,6 @@ TEST(FileTypes, ExtensionTable)
     for (const Case& c : cases) {
         const QString path = QString::fromUtf8(c.path);
         EXPECT_EQ(GetImageTypeOfPath(path), c.type) << c.path;
-        EXPECT_EQ(GetImageTypeOfString(path), c.type) << c.path;
         EXPECT_EQ(GetImageTypeFromPath(path), c.kind) << c.path;
         EXPECT_EQ(GetImageTypeFlagFromPath(path), c.flag) << c.path;
     }
@@ -40,15 +39,6 @@ TEST(FileTypes, ExtensionIsTheTextAfterTheLastDotOfThePath)
     EXPECT_EQ(GetFileExtension(QStringLiteral("/photo.old/readme")), QStringLiteral("old/readme"));
     EXPECT_EQ(GetFileExtension(QStringLiteral("/a/b")), QString());
     EXPECT_EQ(GetFileExtension(QStringLiteral("x.tar.gz")), QStringLiteral("gz"));
-    // The string form looks at the first 519 characters only.
     const QString longName = QString(600, u'a') + QStringLiteral(".png");
     EXPECT_EQ(GetFileExtension(longName), QStringLiteral("png"));
-    EXPECT_EQ(GetFileExtensionOfString(longName), QString());
-}
-
-TEST(FileTypes, PaletteSizes)
-{
-    const std::pair<int, int> cases[] = {{1, 2}, {4, 16}, {8, 256}, {16, 0}, {24, 0}, {32, 0}, {0, 0}};
-    for (const auto& [bits, entries] : cases)
-        EXPECT_EQ(GetPaletteSizeForBitCount(bits), entries) << bits;
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <limits>
-#include <vector>
 
 TEST(Geometry, RoundToIntRoundsHalvesUpwards)
 {
@@ -17,35 +16,11 @@ TEST(Geometry, RoundToIntRoundsHalvesUpwards)
         EXPECT_EQ(RoundToInt(x), expected) << x;
 }
 
-TEST(Geometry, RoundUpAndClamps)
+TEST(Geometry, RoundUpToMultiple)
 {
     EXPECT_EQ(RoundUpToMultiple(1950650, 1000), 1951000);
     EXPECT_EQ(RoundUpToMultiple(2000, 1000), 2000);
     EXPECT_EQ(RoundUpToMultiple(0, 1000), 0);
-    // Bounds come first: ClampInt(low, high, v).
-    EXPECT_EQ(ClampInt(0, 10, -5), 0);
-    EXPECT_EQ(ClampInt(0, 10, 15), 10);
-    EXPECT_EQ(ClampInt(0, 10, 7), 7);
-    EXPECT_EQ(ClampUInt(5u, 9u, 0xFFFFFFFFu), 9u);
-    EXPECT_EQ(ClampByte(10, 200, 3), 10);
-    EXPECT_EQ(IsInRange(1, 3, 3), 1);
-    EXPECT_EQ(IsInRange(1, 3, 4), 0);
-    EXPECT_EQ(IsNear(12, 10, 2), 1);
-    EXPECT_EQ(IsNear(13, 10, 2), 0);
-}
-
-TEST(Geometry, SortsAscendingAndDescending)
-{
-    std::uint16_t shorts[] = {3, 1, 2};
-    SortShorts(shorts, 3, 1);
-    EXPECT_EQ(std::vector<std::uint16_t>(shorts, shorts + 3), (std::vector<std::uint16_t>{1, 2, 3}));
-    SortShorts(shorts, 3, 0);
-    EXPECT_EQ(std::vector<std::uint16_t>(shorts, shorts + 3), (std::vector<std::uint16_t>{3, 2, 1}));
-    int ints[] = {5, 0x7FFFFFFF, 0, 5, 42};
-    SortInts(ints, 5, 1);
-    EXPECT_EQ(std::vector<int>(ints, ints + 5), (std::vector<int>{0, 5, 5, 42, 0x7FFFFFFF}));
-    SortInts(ints, 5, 0);
-    EXPECT_EQ(std::vector<int>(ints, ints + 5), (std::vector<int>{0x7FFFFFFF, 42, 5, 5, 0}));
 }
 
 TEST(Geometry, PointTestsIncludeEdges)
@@ -53,8 +28,6 @@ TEST(Geometry, PointTestsIncludeEdges)
     const RECT r{10, 20, 30, 40};
     EXPECT_EQ(PtInRectInclusive(r, {30, 40}), 1);  // right and bottom edges belong
     EXPECT_EQ(PtInRectInclusive(r, {31, 40}), 0);
-    EXPECT_EQ(IsPointNear(0, 0, 2, -2, 3), 1);
-    EXPECT_EQ(IsPointNear(0, 0, 3, 0, 3), 0);  // strictly within
 
     const std::pair<POINT, int> outcodes[] = {{{5, 15}, 3}, {{20, 30}, 0}, {{10, 40}, 0}, {{35, 30}, 4},
         {{35, 45}, 12}, {{5, 45}, 9}, {{20, 15}, 2}};
@@ -62,17 +35,11 @@ TEST(Geometry, PointTestsIncludeEdges)
         EXPECT_EQ(GetPointOutcode(r, p), code) << p.x << "," << p.y;
 }
 
-TEST(Geometry, RectangleParts)
+TEST(Geometry, NormalizeRectInPlace)
 {
-    EXPECT_EQ(GetRectCenter({-5, 0, 0, 5}), (POINT{-2, 2}));  // division truncates toward zero
-    EXPECT_EQ(GetRectSize({1, 2, 11, 7}), (SIZE{10, 5}));
-    EXPECT_EQ(GetRectHalfSize({1, 2, 11, 7}), (SIZE{5, 2}));
     RECT r{10, 20, 0, 5};
     NormalizeRectInPlace(r);
     EXPECT_EQ(r, (RECT{0, 5, 10, 20}));
-    EXPECT_EQ(MakeRectFromPoints({10, 2}, {3, 8}), (RECT{3, 2, 10, 8}));
-    EXPECT_EQ(InflateRectClamped({5, 5, 10, 10}, 8, 2), (RECT{0, 3, 18, 12}));
-    EXPECT_EQ(InflateRectClamped4({5, 5, 10, 10}, 1, 9, 3, 4), (RECT{4, 0, 13, 14}));
 }
 
 TEST(Geometry, OverlapAcrossEachSide)

@@ -157,15 +157,13 @@ TEST(WorkFolders, FullHistoryDropsTheLastSlot)
     EXPECT_EQ(FindPathInHistory(h.folders, "/f10", kWorkFolderCount), -1);
 }
 
-TEST(PathArrays, EmptyPushAndFind)
+TEST(PathArrays, PushAndFind)
 {
     QString paths[3];
-    EXPECT_EQ(AreAllPathsEmpty(paths, 3), 1);
     PushFrontPathHistory(paths, "/a", 3);
     PushFrontPathHistory(paths, "/b", 3);
     PushFrontPathHistory(paths, "/c", 3);
     PushFrontPathHistory(paths, "/d", 3);
-    EXPECT_EQ(AreAllPathsEmpty(paths, 3), 0);
     EXPECT_EQ(paths[0], "/d");
     EXPECT_EQ(paths[2], "/b");
     EXPECT_EQ(FindPathInHistory(paths, "/c", 3), 1);

@@ -42,32 +42,12 @@ TEST(PathUtils, SeparatorRules)
         RemoveTrailingBackslash(removed);
         EXPECT_EQ(removed, QString::fromUtf8(c.removed)) << c.in;
     }
-    QString text = QStringLiteral("ab,");
-    RemoveTrailingChar(text, u',');
-    RemoveTrailingChar(text, u',');
-    EXPECT_EQ(text, QStringLiteral("ab"));
-    QString empty;
-    RemoveTrailingChar(empty, u',');
-    EXPECT_TRUE(empty.isEmpty());
-
     EXPECT_EQ(IsSamePath(QStringLiteral("/home/a"), QStringLiteral("/home/a/")), 1);
     EXPECT_EQ(IsSamePath(QStringLiteral("/home/a"), QStringLiteral("/home/A")), 0);
-    EXPECT_EQ(GetFolderOfPath(QStringLiteral("/p/q/r.png")), QStringLiteral("/p/q/"));
-    EXPECT_EQ(GetFolderOfPath(QStringLiteral("r.png")), QString());
 }
 
-TEST(PathUtils, FileNamePartAndProgramFolder)
+TEST(PathUtils, ProgramFolder)
 {
-    QString name;
-    EXPECT_EQ(GetFileNamePart(QStringLiteral("/p/q/写真.jpg"), name), 1);
-    EXPECT_EQ(name, QStringLiteral("写真.jpg"));
-    EXPECT_EQ(GetFileNamePart(QStringLiteral("/p/q/"), name), 0);
-    EXPECT_TRUE(name.isEmpty());
-    EXPECT_EQ(GetFileNamePart(QString(), name), 0);
-    EXPECT_EQ(GetFileNamePart(QStringLiteral("/"), name), 0);
-    EXPECT_EQ(GetFileNamePart(QStringLiteral("rel.png"), name), 1);
-    EXPECT_EQ(name, QStringLiteral("rel.png"));
-
     SetProgramFolderForTesting(QStringLiteral("/opt/kestrel"));
     GetExeFolder(g_szExeFolder);
     EXPECT_EQ(g_szExeFolder, QStringLiteral("/opt/kestrel/"));

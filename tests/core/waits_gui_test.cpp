@@ -1,18 +1,12 @@
 #include "core/app_state.h"
 #include "core/waits.h"
-#include "platform/thread/worker_thread.h"
-#include "platform/window/cursor.h"
 #include "platform/window/window.h"
 #include "platform/window/window_registry.h"
 #include "tests/support/scripted_dialogs.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QThread>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <latch>
 
 TEST(Waits, WaitTimeFromText)
 {
@@ -70,71 +64,6 @@ TEST(Waits, WaitTimeFromAnEditControl)
     EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("最大設定待ち時間は 7.0 秒です。")});
 }
 
-namespace {
-
-std::unique_ptr<CWorkerThread> StartedWorker(std::function<void()> body)
-{
-    auto worker = std::make_unique<CWorkerThread>();
-    EXPECT_TRUE(worker->Start(std::move(body)));
-    return worker;
-}
-
-}  // namespace
-
-TEST(Waits, StopThreadWithTimeout)
-{
-    std::unique_ptr<CWorkerThread> none;
-    EXPECT_TRUE(StopThreadWithTimeout(none, 10));
-
-    // A worker that has already ended: the holder is released at once.
-    auto ended = StartedWorker([] {});
-    ended->WaitForEnd(kWaitForever);
-    EXPECT_TRUE(StopThreadWithTimeout(ended, 0));
-    EXPECT_EQ(ended, nullptr);
-
-    // A worker that needs the UI thread before it can stop: the wait keeps
-    // handling messages, so the worker's box is answered and it ends.
-    ScriptedMessageBoxes boxes;
-    auto asking = StartedWorker([] { MessageBoxW(nullptr, QStringLiteral("?"), QString(), MB_OK); });
-    EXPECT_TRUE(StopThreadWithTimeout(asking, 10000));
-    EXPECT_EQ(asking, nullptr);
-    EXPECT_EQ(boxes.Requests().size(), 1);
-
-    // A worker that does not stop within the limit is reported and kept.
-    std::latch release{1};
-    auto stubborn = StartedWorker([&] { release.wait(); });
-    EXPECT_FALSE(StopThreadWithTimeout(stubborn, 30));
-    ASSERT_NE(stubborn, nullptr);
-    release.count_down();
-    EXPECT_TRUE(StopThreadWithTimeout(stubborn, 10000));
-    EXPECT_EQ(stubborn, nullptr);
-}
-
-TEST(Waits, StopThreadWithTimeoutSurvivesAStopFromAHandledMessage)
-{
-    // While one wait pumps messages, a handler stops the same worker through
-    // the same holder: the outer wait must see the released holder.
-    std::latch release{1};
-    auto worker = StartedWorker([&] { release.wait(); });
-    bool innerResult = false;
-    QTimer::singleShot(5, [&] {
-        release.count_down();
-        innerResult = StopThreadWithTimeout(worker, 10000);
-    });
-    EXPECT_TRUE(StopThreadWithTimeout(worker, 10000));
-    EXPECT_TRUE(innerResult);
-    EXPECT_EQ(worker, nullptr);
-}
-
-TEST(Waits, ShiftCtrlState)
-{
-    EXPECT_EQ(ShiftCtrlStateOf(true, false), 1);
-    EXPECT_EQ(ShiftCtrlStateOf(false, true), 2);
-    EXPECT_EQ(ShiftCtrlStateOf(true, true), 0);
-    EXPECT_EQ(ShiftCtrlStateOf(false, false), 0);
-    EXPECT_EQ(GetShiftCtrlState(), 0);  // no key is down in the test
-}
-
 TEST(Waits, DropFilesOnTheMainFrame)
 {
     QWidget frameWidget;
@@ -152,23 +81,4 @@ TEST(Waits, DropFilesOnTheMainFrame)
     EXPECT_FALSE(frameWidget.acceptDrops());
     SetAppStateSource(nullptr);
     UnregisterWindowHandle(frame.frame);
-}
-
-TEST(Waits, Cursors)
-{
-    SetStandardCursor(IDC_WAIT);
-    EXPECT_EQ(CurrentOverrideCursorShape(), Qt::WaitCursor);
-    SetCursorFrom(IDC_SIZEALL, 0);
-    EXPECT_EQ(CurrentOverrideCursorShape(), Qt::SizeAllCursor);
-    SetStandardCursor(IDC_ARROW);  // every window shows its own cursor again
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-
-    SetAppCursor(4711);  // not registered: nothing changes
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    RegisterResourceCursor(4711, QCursor(Qt::CrossCursor));
-    SetCursorFrom(4711, 1);
-    EXPECT_EQ(CurrentOverrideCursorShape(), Qt::CrossCursor);
-    SetStandardCursor(IDC_ARROW);
-    SetStandardCursor(12345);  // unknown id: nothing shown
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

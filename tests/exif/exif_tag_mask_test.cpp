@@ -72,7 +72,7 @@ TEST(ExifTagMask, SelectableTableIsConsistent)
         displayIds.insert(t.displayId);
         clearIds.insert(t.clearId);
         bits.insert(t.word * 32 + t.bit);
-        EXPECT_TRUE(IsKnownExifTag(t.tag)) << t.tag;
+        EXPECT_NE(FindExifTag(t.tag), nullptr) << t.tag;
     }
     EXPECT_EQ(tags.size(), 58u);
     EXPECT_EQ(displayIds.size(), 58u);

@@ -1,22 +1,20 @@
-// Row sizes and padding of device-independent bitmaps, and the headers made
+// Row sizes of device-independent bitmaps, and the headers made
 // for a new picture.
 #include "imaging/dib_helpers.h"
 #include "tests/support/image_fixtures.h"
 
 #include <gtest/gtest.h>
 
-TEST(DibHelpers, StrideAndPaddingFollowTheFourByteRule)
+TEST(DibHelpers, StrideFollowsTheFourByteRule)
 {
     struct Case {
         int bpp, width;
-        std::uint32_t stride, padding;
+        std::uint32_t stride;
     };
-    const Case cases[] = {{24, 1, 4, 1}, {8, 1, 4, 3}, {1, 1, 4, 3}, {1, 32, 4, 0}, {1, 33, 8, 3},
-        {4, 3, 4, 2}, {24, 3, 12, 3}, {32, 3, 12, 0}, {16, 10, 0, 0}, {2, 10, 0, 0}, {24, 0, 0, 0}};
-    for (const Case& c : cases) {
+    const Case cases[] = {{24, 1, 4}, {8, 1, 4}, {1, 1, 4}, {1, 32, 4}, {1, 33, 8}, {4, 3, 4}, {24, 3, 12},
+        {32, 3, 12}, {16, 10, 0}, {2, 10, 0}, {24, 0, 0}};
+    for (const Case& c : cases)
         EXPECT_EQ(GetDibStride(c.bpp, c.width), c.stride) << c.bpp << " bits, width " << c.width;
-        EXPECT_EQ(GetRowPadding(c.bpp, c.width), c.padding) << c.bpp << " bits, width " << c.width;
-    }
     EXPECT_EQ(NormalizeInfoHeaderSize(56), 40u);
     EXPECT_EQ(NormalizeInfoHeaderSize(108), 108u);
     EXPECT_EQ(NormalizeInfoHeaderSize(124), 124u);

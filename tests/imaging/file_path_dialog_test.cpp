@@ -53,18 +53,6 @@ TEST(FilePathDialog, ExtensionAndLengthRules)
     EXPECT_EQ(info.Path(), "no_path");
 }
 
-TEST(FilePathDialog, OpenItemDialogTakesTheChosenFile)
-{
-    QTemporaryDir dir;
-    const QString chosen = dir.filePath("pic.png");
-    ScriptedFileDialogs dialogs({ChosenPath(chosen)});
-    CFilePathInfo info;
-    ASSERT_EQ(info.ShowOpenItemDialog(nullptr, dir.path()), 1);
-    EXPECT_EQ(info.Path(), chosen);
-    EXPECT_EQ(info.Name(), "pic.png");
-    EXPECT_EQ(info.Folder(), dir.path() + "/");
-}
-
 TEST(FilePathDialog, NameTypedWithoutExtensionGetsTheDefaultOne)
 {
     struct Case {

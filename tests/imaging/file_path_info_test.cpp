@@ -1,4 +1,4 @@
-// The path holder: a path split into folder, name and extension, and rebuilt.
+// The path holder: a path split into folder and name, and rebuilt.
 #include "imaging/file_path_info.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +16,9 @@ TEST(FilePathInfo, SplitsAndRebuildsPaths)
     QString out;
     info.GetBaseName(&out);
     EXPECT_EQ(out, "pic");
-    info.GetExtension(&out);
-    EXPECT_EQ(out, "jpeg");
-    ASSERT_EQ(info.ChangeExtension(&out, "png"), 1);
-    EXPECT_EQ(out, "/home/user/pic.2024.png");
 
     info.SetNameAndFolder("a.bmp", "/tmp");
     EXPECT_EQ(info.Path(), "/tmp/a.bmp");
-    info.SetPath("/tmp/noext");
-    EXPECT_EQ(info.ChangeExtension(&out, "png"), 0);
     info.SetPath(QString(600, u'x'));
     EXPECT_EQ(info.Path().size(), 520);
     info.Reset();

@@ -89,7 +89,7 @@ TEST(ImageSizeTally, AreasBeyond32BitsStayOrdered)
     EXPECT_EQ(SizeArea(SIZE{60000, 60000}), 3600000000LL);
 }
 
-TEST(ImageSizeTally, NumberHelpers)
+TEST(ImageSizeTally, DecimalDigits)
 {
     struct Digits {
         int v, digits;
@@ -97,13 +97,6 @@ TEST(ImageSizeTally, NumberHelpers)
     for (const Digits d : {Digits{0, 1}, Digits{9, 1}, Digits{10, 2}, Digits{99, 2}, Digits{100, 3},
              Digits{999999999, 9}, Digits{1000000000, 10}, Digits{2147483647, 10}, Digits{-5, 1}})
         EXPECT_EQ(CountDecimalDigits(d.v), d.digits) << d.v;
-
-    EXPECT_EQ(ScaleForHighDpiAt(25, 1.25), 30);
-    EXPECT_EQ(ScaleForHighDpiAt(25, 1.249), 25);
-    EXPECT_EQ(ScaleForHighDpiAt(25, double(1.249f)), 25);
-    EXPECT_EQ(ScaleForHighDpiAt(5, 1.5), 6);
-    EXPECT_EQ(ScaleForHighDpiAt(-5, 1.5), -6);  // half away from zero
-    EXPECT_EQ(ScaleForHighDpiAt(-15, 1.5), -18);
 }
 
 TEST(ImageSizeTally, AspectRatioWithinOneAndAHalfPercent)

@@ -27,19 +27,3 @@ TEST(LoadBitmap, CopyHeadersNeverReadsPastTheColourTable)
     grey.CopyHeadersTo(packed.data());
     EXPECT_EQ(std::memcmp(packed.data() + 54, grey.info->bmiColors, 1024), 0);
 }
-
-TEST(LoadBitmap, GeometryHelpers)
-{
-    ImageSettingsScope settings;
-    CLoadBitmap holder;
-    RECT r;
-    EXPECT_EQ(holder.GetImageRect(&r, 0, 0), 0);
-    ASSERT_TRUE(FillPatternHolder(&holder, 10, 4, 24));
-    EXPECT_EQ(holder.GetShorterSide(), 4);
-    ASSERT_EQ(holder.GetImageRect(&r, 2, 3), 1);
-    EXPECT_EQ(r, (RECT{2, 3, 12, 7}));
-    ASSERT_EQ(holder.GetRotatedRect(&r, RECT{5, 6, 15, 10}), 1);
-    EXPECT_EQ(r, (RECT{5, 6, 9, 16}));
-    EXPECT_EQ(holder.GetCenteredSquare(4), (RECT{3, 0, 7, 4}));
-    EXPECT_EQ(holder.GetCenteredSquare(6).top, 0);
-}

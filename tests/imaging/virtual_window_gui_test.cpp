@@ -34,11 +34,9 @@ TEST(VirtualWindow, EmptyRectangleFailsAndLaterDrawingSaysSo)
     EXPECT_EQ(v.DrawTo(&t.dc, 0, 0, RECT{0, 0, 10, 10}), 0);
     EXPECT_EQ(v.DrawInFrame(&t.dc, RECT{0, 0, 10, 10}, 1), 0);
     EXPECT_EQ(v.DrawInset(&t.dc, RECT{0, 0, 10, 10}, 3, 0), 0);
-    EXPECT_EQ(v.GrabScreen(RECT{0, 0, 10, 10}), 0);
     EXPECT_EQ(boxes.Texts(),
-        QStringList(
-            {QStringLiteral("No create virtual window 4"), QStringLiteral("No create virtual window 3"),
-                QStringLiteral("No create virtual window 3"), QStringLiteral("No create virtual window 1")}));
+        QStringList({QStringLiteral("No create virtual window 4"),
+            QStringLiteral("No create virtual window 3"), QStringLiteral("No create virtual window 3")}));
     EXPECT_EQ(t.Copy(), before);
 }
 
@@ -87,14 +85,6 @@ TEST(VirtualWindow, CopiesLandAtTheirPointsAndKeyedCopiesSkipTheBackground)
     EXPECT_EQ(t.dc.GetPixel(31, 21), back);
     EXPECT_EQ(t.dc.GetPixel(32, 22), dest);
     EXPECT_EQ(v.DrawTo(nullptr, 0, 0, RECT{0, 0, 2, 2}), 0);
-}
-
-TEST(VirtualWindow, GrabScreenCopiesFromTheDisplay)
-{
-    Target t(0);
-    CVirtualWindow v;
-    ASSERT_EQ(v.Create(&t.dc, RECT{0, 0, 8, 8}), 1);
-    EXPECT_EQ(v.GrabScreen(RECT{0, 0, 8, 8}), 1);
 }
 
 }  // namespace

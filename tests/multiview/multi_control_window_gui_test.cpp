@@ -114,7 +114,6 @@ class MultiControlGui : public testing::Test {
 protected:
     void SetUp() override
     {
-        SetAllPanelButtonsAvailableForTesting(true);
         GetMultiViewPanelCopies() = MultiViewPanelCopies{};
         GetMultiViewState().thumbSize = kThumbSizeMin;
         ASSERT_TRUE(m_dir.isValid());
@@ -127,7 +126,6 @@ protected:
     }
     void TearDown() override
     {
-        SetAllPanelButtonsAvailableForTesting(false);
         if (panel.GetSafeHwnd())
             panel.DestroyWindow();
         SetAppStateSource(nullptr);
@@ -491,7 +489,6 @@ TEST_F(MultiControlGui, ButtonsFollowTheFocusAndSelectionAndOperationsNeedThem)
 
 TEST_F(MultiControlGui, EveryOperationButtonHasItsWork)
 {
-    SetAllPanelButtonsAvailableForTesting(false);
     TestPanel fresh;
     fresh.focus = 2;
     fresh.fileCount = 5;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <memory>
 
 inline constexpr SIZE kTestScreen{1920, 1080};
@@ -35,6 +36,16 @@ struct StoreInFolder {
     QString Cfg() const { return folder + QLatin1String(kSettingsFileName); }
     QString Ini() const { return folder + QLatin1String(kLegacySettingsFileName); }
 };
+
+// The key of that exact name; null when there is none.
+inline const SettingKey* FindSettingKey(const char* key)
+{
+    for (const SettingSection& section : SettingSections())
+        for (const SettingKey& k : section.keys)
+            if (std::strcmp(k.key, key) == 0)
+                return &k;
+    return nullptr;
+}
 
 // A number member by key name.
 inline std::int64_t NumberOf(const AppSettingsRecord& s, const char* key)
