@@ -243,7 +243,7 @@ TEST_F(ViewStageSelection, WithoutAFrameNoClipWindowOpensAndTheSlotIsFreed)
     Open(picture);
     AppSettings.FixSaveArea = 1;
     AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
-    Enter(3);
+    Enter(RangeSelectMethod::Wheel);
     const CPoint at = ViewPoint(60, 30);
     Move(at);
     Click(at);
