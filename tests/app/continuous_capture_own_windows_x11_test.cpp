@@ -12,6 +12,7 @@
 #include "platform/image/image_class.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/support/deadline.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/screen_grab.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
@@ -140,20 +142,31 @@ protected:
             return IDOK;
         });
         QTimer start, stop;
+        QElapsedTimer sinceStart;
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, [&] {
             CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
             if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
                 return;
-            if (stopAt > 0)
-                stop.start(10);
+            stop.start(10);
+            sinceStart.start();
             MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
         });
         QObject::connect(&stop, &QTimer::timeout, [&] {
             CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+            if (!dialog)
+                return;
+            // Files that never come (a full disk) end the test, not the run's 100 frames.
+            if (sinceStart.hasExpired(kDeadlineMs)) {
+                stop.stop();
+                ADD_FAILURE() << "the run was still open at the deadline with " << FilesWritten() << " files; boxes: "
+                              << boxes.join(u'/').toStdString();
+                dialog->EndForFrameClose();
+                return;
+            }
             // Once stopAt frames are files: frames still in the ring at a stop are not written,
             // and on a busy machine the saver may be several frames behind the counter.
-            if (!dialog || !dialog->IsRunning() || FilesWritten() < stopAt)
+            if (stopAt == 0 || !dialog->IsRunning() || FilesWritten() < stopAt)
                 return;
             stop.stop();
             MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
