@@ -187,8 +187,9 @@ CommandUiState CMainFrame::QueryCommandState(UINT id) const
 {
     const FrameCommand* command = FindFrameCommand(id);
     // The work-folder and tree items show a check mark while their window is open.
-    const bool checked = (id == ID_FILE_WORK_FOLDER && m_pWorkFolder) ||
-        (id == ID_VIEW_FILE_TREE && m_pTreeFileWindow) || (id == ID_VIEW_FOLDER_TREE && m_pTreeFolderWindow);
+    const bool checked = (id == ID_FILE_WORK_FOLDER && Held(AppWindow::WorkFolderDialog)) ||
+        (id == ID_VIEW_FILE_TREE && Held(AppWindow::FileTree)) ||
+        (id == ID_VIEW_FOLDER_TREE && Held(AppWindow::FolderTree));
     return CommandUiState{command && command->enabled(*this), checked};
 }
 

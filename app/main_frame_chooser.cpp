@@ -28,14 +28,11 @@ bool InsideWithEdges(const RECT& r, POINT p)
 
 void CMainFrame::OpenChooser()
 {
-    if (m_pChooser)
+    if (Held(AppWindow::CaptureChooser))
         return;
-    auto* chooser = new CDlgChoicedCaptureWindow;
-    if (!chooser->Create(this)) {
-        delete chooser;
+    auto* chooser = static_cast<CDlgChoicedCaptureWindow*>(MakeWindow(AppWindow::CaptureChooser));
+    if (!chooser)
         return;
-    }
-    m_pChooser = chooser;
     // An empty list has already asked the chooser to close: it is not shown.
     if (chooser->List().GetItemCount() > 0)
         chooser->ShowWindow(SW_SHOW);
@@ -46,7 +43,7 @@ void CMainFrame::CloseChooser()
 {
     // At once unless it asked for this from its own handler: the frame may be
     // closing, and then no event loop is left to delete it later.
-    CloseOwnedWindowAtEnd(m_pChooser);
+    CloseHeldWindow(AppWindow::CaptureChooser);
     m_rcChooser = RECT{};
 }
 

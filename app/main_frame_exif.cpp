@@ -22,25 +22,8 @@ bool IsEmptyRect(const RECT& r)
 
 void CMainFrame::OpenExifView()
 {
-    if (!m_pViewExifInfo) {
-        auto* window = new CDlgViewExifInfo(
-            this, [this](const RECT& before, const RECT& after) { NarrowFrameForExif(before, after); });
-        if (!window->Create(this)) {
-            delete window;
-            return;
-        }
-        // While the display settings are open the window does not raise the stage.
-        window->SetSettingsDialogQuery([this] { return m_pOptionExif != nullptr; });
-        m_pViewExifInfo = window;
-    }
-    m_pViewExifInfo->ShowWindow(SW_SHOW);
-}
-
-void CMainFrame::CloseExifView()
-{
-    // Asked from the window's own close, it goes once its handler returns;
-    // as the frame ends, at once, while the frame can still take its message.
-    CloseOwnedWindowAtEnd(m_pViewExifInfo);
+    if (CWnd* window = MakeWindow(AppWindow::ExifWindow))
+        window->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::NarrowFrameForExif(const RECT& before, const RECT& after)
@@ -62,11 +45,13 @@ bool CMainFrame::HandleExifMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     switch (message) {
     case WM_FRAME_SHOW_EXIF:
         OpenExifView();
-        *result =
-            wParam && m_pViewExifInfo ? m_pViewExifInfo->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam) : 0;
+        if (CWnd* exif = Held(AppWindow::ExifWindow); exif && wParam)
+            *result = exif->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam);
+        else
+            *result = 0;
         return true;
     case WM_FRAME_CLOSE_EXIFVIEW:
-        CloseExifView();
+        CloseHeldWindow(AppWindow::ExifWindow);
         *result = 0;
         return true;
     case WM_FRAME_EXIFVIEW_DESTROYED:

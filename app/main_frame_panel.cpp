@@ -15,28 +15,17 @@
 
 void CMainFrame::OpenControlWindow()
 {
-    if (!m_pControlWindow) {
-        auto* panel = new CDlgControlWindow;
-        if (!panel->Create(this)) {
-            qCWarning(lcFrame) << "the control panel could not be made";
-            delete panel;
-            return;
-        }
-        m_pControlWindow = panel;
-    }
-    m_pControlWindow->ShowWindow(SW_SHOW);
-    m_pControlWindow->BringWindowToTop();
-}
-
-void CMainFrame::CloseControlWindow()
-{
     // The panel closes only as the frame ends.
-    CloseOwnedWindowAtEnd(m_pControlWindow);
+    if (CWnd* panel = MakeWindow(AppWindow::ControlPanel)) {
+        panel->ShowWindow(SW_SHOW);
+        panel->BringWindowToTop();
+    }
 }
 
 BOOL CMainFrame::IsSelectionOn() const
 {
-    return m_pControlWindow && m_pControlWindow->m_bSelectionOn == 1 ? TRUE : FALSE;
+    const CDlgControlWindow* panel = Find<CDlgControlWindow>();
+    return panel && panel->m_bSelectionOn == 1 ? TRUE : FALSE;
 }
 
 bool CMainFrame::IsClipWindowOverStage() const

@@ -22,19 +22,18 @@ bool CMainFrame::HandleRenameMessage(UINT message, WPARAM, LPARAM, LRESULT* resu
 
 LRESULT CMainFrame::RunRename()
 {
-    if (m_pChangeFileName || !m_pMultiViewStage || !m_pMultiViewStage->GetSafeHwnd())
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+    if (Held(AppWindow::RenameDialog) || !stage || !stage->GetSafeHwnd())
         return 0;
     // The EXIF window must not hold a file that changes its name.
-    if (m_pMultiControlWindow && m_pMultiControlWindow->GetSafeHwnd()) {
-        CloseExifView();
-        m_pMultiControlWindow->ResetExifShowButton();
+    if (CDlgMultiControlWindow* panel = Find<CDlgMultiControlWindow>(); panel && panel->GetSafeHwnd()) {
+        CloseHeldWindow(AppWindow::ExifWindow);
+        panel->ResetExifShowButton();
     }
     {
         // On the stack: the dialog goes only once its loop has returned.
-        CDlgChangeFileName dialog(m_pMultiViewStage, &m_nRenameDone, this);
-        m_pChangeFileName = &dialog;
-        dialog.DoModal();
-        m_pChangeFileName = nullptr;
+        CDlgChangeFileName dialog(stage, &m_nRenameDone, this);
+        RunHeld(m_held, AppWindow::RenameDialog, dialog);
     }
     if (m_nRenameDone != 0)
         RefreshMultiViewAfterRename();
@@ -44,10 +43,11 @@ LRESULT CMainFrame::RunRename()
 void CMainFrame::RefreshMultiViewAfterRename()
 {
     // The stage may have gone while the dialog ran (the frame closing).
-    CDlgMultiViewStage* stage = m_pMultiViewStage;
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
     if (!stage || !stage->GetSafeHwnd())
         return;
-    const int key = m_pMultiControlWindow ? m_pMultiControlWindow->SortKey() : kSortByName;
+    const CDlgMultiControlWindow* panel = Find<CDlgMultiControlWindow>();
+    const int key = panel ? panel->SortKey() : kSortByName;
     const int current = stage->Scroll().Focus();
     stage->List().SetValidBits(0);
     stage->SendMessage(WM_MULTI_CLEAR_SELECTION);

@@ -16,28 +16,17 @@
 
 void CMainFrame::OpenViewStage()
 {
-    if (!m_pViewStage) {
-        auto* stage = new CDlgViewStage;
-        if (!stage->Create(this)) {
-            qCWarning(lcFrame) << "the view stage could not be made";
-            delete stage;
-            return;
-        }
-        m_pViewStage = stage;
-    }
-    m_pViewStage->ShowWindow(SW_SHOW);
-    m_pViewStage->BringWindowToTop();
-}
-
-void CMainFrame::CloseViewStage()
-{
     // The stage closes only as the frame ends.
-    CloseOwnedWindowAtEnd(m_pViewStage);
+    if (CWnd* stage = MakeWindow(AppWindow::ViewStage)) {
+        stage->ShowWindow(SW_SHOW);
+        stage->BringWindowToTop();
+    }
 }
 
 BOOL CMainFrame::HasStageImage() const
 {
-    return m_pViewStage && m_pViewStage->HasImage() ? TRUE : FALSE;
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
+    return stage && stage->HasImage() ? TRUE : FALSE;
 }
 
 BYTE CMainFrame::StageMode() const
@@ -48,7 +37,8 @@ BYTE CMainFrame::StageMode() const
 
 bool CMainFrame::ZoomRubberBandStarted() const
 {
-    return m_pViewStage && m_pViewStage->ZoomRubberBandStarted();
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
+    return stage && stage->ZoomRubberBandStarted();
 }
 
 void CMainFrame::SendToViewStage(UINT message, WPARAM wParam, LPARAM lParam)

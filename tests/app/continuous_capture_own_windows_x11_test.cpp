@@ -142,7 +142,7 @@ protected:
         QTimer start, stop;
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, [&] {
-            CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+            CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
             if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
                 return;
             if (stopAt > 0)
@@ -150,7 +150,7 @@ protected:
             MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
         });
         QObject::connect(&stop, &QTimer::timeout, [&] {
-            CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+            CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
             // Once stopAt frames are files: frames still in the ring at a stop are not written,
             // and on a busy machine the saver may be several frames behind the counter.
             if (!dialog || !dialog->IsRunning() || FilesWritten() < stopAt)
@@ -168,7 +168,7 @@ protected:
     QString CounterText() const
     {
         QString text;
-        if (CDlgContinueCapture* dialog = m_frame->m_pContinueCapture)
+        if (CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>())
             dialog->GetDlgItemText(IDC_CC_COUNTER, text);
         return text;
     }
