@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/frame_geometry.h"
+#include "app/frame_message_table.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
 #include "core/app_state.h"
@@ -285,32 +286,43 @@ private:
     bool PlaceAgainOnceFramed();
     void RunFirstShow();
     void SwitchFrameBars(BYTE mode);
-    // The frame's messages about the stage and its image; false for any other.
-    bool HandleStageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // The frame's messages from the control panel; false for any other.
-    bool HandlePanelMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The handlers of the frame's message table (app/frame_message_table.cpp),
+    // one per message, each answering its result.
+    static std::span<const FrameMessageRow> MessageTable();
+    LRESULT HandleDroppedFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCopyText(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSyncTree(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStatusGuide(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStatusMulti(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleContinueCapture(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleChooserClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleChooserButtonHover(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOpenClipHistory(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseClipWindow(WPARAM wParam, LPARAM lParam);
+    LRESULT HandlePasteBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCopyBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseContrast(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCancelContrast(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOpenSky(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseSky(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseMeasure(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleZoomLensClick(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleRename(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStretch(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleShowExif(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseExifView(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleExifViewDestroyed(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseTreeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseTreeFolder(WPARAM wParam, LPARAM lParam);
+
     bool HandleImageCommand(UINT id);
-    // The clip windows' messages and commands; false for any other.
-    bool HandleClipWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The clip windows' commands; false for any other.
     bool HandleClipWindowCommand(UINT id);
-    // The colour-adjustment dialog's messages and command; false for any other.
-    bool HandleContrastMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The colour-adjustment dialog's command; false for any other.
     bool HandleContrastCommand(UINT id);
-    // The overview window's messages (WM_FRAME_OPEN_SKY, WM_FRAME_CLOSE_SKY); false for any other.
-    bool HandleSkyMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    bool HandleMeasureMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool HandleMeasureCommand(UINT id);
-    // The zoom lens's click (WM_FRAME_ZOOMLENS_CLICK); false for any other message.
-    bool HandleZoomLensMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // WM_FRAME_RENAME; false for any other message.
-    bool HandleRenameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // WM_FRAME_STRETCH; false for any other message.
-    bool HandleStretchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // The EXIF window's messages (465, 466, 474); false for any other.
-    bool HandleExifMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     void ResizeFrameTo(const RECT& rect);
-    // The tree windows' close messages and commands; false for any other.
-    bool HandleTreeMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The tree windows' commands; false for any other.
     bool HandleTreeCommand(UINT id);
     bool IsEnabledPopup(const CWnd* window) const;
     // The work-folder command; false for any other.
@@ -329,8 +341,8 @@ private:
     bool HandleOptionCommand(UINT id);
     void RunClipModeOptions();
     void RunMultiViewOptions();
-    // The chooser's messages and timers (405, 406, the status topic 1, timers 9 and 28).
-    bool HandleChooserMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The chooser's timers (9 and 28); false for any other.
+    bool HandleChooserTimer(UINT_PTR id);
     void OnChooserHoverTimer();
     void SendToViewStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     SettingsStore& Store();

@@ -58,31 +58,31 @@ void CMainFrame::OnChooserHoverTimer()
     SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
 }
 
-bool CMainFrame::HandleChooserMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleChooserClosed(WPARAM, LPARAM)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_CLOSE_CAPTURELIST:
-        CloseChooser();
-        SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
-        m_bChooserReopenAllowed = 0;
-        m_nChooserGuardTimer = static_cast<UINT>(SetTimer(kChooserReopenTimer, kChooserReopenMs));
+    CloseChooser();
+    SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
+    m_bChooserReopenAllowed = 0;
+    m_nChooserGuardTimer = static_cast<UINT>(SetTimer(kChooserReopenTimer, kChooserReopenMs));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleChooserButtonHover(WPARAM, LPARAM)
+{
+    SetTimer(kChooserHoverTimer, kChooserHoverMs);
+    return 0;
+}
+
+bool CMainFrame::HandleChooserTimer(UINT_PTR id)
+{
+    if (id == kChooserReopenTimer) {
+        KillTimer(kChooserReopenTimer);
+        m_bChooserReopenAllowed = 1;
         return true;
-    case WM_FRAME_HOVER_CAPTURE:
-        SetTimer(kChooserHoverTimer, kChooserHoverMs);
-        return true;
-    case WM_TIMER:
-        if (wParam == kChooserReopenTimer) {
-            KillTimer(kChooserReopenTimer);
-            m_bChooserReopenAllowed = 1;
-            return true;
-        }
-        if (wParam == kChooserHoverTimer) {
-            OnChooserHoverTimer();
-            return true;
-        }
-        return false;
-    default:
-        return false;
     }
+    if (id == kChooserHoverTimer) {
+        OnChooserHoverTimer();
+        return true;
+    }
+    return false;
 }

@@ -132,25 +132,27 @@ void CMainFrame::PasteClipboardBitmap()
     ::CloseClipboard();
 }
 
-bool CMainFrame::HandleClipWindowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleOpenClipHistory(WPARAM, LPARAM)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_OPEN_CLIP_HISTORY:
-        RunClipHistory();
-        return true;
-    case WM_FRAME_CLOSE_CLIPWINDOW:
-        CloseHeldWindow(AppWindow::ClipWindow, static_cast<int>(wParam));
-        return true;
-    case WM_FRAME_PASTE_BITMAP:
-        PasteClipboardBitmap();
-        return true;
-    case WM_FRAME_COPY_BITMAP:
-        *result = CopyBitmapToClipboard(GetSafeHwnd(), reinterpret_cast<HBITMAP>(wParam)) ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    RunClipHistory();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCloseClipWindow(WPARAM wParam, LPARAM)
+{
+    CloseHeldWindow(AppWindow::ClipWindow, static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::HandlePasteBitmap(WPARAM, LPARAM)
+{
+    PasteClipboardBitmap();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCopyBitmap(WPARAM wParam, LPARAM)
+{
+    return CopyBitmapToClipboard(GetSafeHwnd(), reinterpret_cast<HBITMAP>(wParam)) ? 1 : 0;
 }
 
 bool CMainFrame::HandleClipWindowCommand(UINT id)

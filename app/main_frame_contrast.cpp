@@ -18,23 +18,19 @@ void CMainFrame::OpenContrast()
     }
 }
 
-bool CMainFrame::HandleContrastMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCloseContrast(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_CLOSE_CONTRAST:
-        CloseHeldWindow(AppWindow::ColorAdjust);
-        SendToViewStage(WM_STAGE_CONTRAST_END);
-        *result = 0;
-        return true;
-    case WM_FRAME_CANCEL_CONTRAST:
-        // The dialog's Cancel closes it through WM_FRAME_CLOSE_CONTRAST.
-        if (CWnd* dialog = Held(AppWindow::ColorAdjust))
-            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    CloseHeldWindow(AppWindow::ColorAdjust);
+    SendToViewStage(WM_STAGE_CONTRAST_END);
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCancelContrast(WPARAM, LPARAM)
+{
+    // The dialog's Cancel closes it through WM_FRAME_CLOSE_CONTRAST.
+    if (CWnd* dialog = Held(AppWindow::ColorAdjust))
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return 1;
 }
 
 bool CMainFrame::HandleContrastCommand(UINT id)

@@ -40,26 +40,22 @@ void CMainFrame::ResizeFrameTo(const RECT& rect)
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
 }
 
-bool CMainFrame::HandleExifMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleShowExif(WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_FRAME_SHOW_EXIF:
-        OpenExifView();
-        if (CWnd* exif = Held(AppWindow::ExifWindow); exif && wParam)
-            *result = exif->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam);
-        else
-            *result = 0;
-        return true;
-    case WM_FRAME_CLOSE_EXIFVIEW:
-        CloseHeldWindow(AppWindow::ExifWindow);
-        *result = 0;
-        return true;
-    case WM_FRAME_EXIFVIEW_DESTROYED:
-        if (!IsEmptyRect(m_rcBeforeExif))
-            ResizeFrameTo(std::exchange(m_rcBeforeExif, RECT{}));
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    OpenExifView();
+    CWnd* exif = Held(AppWindow::ExifWindow);
+    return exif && wParam ? exif->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam) : 0;
+}
+
+LRESULT CMainFrame::HandleCloseExifView(WPARAM, LPARAM)
+{
+    CloseHeldWindow(AppWindow::ExifWindow);
+    return 0;
+}
+
+LRESULT CMainFrame::HandleExifViewDestroyed(WPARAM, LPARAM)
+{
+    if (!IsEmptyRect(m_rcBeforeExif))
+        ResizeFrameTo(std::exchange(m_rcBeforeExif, RECT{}));
+    return 1;
 }

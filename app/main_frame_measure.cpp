@@ -56,13 +56,10 @@ void CMainFrame::CloseMeasureWindow()
     }
 }
 
-bool CMainFrame::HandleMeasureMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCloseMeasure(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_CLOSE_MEASURE)
-        return false;
     CloseMeasureWindow();
-    *result = 0;
-    return true;
+    return 0;
 }
 
 bool CMainFrame::HandleMeasureCommand(UINT id)

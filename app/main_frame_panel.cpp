@@ -63,25 +63,23 @@ bool CMainFrame::CanRunContinueCapture() const
     return true;
 }
 
-bool CMainFrame::HandlePanelMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleStatusGuide(WPARAM wParam, LPARAM lParam)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_STATUS_GUIDE: {
-        StatusGuideFacts facts;
-        facts.fixSaveArea = AppSettings.FixSaveArea == 1;
-        facts.chooserOpen = Window(AppWindow::CaptureChooser) != nullptr;
-        facts.captureListMax = AppSettings.CaptureListMax;
-        SetMessageText(StatusGuideText(wParam, lParam, facts));
-        return true;
-    }
-    case WM_FRAME_STATUS_MULTI:
-        SetMessageText(MultiPanelGuideText(wParam));
-        return true;
-    case WM_FRAME_CONTINUE_CAPTURE:
-        *result = RunContinueCapture();
-        return true;
-    default:
-        return false;
-    }
+    StatusGuideFacts facts;
+    facts.fixSaveArea = AppSettings.FixSaveArea == 1;
+    facts.chooserOpen = Window(AppWindow::CaptureChooser) != nullptr;
+    facts.captureListMax = AppSettings.CaptureListMax;
+    SetMessageText(StatusGuideText(wParam, lParam, facts));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleStatusMulti(WPARAM wParam, LPARAM)
+{
+    SetMessageText(MultiPanelGuideText(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleContinueCapture(WPARAM, LPARAM)
+{
+    return RunContinueCapture();
 }

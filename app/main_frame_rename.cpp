@@ -11,13 +11,10 @@
 #include "multiview/rename_dialog.h"
 #include "multiview/thumbnail_list.h"
 
-bool CMainFrame::HandleRenameMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleRename(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_RENAME)
-        return false;
     // wParam is not read: the dialog takes the mode from the multi view's mode byte.
-    *result = RunRename();
-    return true;
+    return RunRename();
 }
 
 LRESULT CMainFrame::RunRename()

@@ -35,24 +35,18 @@ BOOL CMainFrame::IsSkyWindowOpen() const
     return Window(AppWindow::OverviewWindow) ? TRUE : FALSE;
 }
 
-bool CMainFrame::HandleSkyMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleOpenSky(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_OPEN_SKY:
-        if (AppSettings.ShowZoomDlg != 1) {
-            *result = 0;
-            return true;
-        }
-        OpenSkyWindow();
-        *result = 1;
-        return true;
-    case WM_FRAME_CLOSE_SKY:
-        CloseSkyWindow();
-        if (CDlgViewStage* stage = Find<CDlgViewStage>())
-            ::SetFocus(stage->SurfaceWindow());
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    if (AppSettings.ShowZoomDlg != 1)
+        return 0;
+    OpenSkyWindow();
+    return 1;
+}
+
+LRESULT CMainFrame::HandleCloseSky(WPARAM, LPARAM)
+{
+    CloseSkyWindow();
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        ::SetFocus(stage->SurfaceWindow());
+    return 1;
 }

@@ -47,32 +47,32 @@ void CMainFrame::SendToViewStage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SendMessageW(stage, message, wParam, lParam);
 }
 
-bool CMainFrame::HandleStageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleDroppedFiles(WPARAM wParam, LPARAM lParam)
 {
-    *result = 0;
-    switch (message) {
-    case WM_DROPFILES:
-        // Files dropped on the frame go to the stage, which opens one and
-        // finishes the drop; the frame then comes forward.
-        if (Window(AppWindow::ViewStage)) {
-            SendToViewStage(WM_STAGE_DROP_FILES, wParam, lParam);
-            PostMessage(WM_FRAME_FOREGROUND);
-        } else {
-            DragFinish(reinterpret_cast<HDROP>(wParam));
-        }
-        return true;
-    case WM_FRAME_COPY_TEXT:
-        // wParam: the text as a const QString*.
-        if (const auto* text = reinterpret_cast<const QString*>(wParam); !text || !CopyTextToClipboard(*text))
-            AfxMessageBox(QStringLiteral("クリップボードのコピーに失敗しました。"));
-        return true;
-    case WM_FRAME_SYNC_TREE:
-        if (AppSettings.ConnectTreeFile == 1) {
-            AppSettings.TreeLastDir = AppSettings.LastAccessDir;
-            SyncFileTree();
-        }
-        return true;
-    default:
-        return false;
+    // Files dropped on the frame go to the stage, which opens one and
+    // finishes the drop; the frame then comes forward.
+    if (Window(AppWindow::ViewStage)) {
+        SendToViewStage(WM_STAGE_DROP_FILES, wParam, lParam);
+        PostMessage(WM_FRAME_FOREGROUND);
+    } else {
+        DragFinish(reinterpret_cast<HDROP>(wParam));
     }
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCopyText(WPARAM wParam, LPARAM)
+{
+    // wParam: the text as a const QString*.
+    if (const auto* text = reinterpret_cast<const QString*>(wParam); !text || !CopyTextToClipboard(*text))
+        AfxMessageBox(QStringLiteral("クリップボードのコピーに失敗しました。"));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleSyncTree(WPARAM, LPARAM)
+{
+    if (AppSettings.ConnectTreeFile == 1) {
+        AppSettings.TreeLastDir = AppSettings.LastAccessDir;
+        SyncFileTree();
+    }
+    return 0;
 }

@@ -8,12 +8,9 @@
 #include "core/frame_messages.h"
 #include "multiview/stretch_image_dialog.h"
 
-bool CMainFrame::HandleStretchMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleStretch(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_STRETCH)
-        return false;
-    *result = RunStretchImage();
-    return true;
+    return RunStretchImage();
 }
 
 LRESULT CMainFrame::RunStretchImage()

@@ -69,20 +69,16 @@ void CMainFrame::SyncFileTree()
         tree->SendMessage(WM_TREEFILE_SYNC_FOLDER, reinterpret_cast<WPARAM>(&AppSettings.TreeLastDir), 0);
 }
 
-bool CMainFrame::HandleTreeMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCloseTreeFile(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_CLOSE_TREEFILE:
-        CloseHeldWindow(AppWindow::FileTree);
-        *result = 0;
-        return true;
-    case WM_FRAME_CLOSE_TREEFOLDER:
-        CloseHeldWindow(AppWindow::FolderTree);
-        *result = 0;
-        return true;
-    default:
-        return false;
-    }
+    CloseHeldWindow(AppWindow::FileTree);
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCloseTreeFolder(WPARAM, LPARAM)
+{
+    CloseHeldWindow(AppWindow::FolderTree);
+    return 0;
 }
 
 bool CMainFrame::HandleTreeCommand(UINT id)

@@ -58,20 +58,17 @@ BOOL CMainFrame::IsZoomLensOpen() const
     return Held(AppWindow::ZoomLens) != nullptr;
 }
 
-bool CMainFrame::HandleZoomLensMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleZoomLensClick(WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_FRAME_ZOOMLENS_CLICK)
-        return false;
-    *result = 0;
     CloseHeldWindow(AppWindow::ZoomLens);
     const POINT pixel{
         static_cast<LONG>(static_cast<int>(wParam)), static_cast<LONG>(static_cast<int>(lParam))};
     CDlgViewStage* stage = Find<CDlgViewStage>();
     if (pixel.x == -1 || pixel.y == -1 || !IsClickClipActive() || !stage)
-        return true;
+        return 0;
     POINT client = ImageToViewPoint(*stage, pixel);
     POINT picked = pixel;
     stage->SendMessage(
         WM_STAGE_SET_CLICK_RANGE, reinterpret_cast<WPARAM>(&client), reinterpret_cast<LPARAM>(&picked));
-    return true;
+    return 0;
 }
