@@ -1,6 +1,7 @@
 // The frame's window table: the state questions and the close order come
 // from its rows, over the windows the frame holds.
 #include "app/main_frame.h"
+#include "clip/control_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +86,20 @@ TEST_F(FrameWindowTableGui, ClosingAllFollowsTheRowsInOrder)
     EXPECT_EQ(m_windows.closed, expected);
     EXPECT_EQ(frame.Window(AppWindow::ControlPanel), nullptr);
     EXPECT_EQ(frame.ClipWindow(2), nullptr);
+}
+
+TEST_F(FrameWindowTableGui, TheLookupAnswersOnlyAWindowOfItsClassInItsPlace)
+{
+    CMainFrame frame(kRows);
+    HoldAll(frame);
+    // A stand-in in the control panel's place is held, but is no control panel.
+    EXPECT_EQ(frame.Held(AppWindow::ControlPanel), &m_windows.panel);
+    EXPECT_EQ(frame.Find<CDlgControlWindow>(), nullptr);
+    // Places beyond a kind's count do not exist.
+    CWnd extra;
+    frame.Hold(AppWindow::ClipWindow, kClipWindowCount, &extra);
+    frame.Hold(AppWindow::ViewStage, 1, &extra);
+    EXPECT_EQ(frame.Held(AppWindow::ClipWindow, kClipWindowCount), nullptr);
+    EXPECT_EQ(frame.Held(AppWindow::ViewStage, 1), nullptr);
+    EXPECT_EQ(frame.Held(AppWindow::ClipWindow, -1), nullptr);
 }
