@@ -22,261 +22,110 @@
 #include "multiview/multi_view_stage.h"
 #include "multiview/rename_dialog.h"
 #include "multiview/stretch_image_dialog.h"
+#include "options/exif_clear_settings_dialog.h"
+#include "options/exif_display_settings_dialog.h"
+#include "options/option_containers.h"
 
 namespace {
 
-CWnd* ViewStageOf(const CMainFrame& frame, int)
+// The window created as the frame's own, or deleted again when it could not be.
+template <class Window> CWnd* Created(CMainFrame& frame, Window* window)
 {
-    return frame.m_pViewStage;
+    if (window->Create(&frame))
+        return window;
+    delete window;
+    return nullptr;
 }
 
-void CloseViewStageOf(CMainFrame& frame, int)
+template <class Window> CWnd* Make(CMainFrame& frame)
 {
-    frame.CloseViewStage();
+    return Created(frame, new Window);
 }
 
-CWnd* ControlPanelOf(const CMainFrame& frame, int)
+template <class Window> CWnd* MakeOwned(CMainFrame& frame)
 {
-    return frame.m_pControlWindow;
+    return Created(frame, new Window(&frame));
 }
 
-void CloseControlPanelOf(CMainFrame& frame, int)
+CWnd* MakeSkyWindow(CMainFrame& frame)
 {
-    frame.CloseControlWindow();
+    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.m_rcWorkArea; }));
 }
 
-CWnd* SkyWindowOf(const CMainFrame& frame, int)
+CWnd* MakeMultiViewStage(CMainFrame& frame)
 {
-    return frame.m_pSkyWindow;
+    auto* stage = new CDlgMultiViewStage(&frame);
+    stage->SetPanelState(frame.Find<CDlgMultiControlWindow>());
+    return Created(frame, stage);
 }
 
-void CloseSkyWindowOf(CMainFrame& frame, int)
+CWnd* MakeExifWindow(CMainFrame& frame)
 {
-    frame.CloseSkyWindow();
+    auto* window = new CDlgViewExifInfo(
+        &frame, [&frame](const RECT& before, const RECT& after) { frame.NarrowFrameForExif(before, after); });
+    if (!Created(frame, window))
+        return nullptr;
+    // While the display settings are open the window does not raise the stage.
+    window->SetSettingsDialogQuery([&frame] { return frame.Find<CDlgOpOptionExif>() != nullptr; });
+    return window;
 }
 
-CWnd* WaitBoxOf(const CMainFrame& frame, int)
+// A modal dialog cancelled as by its user, so that it stores what it should;
+// its run lets go of it.
+template <AppWindow Kind> void CancelRun(CMainFrame& frame, int)
 {
-    return frame.m_pWaitOperateMsg;
+    if (CWnd* dialog = frame.Held(Kind))
+        dialog->SendMessage(WM_COMMAND, IDCANCEL);
 }
 
-void CloseWaitBoxOf(CMainFrame& frame, int)
+// A modal dialog whose running work stops first (as by its stop button).
+template <class Dialog> void EndRunForFrameClose(CMainFrame& frame, int)
 {
-    frame.CloseWaitBox();
+    if (Dialog* dialog = frame.Find<Dialog>())
+        dialog->EndForFrameClose();
 }
 
-CWnd* ChooserOf(const CMainFrame& frame, int)
+// The option sheets and settings dialogs end only with their own runs.
+void LeftToItsRun(CMainFrame&, int)
 {
-    return frame.m_pChooser;
-}
-
-void CloseChooserOf(CMainFrame& frame, int)
-{
-    frame.CloseChooser();
-}
-
-CWnd* ClipWindowOf(const CMainFrame& frame, int index)
-{
-    return frame.m_pClipWindow[index];
-}
-
-void CloseClipWindowOf(CMainFrame& frame, int index)
-{
-    frame.CloseClipWindow(index);
-}
-
-CWnd* ClipHistoryOf(const CMainFrame& frame, int)
-{
-    return frame.m_pClipHistory;
-}
-
-void EndClipHistoryOf(CMainFrame& frame, int)
-{
-    // Modal: cancelled as the user would, so that it stores what it holds;
-    // the frame's run of it clears the pointer.
-    if (frame.m_pClipHistory)
-        frame.m_pClipHistory->SendMessage(WM_COMMAND, IDCANCEL);
-}
-
-CWnd* ContrastOf(const CMainFrame& frame, int)
-{
-    return frame.m_pContrast;
-}
-
-void CloseContrastOf(CMainFrame& frame, int)
-{
-    frame.CloseContrast();
-}
-
-CWnd* ModeChoiceOf(const CMainFrame& frame, int)
-{
-    return frame.m_pModeChoice;
-}
-
-void CloseModeChoiceOf(CMainFrame& frame, int)
-{
-    frame.CloseModeChoice();
-}
-
-CWnd* WorkFolderOf(const CMainFrame& frame, int)
-{
-    return frame.m_pWorkFolder;
-}
-
-void EndWorkFolderOf(CMainFrame& frame, int)
-{
-    // Modal: cancelled as the user would, so that it stores what it holds;
-    // the frame's run of it clears the pointer.
-    if (frame.m_pWorkFolder)
-        frame.m_pWorkFolder->SendMessage(WM_COMMAND, IDCANCEL);
-}
-
-CWnd* MaskDialogOf(const CMainFrame& frame, int)
-{
-    return frame.m_pMaskDialog;
-}
-
-void EndMaskDialogOf(CMainFrame& frame, int)
-{
-    // Modal: cancelled, so nothing it holds is written; the frame's run of
-    // it clears the pointer.
-    if (frame.m_pMaskDialog)
-        frame.m_pMaskDialog->SendMessage(WM_COMMAND, IDCANCEL);
-}
-
-CWnd* RenameDialogOf(const CMainFrame& frame, int)
-{
-    return frame.m_pChangeFileName;
-}
-
-void EndRenameDialogOf(CMainFrame& frame, int)
-{
-    // Modal: closed as by its close button; the frame's run of it clears the pointer.
-    if (frame.m_pChangeFileName)
-        frame.m_pChangeFileName->SendMessage(WM_COMMAND, IDCANCEL);
-}
-
-CWnd* StretchDialogOf(const CMainFrame& frame, int)
-{
-    return frame.m_pStretchImage;
-}
-
-void EndStretchDialogOf(CMainFrame& frame, int)
-{
-    // Modal: a run is stopped first; the frame's run of it clears the pointer.
-    if (frame.m_pStretchImage)
-        frame.m_pStretchImage->EndForFrameClose();
-}
-
-CWnd* MeasureOf(const CMainFrame& frame, int)
-{
-    return frame.m_pMeasure;
-}
-
-void CloseMeasureOf(CMainFrame& frame, int)
-{
-    frame.CloseMeasureWindow();
-}
-
-CWnd* ZoomLensOf(const CMainFrame& frame, int)
-{
-    return frame.m_pZoomLens;
-}
-
-void CloseZoomLensOf(CMainFrame& frame, int)
-{
-    frame.CloseZoomLens();
-}
-
-CWnd* MultiControlOf(const CMainFrame& frame, int)
-{
-    return frame.m_pMultiControlWindow;
-}
-
-void CloseMultiControlOf(CMainFrame& frame, int)
-{
-    frame.CloseMultiControlWindow();
-}
-
-CWnd* MultiViewStageOf(const CMainFrame& frame, int)
-{
-    return frame.m_pMultiViewStage;
-}
-
-void CloseMultiViewStageOf(CMainFrame& frame, int)
-{
-    frame.CloseMultiViewStage();
-}
-
-CWnd* ExifWindowOf(const CMainFrame& frame, int)
-{
-    return frame.m_pViewExifInfo;
-}
-
-void CloseExifWindowOf(CMainFrame& frame, int)
-{
-    frame.CloseExifView();
-}
-
-CWnd* TreeFileOf(const CMainFrame& frame, int)
-{
-    return frame.m_pTreeFileWindow;
-}
-
-void CloseTreeFileOf(CMainFrame& frame, int)
-{
-    frame.CloseTreeFileWindow();
-}
-
-CWnd* TreeFolderOf(const CMainFrame& frame, int)
-{
-    return frame.m_pTreeFolderWindow;
-}
-
-void CloseTreeFolderOf(CMainFrame& frame, int)
-{
-    frame.CloseTreeFolderWindow();
-}
-
-CWnd* ContinueCaptureOf(const CMainFrame& frame, int)
-{
-    return frame.m_pContinueCapture;
-}
-
-void EndContinueCaptureOf(CMainFrame& frame, int)
-{
-    // Modal: a run is stopped as by its stop button, otherwise it is
-    // cancelled; the frame's run of it clears the pointer.
-    if (frame.m_pContinueCapture)
-        frame.m_pContinueCapture->EndForFrameClose();
 }
 
 // The zoom lens closes first: it paints from the stage's lens buffer.
 // The clip windows close next: they paint from the stage's clip-image store.
+// A row without a maker is made by its window's open or run.
 constexpr FrameWindowRow kRows[] = {
-    {AppWindow::ZoomLens, CDlgZoomLens::IDD, 1, ZoomLensOf, CloseZoomLensOf},
-    {AppWindow::ClipWindow, CDlgClipWindow::IDD, kClipWindowCount, ClipWindowOf, CloseClipWindowOf},
-    {AppWindow::ClipHistoryDialog, CDlgClipHistory::IDD, 1, ClipHistoryOf, EndClipHistoryOf},
-    {AppWindow::ViewStage, CDlgViewStage::IDD, 1, ViewStageOf, CloseViewStageOf},
-    {AppWindow::ControlPanel, CDlgControlWindow::IDD, 1, ControlPanelOf, CloseControlPanelOf},
-    {AppWindow::FileTree, CDlgTreeFileWindow::IDD, 1, TreeFileOf, CloseTreeFileOf},
-    {AppWindow::FolderTree, CDlgTreeFolderWindow::IDD, 1, TreeFolderOf, CloseTreeFolderOf},
-    {AppWindow::OverviewWindow, CDlgSkyWindow::IDD, 1, SkyWindowOf, CloseSkyWindowOf},
-    {AppWindow::WaitBox, IDD_WAIT_OPERATE, 1, WaitBoxOf, CloseWaitBoxOf},
-    {AppWindow::CaptureChooser, CDlgChoicedCaptureWindow::IDD, 1, ChooserOf, CloseChooserOf},
-    {AppWindow::ColorAdjust, CDlgContrast::IDD, 1, ContrastOf, CloseContrastOf},
+    {AppWindow::ZoomLens, CDlgZoomLens::IDD, 1, nullptr, nullptr},
+    {AppWindow::ClipWindow, CDlgClipWindow::IDD, kClipWindowCount, nullptr, nullptr},
+    {AppWindow::ClipHistoryDialog, CDlgClipHistory::IDD, 1, nullptr, CancelRun<AppWindow::ClipHistoryDialog>},
+    {AppWindow::ViewStage, CDlgViewStage::IDD, 1, Make<CDlgViewStage>, nullptr},
+    {AppWindow::ControlPanel, CDlgControlWindow::IDD, 1, Make<CDlgControlWindow>, nullptr},
+    {AppWindow::FileTree, CDlgTreeFileWindow::IDD, 1, MakeOwned<CDlgTreeFileWindow>, nullptr},
+    {AppWindow::FolderTree, CDlgTreeFolderWindow::IDD, 1, MakeOwned<CDlgTreeFolderWindow>, nullptr},
+    {AppWindow::OverviewWindow, CDlgSkyWindow::IDD, 1, MakeSkyWindow,
+        [](CMainFrame& frame, int) { frame.CloseSkyWindow(); }},
+    {AppWindow::WaitBox, CDlgWaitOperateMsg::IDD, 1, nullptr,
+        [](CMainFrame& frame, int) { frame.CloseWaitBox(); }},
+    {AppWindow::CaptureChooser, CDlgChoicedCaptureWindow::IDD, 1, Make<CDlgChoicedCaptureWindow>,
+        [](CMainFrame& frame, int) { frame.CloseChooser(); }},
+    {AppWindow::ColorAdjust, CDlgContrast::IDD, 1, MakeOwned<CDlgContrast>, nullptr},
     // The mask settings work on the multi view's data: they end before it.
-    {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, MaskDialogOf, EndMaskDialogOf},
-    {AppWindow::RenameDialog, CDlgChangeFileName::IDD, 1, RenameDialogOf, EndRenameDialogOf},
-    {AppWindow::StretchDialog, CDlgStretchImage::IDD, 1, StretchDialogOf, EndStretchDialogOf},
-    {AppWindow::ExifWindow, CDlgViewExifInfo::IDD, 1, ExifWindowOf, CloseExifWindowOf},
-    {AppWindow::MultiViewPanel, CDlgMultiControlWindow::IDD, 1, MultiControlOf, CloseMultiControlOf},
-    {AppWindow::MultiViewStage, CDlgMultiViewStage::IDD, 1, MultiViewStageOf, CloseMultiViewStageOf},
-    {AppWindow::ModeBar, CDlgModeChoice::IDD, 1, ModeChoiceOf, CloseModeChoiceOf},
-    {AppWindow::WorkFolderDialog, CDlgWorkFolder::IDD, 1, WorkFolderOf, EndWorkFolderOf},
-    {AppWindow::Measure, CDlgMeasure::IDD, 1, MeasureOf, CloseMeasureOf},
-    {AppWindow::ContinuousCaptureDialog, CDlgContinueCapture::IDD, 1, ContinueCaptureOf,
-        EndContinueCaptureOf},
+    {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, nullptr, CancelRun<AppWindow::MaskDialog>},
+    {AppWindow::RenameDialog, CDlgChangeFileName::IDD, 1, nullptr, CancelRun<AppWindow::RenameDialog>},
+    {AppWindow::StretchDialog, CDlgStretchImage::IDD, 1, nullptr, EndRunForFrameClose<CDlgStretchImage>},
+    {AppWindow::ExifWindow, CDlgViewExifInfo::IDD, 1, MakeExifWindow, nullptr},
+    {AppWindow::MultiViewPanel, CDlgMultiControlWindow::IDD, 1, Make<CDlgMultiControlWindow>,
+        [](CMainFrame& frame, int) { frame.CloseMultiControlWindow(); }},
+    {AppWindow::MultiViewStage, CDlgMultiViewStage::IDD, 1, MakeMultiViewStage, nullptr},
+    {AppWindow::ModeBar, CDlgModeChoice::IDD, 1, MakeOwned<CDlgModeChoice>, nullptr},
+    {AppWindow::WorkFolderDialog, CDlgWorkFolder::IDD, 1, nullptr, CancelRun<AppWindow::WorkFolderDialog>},
+    {AppWindow::Measure, CDlgMeasure::IDD, 1, Make<CDlgMeasure>,
+        [](CMainFrame& frame, int) { frame.CloseMeasureWindow(); }},
+    {AppWindow::ContinuousCaptureDialog, CDlgContinueCapture::IDD, 1, nullptr,
+        EndRunForFrameClose<CDlgContinueCapture>},
+    {AppWindow::ExifDisplaySettings, CDlgOpOptionExif::IDD, 1, nullptr, LeftToItsRun},
+    {AppWindow::ExifClearSettings, CDlgOpOptionExifClear::IDD, 1, nullptr, LeftToItsRun},
+    {AppWindow::ClipModeOptions, CDlgOpOptionContainer::IDD, 1, nullptr, LeftToItsRun},
+    {AppWindow::MultiViewOptions, CDlgOpOptionContainerB::IDD, 1, nullptr, LeftToItsRun},
 };
 
 }  // namespace
@@ -292,4 +141,12 @@ const FrameWindowRow* FindFrameWindowRow(std::span<const FrameWindowRow> rows, A
         if (row.kind == kind)
             return &row;
     return nullptr;
+}
+
+AppWindow FrameWindowKindOf(UINT templateId)
+{
+    for (const FrameWindowRow& row : kRows)
+        if (row.templateId == templateId)
+            return row.kind;
+    return AppWindow::MainFrame;
 }

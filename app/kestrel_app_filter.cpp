@@ -105,7 +105,7 @@ BOOL CKestrelApp::FilterKeyDown(const MSG* msg)
         // A held key repeats: only its first press toggles the lens.
         if (!IsRepeatedKey(msg->lParam)) {
             if (frame.IsZoomLensOpen())
-                frame.CloseZoomLens();
+                frame.CloseHeldWindow(AppWindow::ZoomLens);
             else
                 frame.OpenZoomLens();
         }
@@ -128,7 +128,7 @@ BOOL CKestrelApp::FilterKeyDown(const MSG* msg)
         frame.SendMessage(WM_FRAME_PASTE_BITMAP);
     // In the multi view the stage's own key filter comes next.
     if (g_nAppMode == 2) {
-        CDlgMultiViewStage* stage = frame.GetMultiViewStage();
+        CDlgMultiViewStage* stage = frame.Find<CDlgMultiViewStage>();
         if (stage && stage->GetSafeHwnd() && stage->PreTranslateMessage(const_cast<MSG*>(msg)))
             return TRUE;
     }
@@ -139,7 +139,7 @@ BOOL CKestrelApp::FilterRubberBand(const MSG* msg)
 {
     // While the multi view's rubber band runs, the whole application's
     // moves and the release go to the stage, with the point on the screen.
-    CDlgMultiViewStage* stage = g_pMainFrame->GetMultiViewStage();
+    CDlgMultiViewStage* stage = g_pMainFrame->Find<CDlgMultiViewStage>();
     if (!stage || !stage->GetSafeHwnd() || !stage->IsRubberBandActive())
         return FALSE;
     if (msg->message == WM_LBUTTONUP) {
@@ -187,11 +187,11 @@ void CKestrelApp::FilterMouseMove(const MSG* msg)
     if (chooser && !Inside(frame.m_rcChooser, cursor))
         SendMessageW(chooser, WM_CLOSE);
     // An overview drag ends when the pointer leaves the window; the stage is told.
-    if (CDlgSkyWindow* sky = frame.GetSkyWindow(); sky && sky->GetSafeHwnd() && sky->IsDragging() &&
+    if (CDlgSkyWindow* sky = frame.Find<CDlgSkyWindow>(); sky && sky->GetSafeHwnd() && sky->IsDragging() &&
         !Inside(frame.WindowRect(sky->GetSafeHwnd()), cursor))
         sky->EndDrag(true);
     // The zoom lens closes when the pointer leaves it.
     const HWND lens = frame.Window(AppWindow::ZoomLens);
     if (lens && !Inside(frame.WindowRect(lens), msg->pt))
-        frame.CloseZoomLens();
+        frame.CloseHeldWindow(AppWindow::ZoomLens);
 }

@@ -92,30 +92,8 @@ void CMainFrame::SwitchFrameBars(BYTE mode)
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (LRESULT result = 0; HandleStageMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandlePanelMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleChooserMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleClipWindowMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleContrastMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleSkyMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleMeasureMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleZoomLensMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleExifMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleRenameMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleTreeMessage(message, wParam, lParam, &result))
-        return result;
-    if (LRESULT result = 0; HandleStretchMessage(message, wParam, lParam, &result))
-        return result;
+    if (const FrameMessageRow* row = FindFrameMessage(MessageTable(), message))
+        return (this->*row->handle)(wParam, lParam);
     switch (message) {
     case WM_FRAME_RAISE_STAGE:
         RaiseStageUnderPrintDialog();
@@ -178,6 +156,10 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_FRAME_CLOSE_WAITMSG:
         CloseWaitBox();
         return 0;
+    case WM_TIMER:
+        if (HandleChooserTimer(static_cast<UINT_PTR>(wParam)))
+            return 0;
+        return CFrameWnd::WindowProc(message, wParam, lParam);
     default:
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
@@ -187,8 +169,9 @@ CommandUiState CMainFrame::QueryCommandState(UINT id) const
 {
     const FrameCommand* command = FindFrameCommand(id);
     // The work-folder and tree items show a check mark while their window is open.
-    const bool checked = (id == ID_FILE_WORK_FOLDER && m_pWorkFolder) ||
-        (id == ID_VIEW_FILE_TREE && m_pTreeFileWindow) || (id == ID_VIEW_FOLDER_TREE && m_pTreeFolderWindow);
+    const bool checked = (id == ID_FILE_WORK_FOLDER && Held(AppWindow::WorkFolderDialog)) ||
+        (id == ID_VIEW_FILE_TREE && Held(AppWindow::FileTree)) ||
+        (id == ID_VIEW_FOLDER_TREE && Held(AppWindow::FolderTree));
     return CommandUiState{command && command->enabled(*this), checked};
 }
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include "app/frame_geometry.h"
+#include "app/frame_message_table.h"
 #include "app/frame_window_table.h"
+#include "app/frame_windows.h"
 #include "core/app_state.h"
 #include "core/frame_services.h"
 #include "core/settings/settings_store.h"
@@ -21,34 +23,7 @@
 #include <memory>
 #include <span>
 
-class CDlgChoicedCaptureWindow;
 class IconMenuItemSet;
-class CDlgClipHistory;
-class CDlgClipWindow;
-class CDlgContinueCapture;
-class CDlgContrast;
-class CDlgMeasure;
-class CDlgControlWindow;
-class CDlgModeChoice;
-class CDlgOpOptionExif;
-class CDlgOpOptionExifClear;
-class CDlgOpOptionContainer;
-class CDlgOpOptionContainerB;
-class CDlgChangeFileName;
-class CDlgStretchImage;
-class CDlgMultiControlWindow;
-class CDlgMultiViewStage;
-class CDlgMaskThumbnailWindow;
-class CDlgSkyWindow;
-class CDlgTreeFileWindow;
-class CDlgTreeFolderWindow;
-class CDlgViewExifInfo;
-class CDlgViewStage;
-class CDlgWaitOperateMsg;
-class CDlgWorkFolder;
-class CDlgZoomLens;
-
-inline constexpr int kClipWindowCount = 12;
 
 class CMainFrame : public CFrameWnd, public AppStateSource, public FrameServices {
 public:
@@ -76,55 +51,40 @@ public:
     // its size (and its zoom) when its mode returns.
     RECT m_rcMaximisedFit[2][2]{};
     BOOL m_bChooserReopenAllowed = 1;
-    // The rename dialog's count of handled files, and the dialog while it
-    // runs (app/main_frame_rename.cpp).
+    // The rename dialog's count of handled files (app/main_frame_rename.cpp).
     int m_nRenameDone = 0;
-    CDlgChangeFileName* m_pChangeFileName = nullptr;
     LRESULT RunRename();
     void RefreshMultiViewAfterRename();
-    // The batch shrink dialog while it runs (app/main_frame_stretch.cpp).
-    CDlgStretchImage* m_pStretchImage = nullptr;
+    // The batch shrink dialog, run modally (app/main_frame_stretch.cpp).
     LRESULT RunStretchImage();
     UINT m_nChooserGuardTimer = 0;
     const struct FrameMenu* m_pMenu = nullptr;  // the menu shown now (128 or 134)
 
-    // The frame's windows, each null while closed.
-    CDlgViewStage* m_pViewStage = nullptr;
-    CDlgControlWindow* m_pControlWindow = nullptr;
-    CDlgWaitOperateMsg* m_pWaitOperateMsg = nullptr;
-    CDlgChoicedCaptureWindow* m_pChooser = nullptr;
-    CDlgClipWindow* m_pClipWindow[kClipWindowCount] = {};
-    CDlgClipHistory* m_pClipHistory = nullptr;  // set only while it runs
-    CDlgContrast* m_pContrast = nullptr;
-    CDlgModeChoice* m_pModeChoice = nullptr;
-    CDlgWorkFolder* m_pWorkFolder = nullptr;           // set only while it runs
-    CDlgMaskThumbnailWindow* m_pMaskDialog = nullptr;  // set only while it runs
-    CDlgSkyWindow* m_pSkyWindow = nullptr;
-    CDlgMeasure* m_pMeasure = nullptr;
-    CDlgZoomLens* m_pZoomLens = nullptr;
-    CDlgMultiControlWindow* m_pMultiControlWindow = nullptr;
-    CDlgMultiViewStage* m_pMultiViewStage = nullptr;
-    CDlgContinueCapture* m_pContinueCapture = nullptr;  // set only while it runs
-    CDlgViewExifInfo* m_pViewExifInfo = nullptr;
-    CDlgTreeFileWindow* m_pTreeFileWindow = nullptr;
-    CDlgTreeFolderWindow* m_pTreeFolderWindow = nullptr;
-    CDlgOpOptionExif* m_pOptionExif = nullptr;              // set only while it runs
-    CDlgOpOptionExifClear* m_pOptionExifClear = nullptr;    // set only while it runs
-    CDlgOpOptionContainer* m_pOptionContainer = nullptr;    // set only while it runs
-    CDlgOpOptionContainerB* m_pOptionContainerB = nullptr;  // set only while it runs
+    // The frame's windows as its table makes and holds them: the one of the
+    // class with that index (a clip window's 0..11), null while closed.
+    template <class Window> Window* Find(int index = 0) const
+    {
+        static const AppWindow kind = FrameWindowKindOf(Window::IDD);
+        return dynamic_cast<Window*>(m_held.At(kind, index));
+    }
+    CWnd* Held(AppWindow kind, int index = 0) const { return m_held.At(kind, index); }
+    // Holds a window that the frame did not make (a test's stand-in); null lets go of it.
+    void Hold(AppWindow kind, int index, CWnd* window) { m_held.Hold(kind, index, window); }
+    // The held window of the kind, else the one its row makes; null when the
+    // window could not be made or the frame has no maker for it.
+    CWnd* MakeWindow(AppWindow kind);
+    // Destroys and deletes a held window: at once, or once its handler has
+    // returned when the window asked for this from inside one.
+    void CloseHeldWindow(AppWindow kind, int index = 0);
 
     // The control panel: made once (template 134) before the stage, shown and
     // brought to the top (app/main_frame_panel.cpp).
     void OpenControlWindow();
-    void CloseControlWindow();
-    CDlgControlWindow* GetControlWindow() const { return m_pControlWindow; }
     // Range selection is on in the control panel.
     BOOL IsSelectionOn() const;
 
     // The view stage: made once (template 130), shown and brought to the top.
     void OpenViewStage();
-    void CloseViewStage();
-    CDlgViewStage* GetViewStage() const { return m_pViewStage; }
 
     // The wait box: opened with its caption and the bar's maximum (an open
     // box is replaced); the box's handle, null when it could not be made.
@@ -141,8 +101,6 @@ public:
     // brings an open one to the top; 0 when it could not be made.
     int OpenClipWindow(
         BYTE slot, CClipImageSlot* image, CPngTransparency* transparency, const RECT& r) override;
-    // Destroys and deletes clip window index (12 or more is ignored).
-    void CloseClipWindow(int index);
     // Brings an open clip window to the top and restores it.
     void ShowClipWindow(int index);
     // Every clip window closed and its slot freed in the stage (ID_CLIPWINDOW_CLOSE_ALL).
@@ -162,24 +120,20 @@ public:
     // The colour-adjustment dialog (app/main_frame_contrast.cpp): opened shown
     // and on top, closed and deleted.
     void OpenContrast();
-    void CloseContrast();
 
     // The overview window (app/main_frame_sky.cpp): made if absent, shown and
     // brought to the top; closed through its WM_CLOSE and deleted.
     void OpenSkyWindow();
     void CloseSkyWindow();
-    CDlgSkyWindow* GetSkyWindow() const { return m_pSkyWindow; }
     BOOL IsSkyWindowOpen() const;
     // The measure panel (app/main_frame_measure.cpp): stands in the control
     // panel's place while it is open.
     void OpenMeasureWindow();
     void CloseMeasureWindow();
     void RepositionSkyWindow();
-    CDlgMeasure* GetMeasureWindow() const { return m_pMeasure; }
     // The zoom lens (app/main_frame_zoom_lens.cpp): opened over the stage on
     // its source square when the image is at least 30 x 30, closed and deleted.
     void OpenZoomLens();
-    void CloseZoomLens();
     BOOL IsZoomLensOpen() const;
 
     // The multi view's panel (template 279) and stage (278), made on the
@@ -187,23 +141,19 @@ public:
     // as the frame ends, after their workers stopped (app/main_frame_multi_view.cpp).
     void OpenMultiControlWindow();
     void CloseMultiControlWindow();
-    CDlgMultiControlWindow* GetMultiControlWindow() const { return m_pMultiControlWindow; }
     void OpenMultiViewStage();
-    void CloseMultiViewStage();
-    CDlgMultiViewStage* GetMultiViewStage() const { return m_pMultiViewStage; }
     void StopMultiViewWorkers();
     // The EXIF information window (app/main_frame_exif.cpp): made on the
     // first request and shown; closed and deleted.
     void OpenExifView();
-    void CloseExifView();
+    // The frame narrowed for the EXIF window, and its rectangle before kept.
+    void NarrowFrameForExif(const RECT& before, const RECT& after);
 
     // The file tree of clip mode and the folder tree of the multi view
     // (app/main_frame_trees.cpp): made on their commands, shown and brought to
     // the top; closed and deleted.
     void OpenTreeFileWindow();
-    void CloseTreeFileWindow();
     void OpenTreeFolderWindow();
-    void CloseTreeFolderWindow();
     // The file tree is the frame's enabled pop-up and the cursor is on its trees.
     BOOL IsCursorOnFileTree() const;
     // The point lies on the folder tree's tree while that window is the frame's enabled pop-up.
@@ -224,7 +174,6 @@ public:
     // The mode bar (app/main_frame_mode_bar.cpp): made at the first show
     // before the panels, closed as the frame ends.
     void OpenModeChoice();
-    void CloseModeChoice();
 
     // The image commands of the frame (app/main_frame_image_commands.cpp).
     void OpenStageImage();                   // ID_FILE_OPEN_IMAGE
@@ -311,6 +260,7 @@ protected:
 
 private:
     std::span<const FrameWindowRow> m_windows;
+    FrameWindows m_held;
     bool m_bFirstShowDone = false;
     CSize m_requestedClientSize{-1, -1};  // the client size of the frame's own last move
     QDeadlineTimer m_ownMoveSettles;      // until then size events answer the frame's own move
@@ -334,33 +284,43 @@ private:
     bool PlaceAgainOnceFramed();
     void RunFirstShow();
     void SwitchFrameBars(BYTE mode);
-    // The frame's messages about the stage and its image; false for any other.
-    bool HandleStageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // The frame's messages from the control panel; false for any other.
-    bool HandlePanelMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The handlers of the frame's message table (app/frame_message_table.cpp),
+    // one per message, each answering its result.
+    static std::span<const FrameMessageRow> MessageTable();
+    LRESULT HandleDroppedFiles(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCopyText(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleSyncTree(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStatusGuide(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStatusMulti(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleContinueCapture(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleChooserClosed(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleChooserButtonHover(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOpenClipHistory(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseClipWindow(WPARAM wParam, LPARAM lParam);
+    LRESULT HandlePasteBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCopyBitmap(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseContrast(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCancelContrast(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleOpenSky(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseSky(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseMeasure(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleZoomLensClick(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleRename(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleStretch(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleShowExif(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseExifView(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleExifViewDestroyed(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseTreeFile(WPARAM wParam, LPARAM lParam);
+    LRESULT HandleCloseTreeFolder(WPARAM wParam, LPARAM lParam);
+
     bool HandleImageCommand(UINT id);
-    // The clip windows' messages and commands; false for any other.
-    bool HandleClipWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The clip windows' commands; false for any other.
     bool HandleClipWindowCommand(UINT id);
-    // The colour-adjustment dialog's messages and command; false for any other.
-    bool HandleContrastMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The colour-adjustment dialog's command; false for any other.
     bool HandleContrastCommand(UINT id);
-    // The overview window's messages (WM_FRAME_OPEN_SKY, WM_FRAME_CLOSE_SKY); false for any other.
-    bool HandleSkyMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    bool HandleMeasureMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     bool HandleMeasureCommand(UINT id);
-    // The zoom lens's click (WM_FRAME_ZOOMLENS_CLICK); false for any other message.
-    bool HandleZoomLensMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // WM_FRAME_RENAME; false for any other message.
-    bool HandleRenameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // WM_FRAME_STRETCH; false for any other message.
-    bool HandleStretchMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // The EXIF window's messages (465, 466, 474); false for any other.
-    bool HandleExifMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    void NarrowFrameForExif(const RECT& before, const RECT& after);
     void ResizeFrameTo(const RECT& rect);
-    // The tree windows' close messages and commands; false for any other.
-    bool HandleTreeMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The tree windows' commands; false for any other.
     bool HandleTreeCommand(UINT id);
     bool IsEnabledPopup(const CWnd* window) const;
     // The work-folder command; false for any other.
@@ -379,8 +339,8 @@ private:
     bool HandleOptionCommand(UINT id);
     void RunClipModeOptions();
     void RunMultiViewOptions();
-    // The chooser's messages and timers (405, 406, the status topic 1, timers 9 and 28).
-    bool HandleChooserMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The chooser's timers (9 and 28); false for any other.
+    bool HandleChooserTimer(UINT_PTR id);
     void OnChooserHoverTimer();
     void SendToViewStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     SettingsStore& Store();

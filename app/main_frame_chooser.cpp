@@ -28,14 +28,11 @@ bool InsideWithEdges(const RECT& r, POINT p)
 
 void CMainFrame::OpenChooser()
 {
-    if (m_pChooser)
+    if (Held(AppWindow::CaptureChooser))
         return;
-    auto* chooser = new CDlgChoicedCaptureWindow;
-    if (!chooser->Create(this)) {
-        delete chooser;
+    auto* chooser = static_cast<CDlgChoicedCaptureWindow*>(MakeWindow(AppWindow::CaptureChooser));
+    if (!chooser)
         return;
-    }
-    m_pChooser = chooser;
     // An empty list has already asked the chooser to close: it is not shown.
     if (chooser->List().GetItemCount() > 0)
         chooser->ShowWindow(SW_SHOW);
@@ -46,7 +43,7 @@ void CMainFrame::CloseChooser()
 {
     // At once unless it asked for this from its own handler: the frame may be
     // closing, and then no event loop is left to delete it later.
-    CloseOwnedWindowAtEnd(m_pChooser);
+    CloseHeldWindow(AppWindow::CaptureChooser);
     m_rcChooser = RECT{};
 }
 
@@ -61,31 +58,31 @@ void CMainFrame::OnChooserHoverTimer()
     SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
 }
 
-bool CMainFrame::HandleChooserMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleChooserClosed(WPARAM, LPARAM)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_CLOSE_CAPTURELIST:
-        CloseChooser();
-        SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
-        m_bChooserReopenAllowed = 0;
-        m_nChooserGuardTimer = static_cast<UINT>(SetTimer(kChooserReopenTimer, kChooserReopenMs));
+    CloseChooser();
+    SendMessage(WM_FRAME_STATUS_GUIDE, kStatusTopicChooser, static_cast<LPARAM>(g_nRangeSelectMethod));
+    m_bChooserReopenAllowed = 0;
+    m_nChooserGuardTimer = static_cast<UINT>(SetTimer(kChooserReopenTimer, kChooserReopenMs));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleChooserButtonHover(WPARAM, LPARAM)
+{
+    SetTimer(kChooserHoverTimer, kChooserHoverMs);
+    return 0;
+}
+
+bool CMainFrame::HandleChooserTimer(UINT_PTR id)
+{
+    if (id == kChooserReopenTimer) {
+        KillTimer(kChooserReopenTimer);
+        m_bChooserReopenAllowed = 1;
         return true;
-    case WM_FRAME_HOVER_CAPTURE:
-        SetTimer(kChooserHoverTimer, kChooserHoverMs);
-        return true;
-    case WM_TIMER:
-        if (wParam == kChooserReopenTimer) {
-            KillTimer(kChooserReopenTimer);
-            m_bChooserReopenAllowed = 1;
-            return true;
-        }
-        if (wParam == kChooserHoverTimer) {
-            OnChooserHoverTimer();
-            return true;
-        }
-        return false;
-    default:
-        return false;
     }
+    if (id == kChooserHoverTimer) {
+        OnChooserHoverTimer();
+        return true;
+    }
+    return false;
 }

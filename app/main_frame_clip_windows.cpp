@@ -26,15 +26,15 @@ int CMainFrame::OpenClipWindow(
 {
     if (slot >= kClipWindowCount || !image)
         return 0;
-    if (CDlgClipWindow* open = m_pClipWindow[slot]) {
+    if (CWnd* open = Held(AppWindow::ClipWindow, slot)) {
         open->BringWindowToTop();
         return 1;
     }
     auto* window = new CDlgClipWindow(slot, image, transparency ? *transparency : CPngTransparency(), r);
-    m_pClipWindow[slot] = window;  // set first: the window's first messages ask for it
+    m_held.Hold(AppWindow::ClipWindow, slot, window);  // first: the window's first messages ask for it
     if (!window->Create(this)) {
         qCWarning(lcFrame) << "clip window" << slot + 1 << "could not be made";
-        m_pClipWindow[slot] = nullptr;
+        m_held.Hold(AppWindow::ClipWindow, slot, nullptr);
         delete window;
         return 0;
     }
@@ -42,42 +42,34 @@ int CMainFrame::OpenClipWindow(
     return 1;
 }
 
-void CMainFrame::CloseClipWindow(int index)
-{
-    if (index < 0 || index >= kClipWindowCount)
-        return;
-    // Deleted at once, or after its handler returns when the window asked
-    // for this from its own WM_CLOSE.
-    CloseOwnedWindowAtEnd(m_pClipWindow[index]);
-}
-
 void CMainFrame::ShowClipWindow(int index)
 {
-    if (index < 0 || index >= kClipWindowCount || !m_pClipWindow[index])
-        return;
-    m_pClipWindow[index]->BringWindowToTop();
-    m_pClipWindow[index]->ShowWindow(SW_RESTORE);
+    if (CWnd* window = Held(AppWindow::ClipWindow, index)) {
+        window->BringWindowToTop();
+        window->ShowWindow(SW_RESTORE);
+    }
 }
 
 void CMainFrame::CloseAllClipWindows()
 {
     for (int i = 0; i < kClipWindowCount; ++i) {
-        CloseClipWindow(i);
+        CloseHeldWindow(AppWindow::ClipWindow, i);
         SendToViewStage(WM_STAGE_FREE_CLIP_SLOT, static_cast<WPARAM>(i));
     }
 }
 
 void CMainFrame::ShowClipWindowsForMode(bool clipMode)
 {
-    for (CDlgClipWindow* window : m_pClipWindow)
-        if (window)
+    for (int i = 0; i < kClipWindowCount; ++i)
+        if (CWnd* window = Held(AppWindow::ClipWindow, i))
             window->ShowWindow(clipMode ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 int CMainFrame::FindClipWindowIndex(HWND window) const
 {
     for (int i = 0; i < kClipWindowCount; ++i)
-        if (window && m_pClipWindow[i] && m_pClipWindow[i]->GetSafeHwnd() == window)
+        if (const CWnd* held = Held(AppWindow::ClipWindow, i);
+            window && held && held->GetSafeHwnd() == window)
             return i;
     return -1;
 }
@@ -85,25 +77,22 @@ int CMainFrame::FindClipWindowIndex(HWND window) const
 int CMainFrame::CountClipWindows() const
 {
     int count = 0;
-    for (const CDlgClipWindow* window : m_pClipWindow)
-        count += window ? 1 : 0;
+    for (int i = 0; i < kClipWindowCount; ++i)
+        count += Held(AppWindow::ClipWindow, i) ? 1 : 0;
     return count;
 }
 
 BOOL CMainFrame::CanShowClipWindow(int index) const
 {
-    return m_pControlWindow && !IsSelectionOn() && index >= 0 && index < kClipWindowCount &&
-        m_pClipWindow[index];
+    return Held(AppWindow::ControlPanel) && !IsSelectionOn() && Held(AppWindow::ClipWindow, index);
 }
 
 void CMainFrame::RunClipHistory()
 {
-    if (m_pClipHistory)
+    if (Held(AppWindow::ClipHistoryDialog))
         return;
     CDlgClipHistory dialog(this);
-    m_pClipHistory = &dialog;
-    dialog.DoModal();
-    m_pClipHistory = nullptr;
+    RunHeld(m_held, AppWindow::ClipHistoryDialog, dialog);
 }
 
 void CMainFrame::OnActivateApp(BOOL active)
@@ -111,54 +100,59 @@ void CMainFrame::OnActivateApp(BOOL active)
     if (!active || m_bClosing)
         return;
     // A running continuous capture keeps its window in front of the frame.
-    if (m_pContinueCapture) {
-        m_pContinueCapture->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (CWnd* capture = Held(AppWindow::ContinuousCaptureDialog)) {
+        capture->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return;
     }
     // A returning user sees the history's preview on the stage again.
-    if (m_pClipHistory)
-        m_pClipHistory->PostMessage(WM_MOVE);
+    if (CWnd* history = Held(AppWindow::ClipHistoryDialog))
+        history->PostMessage(WM_MOVE);
 }
 
 void CMainFrame::PasteClipboardBitmap()
 {
-    if (!IsClipboardFormatAvailable(CF_BITMAP) || m_pClipHistory || AppSettings.FixSaveArea == 1)
+    if (!IsClipboardFormatAvailable(CF_BITMAP) || Held(AppWindow::ClipHistoryDialog) ||
+        AppSettings.FixSaveArea == 1)
         return;
     // Not while the print dialog shows the present image.
     if (FindWindowW(nullptr, QString::fromUtf16(kPrintDialogTitle)))
         return;
-    if (!m_pViewStage)
+    CDlgViewStage* stage = Find<CDlgViewStage>();
+    if (!stage)
         return;
     if (IsSelectionOn())
-        m_pControlWindow->SendMessage(WM_CLIPCTL_PRESS_METHOD, static_cast<WPARAM>(g_nRangeSelectMethod));
+        Held(AppWindow::ControlPanel)
+            ->SendMessage(WM_CLIPCTL_PRESS_METHOD, static_cast<WPARAM>(g_nRangeSelectMethod));
     if (!::OpenClipboard(GetSafeHwnd()))
         return;
     if (auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
-        m_pViewStage->NameRequestedImage(QStringLiteral("clipboard.bmp"));
-        m_pViewStage->SendMessage(WM_STAGE_OPEN_IMAGE, 10, reinterpret_cast<LPARAM>(bitmap));
+        stage->NameRequestedImage(QStringLiteral("clipboard.bmp"));
+        stage->SendMessage(WM_STAGE_OPEN_IMAGE, 10, reinterpret_cast<LPARAM>(bitmap));
     }
     ::CloseClipboard();
 }
 
-bool CMainFrame::HandleClipWindowMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleOpenClipHistory(WPARAM, LPARAM)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_OPEN_CLIP_HISTORY:
-        RunClipHistory();
-        return true;
-    case WM_FRAME_CLOSE_CLIPWINDOW:
-        CloseClipWindow(static_cast<int>(wParam));
-        return true;
-    case WM_FRAME_PASTE_BITMAP:
-        PasteClipboardBitmap();
-        return true;
-    case WM_FRAME_COPY_BITMAP:
-        *result = CopyBitmapToClipboard(GetSafeHwnd(), reinterpret_cast<HBITMAP>(wParam)) ? 1 : 0;
-        return true;
-    default:
-        return false;
-    }
+    RunClipHistory();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCloseClipWindow(WPARAM wParam, LPARAM)
+{
+    CloseHeldWindow(AppWindow::ClipWindow, static_cast<int>(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::HandlePasteBitmap(WPARAM, LPARAM)
+{
+    PasteClipboardBitmap();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCopyBitmap(WPARAM wParam, LPARAM)
+{
+    return CopyBitmapToClipboard(GetSafeHwnd(), reinterpret_cast<HBITMAP>(wParam)) ? 1 : 0;
 }
 
 bool CMainFrame::HandleClipWindowCommand(UINT id)

@@ -14,7 +14,7 @@
 
 LRESULT CMainFrame::RunContinueCapture()
 {
-    if (m_pContinueCapture)
+    if (Held(AppWindow::ContinuousCaptureDialog))
         return 0;
     if (Window(AppWindow::ModeBar) && Window(AppWindow::MultiViewPanel))
         ::SendMessage(Window(AppWindow::MultiViewStage), WM_MULTI_STOP_LOAD);
@@ -24,9 +24,7 @@ LRESULT CMainFrame::RunContinueCapture()
     // On the stack: the dialog goes only once its loop, and every handler
     // running inside it (a run's whole start), has returned.
     CDlgContinueCapture dialog(this);
-    m_pContinueCapture = &dialog;
-    dialog.DoModal();
-    m_pContinueCapture = nullptr;
+    RunHeld(m_held, AppWindow::ContinuousCaptureDialog, dialog);
     return 1;
 }
 

@@ -12,50 +12,33 @@
 
 void CMainFrame::OpenContrast()
 {
-    if (!m_pContrast) {
-        auto* dialog = new CDlgContrast(this);
-        if (!dialog->Create(this)) {
-            delete dialog;
-            return;
-        }
-        m_pContrast = dialog;
+    if (CWnd* dialog = MakeWindow(AppWindow::ColorAdjust)) {
+        dialog->ShowWindow(SW_SHOW);
+        dialog->BringWindowToTop();
     }
-    m_pContrast->ShowWindow(SW_SHOW);
-    m_pContrast->BringWindowToTop();
 }
 
-void CMainFrame::CloseContrast()
+LRESULT CMainFrame::HandleCloseContrast(WPARAM, LPARAM)
 {
-    // The dialog usually asks for this from its own Cancel handler: it is
-    // deleted once that has returned, or at once as the frame ends.
-    CloseOwnedWindowAtEnd(m_pContrast);
+    CloseHeldWindow(AppWindow::ColorAdjust);
+    SendToViewStage(WM_STAGE_CONTRAST_END);
+    return 0;
 }
 
-bool CMainFrame::HandleContrastMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCancelContrast(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_CLOSE_CONTRAST:
-        CloseContrast();
-        SendToViewStage(WM_STAGE_CONTRAST_END);
-        *result = 0;
-        return true;
-    case WM_FRAME_CANCEL_CONTRAST:
-        // The dialog's Cancel closes it through WM_FRAME_CLOSE_CONTRAST.
-        if (m_pContrast)
-            m_pContrast->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    // The dialog's Cancel closes it through WM_FRAME_CLOSE_CONTRAST.
+    if (CWnd* dialog = Held(AppWindow::ColorAdjust))
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return 1;
 }
 
 bool CMainFrame::HandleContrastCommand(UINT id)
 {
     if (id != ID_EDIT_COLOR_ADJUST)
         return false;
-    if (m_pContrast) {
-        CloseContrast();
+    if (Held(AppWindow::ColorAdjust)) {
+        CloseHeldWindow(AppWindow::ColorAdjust);
         SendToViewStage(WM_STAGE_CONTRAST_END);
     } else {
         OpenContrast();

@@ -22,25 +22,8 @@ bool IsEmptyRect(const RECT& r)
 
 void CMainFrame::OpenExifView()
 {
-    if (!m_pViewExifInfo) {
-        auto* window = new CDlgViewExifInfo(
-            this, [this](const RECT& before, const RECT& after) { NarrowFrameForExif(before, after); });
-        if (!window->Create(this)) {
-            delete window;
-            return;
-        }
-        // While the display settings are open the window does not raise the stage.
-        window->SetSettingsDialogQuery([this] { return m_pOptionExif != nullptr; });
-        m_pViewExifInfo = window;
-    }
-    m_pViewExifInfo->ShowWindow(SW_SHOW);
-}
-
-void CMainFrame::CloseExifView()
-{
-    // Asked from the window's own close, it goes once its handler returns;
-    // as the frame ends, at once, while the frame can still take its message.
-    CloseOwnedWindowAtEnd(m_pViewExifInfo);
+    if (CWnd* window = MakeWindow(AppWindow::ExifWindow))
+        window->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::NarrowFrameForExif(const RECT& before, const RECT& after)
@@ -57,24 +40,22 @@ void CMainFrame::ResizeFrameTo(const RECT& rect)
     SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
 }
 
-bool CMainFrame::HandleExifMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleShowExif(WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_FRAME_SHOW_EXIF:
-        OpenExifView();
-        *result =
-            wParam && m_pViewExifInfo ? m_pViewExifInfo->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam) : 0;
-        return true;
-    case WM_FRAME_CLOSE_EXIFVIEW:
-        CloseExifView();
-        *result = 0;
-        return true;
-    case WM_FRAME_EXIFVIEW_DESTROYED:
-        if (!IsEmptyRect(m_rcBeforeExif))
-            ResizeFrameTo(std::exchange(m_rcBeforeExif, RECT{}));
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    OpenExifView();
+    CWnd* exif = Held(AppWindow::ExifWindow);
+    return exif && wParam ? exif->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam) : 0;
+}
+
+LRESULT CMainFrame::HandleCloseExifView(WPARAM, LPARAM)
+{
+    CloseHeldWindow(AppWindow::ExifWindow);
+    return 0;
+}
+
+LRESULT CMainFrame::HandleExifViewDestroyed(WPARAM, LPARAM)
+{
+    if (!IsEmptyRect(m_rcBeforeExif))
+        ResizeFrameTo(std::exchange(m_rcBeforeExif, RECT{}));
+    return 1;
 }

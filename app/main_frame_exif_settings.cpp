@@ -22,18 +22,17 @@ BOOL CMainFrame::CanUseExifSettings() const
     // A frame made without a control panel (tests) asks only for the files.
     const bool programHasPanel = FindFrameWindowRow(m_windows, AppWindow::ControlPanel) != nullptr;
     const bool panelThere = !programHasPanel || Window(AppWindow::ControlPanel) != nullptr;
-    return panelThere && m_pMultiViewStage && m_pMultiViewStage->List().GetFileCount() > 0;
+    const CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+    return panelThere && stage && stage->List().GetFileCount() > 0;
 }
 
 void CMainFrame::RunExifDisplaySettings()
 {
-    if (m_pOptionExif)
+    if (Held(AppWindow::ExifDisplaySettings))
         return;
     // On the stack: the dialog goes only once its loop has returned.
     CDlgOpOptionExif dialog(this);
-    m_pOptionExif = &dialog;
-    const INT_PTR result = dialog.DoModal();
-    m_pOptionExif = nullptr;
+    const INT_PTR result = RunHeld(m_held, AppWindow::ExifDisplaySettings, dialog);
     // Cancelled: the EXIF window shows the choice put back.
     if (result != IDOK)
         if (const HWND exif = Window(AppWindow::ExifWindow))
@@ -42,12 +41,10 @@ void CMainFrame::RunExifDisplaySettings()
 
 void CMainFrame::RunExifClearSettings()
 {
-    if (m_pOptionExifClear)
+    if (Held(AppWindow::ExifClearSettings))
         return;
     CDlgOpOptionExifClear dialog(this);
-    m_pOptionExifClear = &dialog;
-    const INT_PTR result = dialog.DoModal();
-    m_pOptionExifClear = nullptr;
+    const INT_PTR result = RunHeld(m_held, AppWindow::ExifClearSettings, dialog);
     g_nExifClearResult = result == IDOK ? kExifClearAccepted : kExifClearCancelled;
 }
 
@@ -55,7 +52,7 @@ bool CMainFrame::HandleExifSettingsCommand(UINT id)
 {
     if (id != ID_OPTION_EXIF_VIEW && id != ID_OPTION_EXIF_CLEAR)
         return false;
-    if (!m_pMultiViewStage || !m_pMultiViewStage->IsWindowVisible())
+    if (const CWnd* stage = Held(AppWindow::MultiViewStage); !stage || !stage->IsWindowVisible())
         return true;
     if (id == ID_OPTION_EXIF_VIEW)
         RunExifDisplaySettings();

@@ -83,7 +83,7 @@ void CMainFrame::OpenStageImage()
 
 void CMainFrame::SaveStageImage()
 {
-    CDlgViewStage* stage = m_pViewStage;
+    CDlgViewStage* stage = Find<CDlgViewStage>();
     if (!stage || !stage->HasImage()) {
         AfxMessageBox(QStringLiteral("保存できるBMPデータがありません。"));
         return;
@@ -152,8 +152,8 @@ void CMainFrame::TransformStageImage(UINT command)
     if (::SendMessageW(stage, message, 0, 0) == 0)
         *state = before;  // refused; the stage has told why
     // Back as loaded: the transform's copy of the edited pixels is not needed.
-    if (!IsImageTransformed() && m_pViewStage)
-        if (CImageTransform* transform = m_pViewStage->Transform())
+    if (CDlgViewStage* stage = Find<CDlgViewStage>(); stage && !IsImageTransformed())
+        if (CImageTransform* transform = stage->Transform())
             transform->FreeResultCopy();
 }
 
@@ -161,8 +161,8 @@ void CMainFrame::ResetStageImage()
 {
     // The control panel resets the stage image and clears the transform
     // state; the stage's one-shot zoom ends with it.
-    if (m_pViewStage)
-        m_pViewStage->ResetHitZoom(0);
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        stage->ResetHitZoom(0);
     if (const HWND panel = Window(AppWindow::ControlPanel))
         ::SendMessageW(panel, WM_CLIPCTL_RESET_IMAGE, 0, 0);
 }
@@ -170,8 +170,8 @@ void CMainFrame::ResetStageImage()
 void CMainFrame::ZoomStage(int direction)
 {
     // A hit zoom is over once the user zooms otherwise.
-    if (m_pViewStage)
-        m_pViewStage->ResetHitZoom(0);
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        stage->ResetHitZoom(0);
     if (direction > 0 && IsWheelClipActive() && WheelRangeTooLargeToZoom()) {
         AfxMessageBox(
             QStringLiteral("これ以上ズーム出来ません。\n\nズームするには選択範囲を小さくして下さい。"));
@@ -179,15 +179,16 @@ void CMainFrame::ZoomStage(int direction)
     }
     const auto wParam = static_cast<WPARAM>(static_cast<LPARAM>(direction));
     SendToViewStage(WM_STAGE_ZOOM, wParam);
-    if (IsWheelClipActive() && IsSelectionOn() && m_pControlWindow)
-        m_pControlWindow->SendMessage(WM_CLIPCTL_ZOOM_CHANGED, wParam);
+    if (CWnd* panel = Held(AppWindow::ControlPanel); panel && IsWheelClipActive() && IsSelectionOn())
+        panel->SendMessage(WM_CLIPCTL_ZOOM_CHANGED, wParam);
 }
 
 bool CMainFrame::WheelRangeTooLargeToZoom() const
 {
-    if (!m_pControlWindow || !m_pViewStage)
+    const CDlgControlWindow* panel = Find<CDlgControlWindow>();
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
+    if (!panel || !stage)
         return false;
-    const CStageZoom& zoom = m_pViewStage->Zoom();
-    return m_pControlWindow->RangeWidth() > zoom.VisibleWidth() / 2 ||
-        m_pControlWindow->RangeHeight() > zoom.VisibleHeight() / 2;
+    const CStageZoom& zoom = stage->Zoom();
+    return panel->RangeWidth() > zoom.VisibleWidth() / 2 || panel->RangeHeight() > zoom.VisibleHeight() / 2;
 }

@@ -223,8 +223,8 @@ void CMainFrame::OnTaskbarMoved()
     const int height = g_ScreenMetrics.screenHeight;
     const RECT was = AreaBeside(m_rcTaskbar, m_nTaskbarEdge, width, height);
     UpdateWorkArea();
-    if (m_pViewStage)
-        m_pViewStage->CalcViewAreaLimits();
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        stage->CalcViewAreaLimits();
     // The taskbar's figures are the primary monitor's, from its corner.
     const POINT origin = PrimaryOrigin();
     RECT frame;
@@ -253,8 +253,8 @@ void CMainFrame::OnTaskbarMoved()
                          << followed.bottom;
         MoveFrameTo(followed);
     }
-    if (m_pViewStage)
-        m_pViewStage->ResizeViewStage(0, 0, 0);
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        stage->ResizeViewStage(0, 0, 0);
 }
 
 bool CMainFrame::PlaceAgainOnceFramed()
@@ -269,7 +269,8 @@ bool CMainFrame::PlaceAgainOnceFramed()
     // knew the frame, so it took them for windows of their own and would let
     // the frame cover them. Named as the frame's again, they stay on the
     // screen above it; shown again where that cannot be said.
-    const CWnd* const owned[] = {m_pModeChoice, m_pControlWindow, m_pViewStage};
+    const CWnd* const owned[] = {
+        Held(AppWindow::ModeBar), Held(AppWindow::ControlPanel), Held(AppWindow::ViewStage)};
     QList<HWND> shown;
     for (const CWnd* w : owned)
         if (w && w->IsWindowVisible())
@@ -329,7 +330,7 @@ void CMainFrame::OnSize(UINT, int cx, int cy)
     // such a size is not the user's, and the refit a user's size earns would
     // move the frame out of the task bar (under X11 a minimised window that
     // is moved or sized comes back on the screen).
-    if (m_pContinueCapture)
+    if (Held(AppWindow::ContinuousCaptureDialog))
         return;
     // A size the frame did not ask for comes from the user's resize, unless
     // it is the window manager's answer to the frame's own move: under X11 that

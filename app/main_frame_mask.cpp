@@ -14,7 +14,7 @@ BOOL CMainFrame::CanUseMaskSettings() const
 {
     // The masked cells need their picture, the dialog a folder with files
     // and the mask data finished.
-    CDlgMultiViewStage* stage = m_pMultiViewStage;
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
     if (!stage || !stage->GetSafeHwnd() || !stage->HasMaskedBitmap())
         return FALSE;
     if (!Window(AppWindow::ControlPanel) || stage->List().GetFileCount() <= 0)
@@ -24,21 +24,20 @@ BOOL CMainFrame::CanUseMaskSettings() const
 
 void CMainFrame::RunMaskSettings()
 {
-    CDlgMultiViewStage* stage = m_pMultiViewStage;
-    if (m_pMaskDialog || !stage)
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+    if (Held(AppWindow::MaskDialog) || !stage)
         return;
     // On the stack: the dialog goes only once its loop, and every handler
     // running inside it, has returned.
     CDlgMaskThumbnailWindow dialog(stage, this);
-    m_pMaskDialog = &dialog;
-    const INT_PTR result = dialog.DoModal();
-    m_pMaskDialog = nullptr;
+    const INT_PTR result = RunHeld(m_held, AppWindow::MaskDialog, dialog);
     // The stage may have gone while the dialog ran (the frame closing).
-    if (!m_pMultiViewStage || !m_pMultiViewStage->GetSafeHwnd())
+    stage = Find<CDlgMultiViewStage>();
+    if (!stage || !stage->GetSafeHwnd())
         return;
     if (result == IDOK)
-        m_pMultiViewStage->PostMessage(WM_MULTI_APPLY_MASKS);
-    m_pMultiViewStage->PostMessage(WM_MULTI_RENDER);
+        stage->PostMessage(WM_MULTI_APPLY_MASKS);
+    stage->PostMessage(WM_MULTI_RENDER);
 }
 
 bool CMainFrame::HandleMaskCommand(UINT id)

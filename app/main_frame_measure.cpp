@@ -17,55 +17,49 @@
 
 void CMainFrame::OpenMeasureWindow()
 {
-    if (!m_pMeasure) {
-        auto* panel = new CDlgMeasure;
-        if (!panel->Create(this)) {
-            qCWarning(lcFrame) << "the measure panel could not be made";
-            delete panel;
+    CWnd* measure = Held(AppWindow::Measure);
+    if (!measure) {
+        measure = MakeWindow(AppWindow::Measure);
+        if (!measure)
             return;
-        }
-        m_pMeasure = panel;
-        m_pMeasure->ShowWindow(SW_SHOW);
-        if (m_pControlWindow)
-            m_pControlWindow->ShowWindow(SW_HIDE);
+        measure->ShowWindow(SW_SHOW);
+        if (CWnd* panel = Held(AppWindow::ControlPanel))
+            panel->ShowWindow(SW_HIDE);
         if (const HWND bar = Window(AppWindow::ModeBar))
             ::SendMessage(bar, WM_MODEBAR_REFRESH, 1, 0);
     }
-    m_pMeasure->ShowWindow(SW_SHOW);
-    m_pMeasure->BringWindowToTop();
+    measure->ShowWindow(SW_SHOW);
+    measure->BringWindowToTop();
     RepositionSkyWindow();
 }
 
 void CMainFrame::RepositionSkyWindow()
 {
     // The overview sits below whichever panel shows, and the two differ in height.
-    if (m_pSkyWindow && m_pSkyWindow->GetSafeHwnd())
-        m_pSkyWindow->SendMessage(WM_SKY_REPOSITION);
+    if (CWnd* sky = Held(AppWindow::OverviewWindow); sky && sky->GetSafeHwnd())
+        sky->SendMessage(WM_SKY_REPOSITION);
 }
 
 void CMainFrame::CloseMeasureWindow()
 {
-    if (!m_pMeasure)
+    if (!Held(AppWindow::Measure))
         return;
     // The panel usually asks for this from its own close button: it is
     // deleted once that handler has returned, or at once as the frame ends.
-    CloseOwnedWindowAtEnd(m_pMeasure);
+    CloseHeldWindow(AppWindow::Measure);
     if (const HWND bar = Window(AppWindow::ModeBar))
         ::SendMessage(bar, WM_MODEBAR_REFRESH, 0, 0);
-    if (m_pControlWindow && !m_bClosing) {
-        m_pControlWindow->ShowWindow(SW_SHOW);
-        m_pControlWindow->SendMessage(WM_REPOSITION_PANEL);
+    if (CWnd* panel = Held(AppWindow::ControlPanel); panel && !m_bClosing) {
+        panel->ShowWindow(SW_SHOW);
+        panel->SendMessage(WM_REPOSITION_PANEL);
         RepositionSkyWindow();
     }
 }
 
-bool CMainFrame::HandleMeasureMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCloseMeasure(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_CLOSE_MEASURE)
-        return false;
     CloseMeasureWindow();
-    *result = 0;
-    return true;
+    return 0;
 }
 
 bool CMainFrame::HandleMeasureCommand(UINT id)

@@ -9,20 +9,7 @@
 
 void CMainFrame::OpenModeChoice()
 {
-    if (!m_pModeChoice) {
-        auto* bar = new CDlgModeChoice(this);
-        if (!bar->Create(this)) {
-            qCWarning(lcFrame) << "the mode bar could not be made";
-            delete bar;
-            return;
-        }
-        m_pModeChoice = bar;
-    }
-    m_pModeChoice->ShowWindow(SW_SHOW);
-}
-
-void CMainFrame::CloseModeChoice()
-{
     // The bar closes only as the frame ends.
-    CloseOwnedWindowAtEnd(m_pModeChoice);
+    if (CWnd* bar = MakeWindow(AppWindow::ModeBar))
+        bar->ShowWindow(SW_SHOW);
 }

@@ -12,52 +12,31 @@
 
 void CMainFrame::OpenMultiControlWindow()
 {
-    if (!m_pMultiControlWindow) {
-        auto* panel = new CDlgMultiControlWindow;
-        if (!panel->Create(this)) {
-            qCWarning(lcFrame) << "the multi-view panel could not be made";
-            delete panel;
-            return;
-        }
-        m_pMultiControlWindow = panel;
-    }
-    m_pMultiControlWindow->ShowWindow(SW_SHOW);
+    if (CWnd* panel = MakeWindow(AppWindow::MultiViewPanel))
+        panel->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::CloseMultiControlWindow()
 {
     // The stage reads the panel's state: it lets go of the panel first.
-    if (m_pMultiViewStage)
-        m_pMultiViewStage->SetPanelState(nullptr);
-    CloseOwnedWindowAtEnd(m_pMultiControlWindow);
+    if (CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>())
+        stage->SetPanelState(nullptr);
+    CloseHeldWindow(AppWindow::MultiViewPanel);
 }
 
 void CMainFrame::OpenMultiViewStage()
 {
-    if (!m_pMultiViewStage) {
-        auto* stage = new CDlgMultiViewStage(this);
-        stage->SetPanelState(m_pMultiControlWindow);
-        if (!stage->Create(this)) {
-            qCWarning(lcFrame) << "the multi-view stage could not be made";
-            delete stage;
-            return;
-        }
-        m_pMultiViewStage = stage;
-    }
-    m_pMultiViewStage->ShowWindow(SW_SHOW);
-}
-
-void CMainFrame::CloseMultiViewStage()
-{
-    CloseOwnedWindowAtEnd(m_pMultiViewStage);
+    if (CWnd* stage = MakeWindow(AppWindow::MultiViewStage))
+        stage->ShowWindow(SW_SHOW);
 }
 
 void CMainFrame::StopMultiViewWorkers()
 {
-    if (!m_pMultiViewStage || !m_pMultiViewStage->GetSafeHwnd())
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+    if (!stage || !stage->GetSafeHwnd())
         return;
     // A drop copy stops before its next file (a pending question answers
     // "stop") and is waited for before the stage goes.
-    m_pMultiViewStage->StopFileOperations();
-    m_pMultiViewStage->Loaders().StopWorkerThreads(true, true);
+    stage->StopFileOperations();
+    stage->Loaders().StopWorkerThreads(true, true);
 }

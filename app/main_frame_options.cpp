@@ -16,9 +16,9 @@ bool CMainFrame::HandleOptionCommand(UINT id)
 {
     if (id != ID_OPTION_OPTIONS)
         return false;
-    if (m_pOptionContainer || m_pOptionContainerB)
+    if (Held(AppWindow::ClipModeOptions) || Held(AppWindow::MultiViewOptions))
         return true;
-    if (m_pMultiViewStage && m_pMultiViewStage->IsWindowVisible())
+    if (CWnd* multiView = Held(AppWindow::MultiViewStage); multiView && multiView->IsWindowVisible())
         RunMultiViewOptions();
     else
         RunClipModeOptions();
@@ -30,25 +30,22 @@ void CMainFrame::RunClipModeOptions()
     const int continueCaptureBefore = AppSettings.UseContinueCapture;
     // On the stack: the sheet goes only once its loop has returned.
     CDlgOpOptionContainer sheet;
-    m_pOptionContainer = &sheet;
-    const INT_PTR result = sheet.DoModal();
-    m_pOptionContainer = nullptr;
+    const INT_PTR result = RunHeld(m_held, AppWindow::ClipModeOptions, sheet);
     if (result != IDOK)
         return;
-    if (m_pViewStage)
-        m_pViewStage->SendMessage(WM_STAGE_RENDER);
+    if (CWnd* stage = Held(AppWindow::ViewStage))
+        stage->SendMessage(WM_STAGE_RENDER);
     if (AppSettings.ShowZoomDlg == 0)
         CloseSkyWindow();
-    if (AppSettings.UseContinueCapture != continueCaptureBefore && m_pControlWindow)
-        m_pControlWindow->SendMessage(WM_CLIPCTL_UPDATE_CONTCAP_BUTTON, 0);
+    if (CWnd* panel = Held(AppWindow::ControlPanel);
+        panel && AppSettings.UseContinueCapture != continueCaptureBefore)
+        panel->SendMessage(WM_CLIPCTL_UPDATE_CONTCAP_BUTTON, 0);
 }
 
 void CMainFrame::RunMultiViewOptions()
 {
     CDlgOpOptionContainerB sheet;
-    m_pOptionContainerB = &sheet;
-    const INT_PTR result = sheet.DoModal();
-    m_pOptionContainerB = nullptr;
-    if (result == IDOK && m_pMultiViewStage)
-        m_pMultiViewStage->SetPageChangeRange(AppSettings.PageChangeRange);
+    const INT_PTR result = RunHeld(m_held, AppWindow::MultiViewOptions, sheet);
+    if (CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>(); stage && result == IDOK)
+        stage->SetPageChangeRange(AppSettings.PageChangeRange);
 }

@@ -15,28 +15,17 @@
 
 void CMainFrame::OpenControlWindow()
 {
-    if (!m_pControlWindow) {
-        auto* panel = new CDlgControlWindow;
-        if (!panel->Create(this)) {
-            qCWarning(lcFrame) << "the control panel could not be made";
-            delete panel;
-            return;
-        }
-        m_pControlWindow = panel;
-    }
-    m_pControlWindow->ShowWindow(SW_SHOW);
-    m_pControlWindow->BringWindowToTop();
-}
-
-void CMainFrame::CloseControlWindow()
-{
     // The panel closes only as the frame ends.
-    CloseOwnedWindowAtEnd(m_pControlWindow);
+    if (CWnd* panel = MakeWindow(AppWindow::ControlPanel)) {
+        panel->ShowWindow(SW_SHOW);
+        panel->BringWindowToTop();
+    }
 }
 
 BOOL CMainFrame::IsSelectionOn() const
 {
-    return m_pControlWindow && m_pControlWindow->m_bSelectionOn == 1 ? TRUE : FALSE;
+    const CDlgControlWindow* panel = Find<CDlgControlWindow>();
+    return panel && panel->m_bSelectionOn == 1 ? TRUE : FALSE;
 }
 
 bool CMainFrame::IsClipWindowOverStage() const
@@ -64,25 +53,23 @@ bool CMainFrame::IsClipWindowOverStage() const
     return isClipWindow(above) && overlaps(above);
 }
 
-bool CMainFrame::HandlePanelMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleStatusGuide(WPARAM wParam, LPARAM lParam)
 {
-    *result = 0;
-    switch (message) {
-    case WM_FRAME_STATUS_GUIDE: {
-        StatusGuideFacts facts;
-        facts.fixSaveArea = AppSettings.FixSaveArea == 1;
-        facts.chooserOpen = Window(AppWindow::CaptureChooser) != nullptr;
-        facts.captureListMax = AppSettings.CaptureListMax;
-        SetMessageText(StatusGuideText(wParam, lParam, facts));
-        return true;
-    }
-    case WM_FRAME_STATUS_MULTI:
-        SetMessageText(MultiPanelGuideText(wParam));
-        return true;
-    case WM_FRAME_CONTINUE_CAPTURE:
-        *result = RunContinueCapture();
-        return true;
-    default:
-        return false;
-    }
+    StatusGuideFacts facts;
+    facts.fixSaveArea = AppSettings.FixSaveArea == 1;
+    facts.chooserOpen = Window(AppWindow::CaptureChooser) != nullptr;
+    facts.captureListMax = AppSettings.CaptureListMax;
+    SetMessageText(StatusGuideText(wParam, lParam, facts));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleStatusMulti(WPARAM wParam, LPARAM)
+{
+    SetMessageText(MultiPanelGuideText(wParam));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleContinueCapture(WPARAM, LPARAM)
+{
+    return RunContinueCapture();
 }

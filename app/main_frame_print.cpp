@@ -13,8 +13,10 @@
 
 bool CMainFrame::CanPrint() const
 {
-    if (AppMode() == 2)
-        return m_pMultiViewStage && m_pMultiViewStage->Scroll().Focus() != -1;
+    if (AppMode() == 2) {
+        const CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+        return stage && stage->Scroll().Focus() != -1;
+    }
     return CanUseImageCommands() != FALSE;
 }
 
@@ -23,8 +25,8 @@ bool CMainFrame::HandlePrintCommand(UINT id)
     if (id != ID_FILE_PRINT_IMAGE)
         return false;
     if (AppMode() == 2) {
-        if (m_pMultiViewStage && m_pMultiViewStage->GetSafeHwnd())
-            m_pMultiViewStage->PostMessage(WM_MULTI_PRINT);
+        if (const HWND stage = Window(AppWindow::MultiViewStage))
+            ::PostMessage(stage, WM_MULTI_PRINT, 0, 0);
         return true;
     }
     PrintStageImage();
@@ -51,7 +53,8 @@ void CMainFrame::PrintStageImage()
 
 void CMainFrame::RaiseStageUnderPrintDialog()
 {
-    const bool multiView = m_pMultiViewStage && m_pMultiViewStage->IsWindowVisible();
+    const CWnd* multiViewStage = Held(AppWindow::MultiViewStage);
+    const bool multiView = multiViewStage && multiViewStage->IsWindowVisible();
     const HWND panel = multiView ? Window(AppWindow::MultiViewPanel) : Window(AppWindow::ControlPanel);
     const HWND stage = multiView ? Window(AppWindow::MultiViewStage) : Window(AppWindow::ViewStage);
     for (HWND window : {panel, stage}) {

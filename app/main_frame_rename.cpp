@@ -11,30 +11,26 @@
 #include "multiview/rename_dialog.h"
 #include "multiview/thumbnail_list.h"
 
-bool CMainFrame::HandleRenameMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleRename(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_RENAME)
-        return false;
     // wParam is not read: the dialog takes the mode from the multi view's mode byte.
-    *result = RunRename();
-    return true;
+    return RunRename();
 }
 
 LRESULT CMainFrame::RunRename()
 {
-    if (m_pChangeFileName || !m_pMultiViewStage || !m_pMultiViewStage->GetSafeHwnd())
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
+    if (Held(AppWindow::RenameDialog) || !stage || !stage->GetSafeHwnd())
         return 0;
     // The EXIF window must not hold a file that changes its name.
-    if (m_pMultiControlWindow && m_pMultiControlWindow->GetSafeHwnd()) {
-        CloseExifView();
-        m_pMultiControlWindow->ResetExifShowButton();
+    if (CDlgMultiControlWindow* panel = Find<CDlgMultiControlWindow>(); panel && panel->GetSafeHwnd()) {
+        CloseHeldWindow(AppWindow::ExifWindow);
+        panel->ResetExifShowButton();
     }
     {
         // On the stack: the dialog goes only once its loop has returned.
-        CDlgChangeFileName dialog(m_pMultiViewStage, &m_nRenameDone, this);
-        m_pChangeFileName = &dialog;
-        dialog.DoModal();
-        m_pChangeFileName = nullptr;
+        CDlgChangeFileName dialog(stage, &m_nRenameDone, this);
+        RunHeld(m_held, AppWindow::RenameDialog, dialog);
     }
     if (m_nRenameDone != 0)
         RefreshMultiViewAfterRename();
@@ -44,10 +40,11 @@ LRESULT CMainFrame::RunRename()
 void CMainFrame::RefreshMultiViewAfterRename()
 {
     // The stage may have gone while the dialog ran (the frame closing).
-    CDlgMultiViewStage* stage = m_pMultiViewStage;
+    CDlgMultiViewStage* stage = Find<CDlgMultiViewStage>();
     if (!stage || !stage->GetSafeHwnd())
         return;
-    const int key = m_pMultiControlWindow ? m_pMultiControlWindow->SortKey() : kSortByName;
+    const CDlgMultiControlWindow* panel = Find<CDlgMultiControlWindow>();
+    const int key = panel ? panel->SortKey() : kSortByName;
     const int current = stage->Scroll().Focus();
     stage->List().SetValidBits(0);
     stage->SendMessage(WM_MULTI_CLEAR_SELECTION);

@@ -13,51 +13,40 @@
 
 void CMainFrame::OpenSkyWindow()
 {
-    if (!m_pSkyWindow) {
-        auto* window = new CDlgSkyWindow(this, [this] { return m_rcWorkArea; });
-        if (!window->Create(this)) {
-            delete window;
-            return;
-        }
-        m_pSkyWindow = window;
-    }
+    CWnd* window = MakeWindow(AppWindow::OverviewWindow);
+    if (!window)
+        return;
     // Shown and on top, without taking the keyboard from the stage.
-    m_pSkyWindow->ShowWindow(SW_SHOWNOACTIVATE);
-    BringToTop(m_pSkyWindow->GetSafeHwnd());
+    window->ShowWindow(SW_SHOWNOACTIVATE);
+    BringToTop(window->GetSafeHwnd());
 }
 
 void CMainFrame::CloseSkyWindow()
 {
     // Its WM_CLOSE destroys it; the object goes once no handler of it runs
     // (the stage may ask for this while the overview's own click is handled).
-    if (m_pSkyWindow && m_pSkyWindow->GetSafeHwnd())
-        m_pSkyWindow->SendMessage(WM_CLOSE);
-    CloseOwnedWindowAtEnd(m_pSkyWindow);
+    if (CWnd* window = Held(AppWindow::OverviewWindow); window && window->GetSafeHwnd())
+        window->SendMessage(WM_CLOSE);
+    CloseHeldWindow(AppWindow::OverviewWindow);
 }
 
 BOOL CMainFrame::IsSkyWindowOpen() const
 {
-    return m_pSkyWindow && m_pSkyWindow->GetSafeHwnd() ? TRUE : FALSE;
+    return Window(AppWindow::OverviewWindow) ? TRUE : FALSE;
 }
 
-bool CMainFrame::HandleSkyMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleOpenSky(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_OPEN_SKY:
-        if (AppSettings.ShowZoomDlg != 1) {
-            *result = 0;
-            return true;
-        }
-        OpenSkyWindow();
-        *result = 1;
-        return true;
-    case WM_FRAME_CLOSE_SKY:
-        CloseSkyWindow();
-        if (m_pViewStage)
-            ::SetFocus(m_pViewStage->SurfaceWindow());
-        *result = 1;
-        return true;
-    default:
-        return false;
-    }
+    if (AppSettings.ShowZoomDlg != 1)
+        return 0;
+    OpenSkyWindow();
+    return 1;
+}
+
+LRESULT CMainFrame::HandleCloseSky(WPARAM, LPARAM)
+{
+    CloseSkyWindow();
+    if (CDlgViewStage* stage = Find<CDlgViewStage>())
+        ::SetFocus(stage->SurfaceWindow());
+    return 1;
 }

@@ -16,28 +16,17 @@
 
 void CMainFrame::OpenViewStage()
 {
-    if (!m_pViewStage) {
-        auto* stage = new CDlgViewStage;
-        if (!stage->Create(this)) {
-            qCWarning(lcFrame) << "the view stage could not be made";
-            delete stage;
-            return;
-        }
-        m_pViewStage = stage;
-    }
-    m_pViewStage->ShowWindow(SW_SHOW);
-    m_pViewStage->BringWindowToTop();
-}
-
-void CMainFrame::CloseViewStage()
-{
     // The stage closes only as the frame ends.
-    CloseOwnedWindowAtEnd(m_pViewStage);
+    if (CWnd* stage = MakeWindow(AppWindow::ViewStage)) {
+        stage->ShowWindow(SW_SHOW);
+        stage->BringWindowToTop();
+    }
 }
 
 BOOL CMainFrame::HasStageImage() const
 {
-    return m_pViewStage && m_pViewStage->HasImage() ? TRUE : FALSE;
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
+    return stage && stage->HasImage() ? TRUE : FALSE;
 }
 
 BYTE CMainFrame::StageMode() const
@@ -47,7 +36,8 @@ BYTE CMainFrame::StageMode() const
 
 bool CMainFrame::ZoomRubberBandStarted() const
 {
-    return m_pViewStage && m_pViewStage->ZoomRubberBandStarted();
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
+    return stage && stage->ZoomRubberBandStarted();
 }
 
 void CMainFrame::SendToViewStage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -56,32 +46,32 @@ void CMainFrame::SendToViewStage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SendMessageW(stage, message, wParam, lParam);
 }
 
-bool CMainFrame::HandleStageMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleDroppedFiles(WPARAM wParam, LPARAM lParam)
 {
-    *result = 0;
-    switch (message) {
-    case WM_DROPFILES:
-        // Files dropped on the frame go to the stage, which opens one and
-        // finishes the drop; the frame then comes forward.
-        if (Window(AppWindow::ViewStage)) {
-            SendToViewStage(WM_STAGE_DROP_FILES, wParam, lParam);
-            PostMessage(WM_FRAME_FOREGROUND);
-        } else {
-            DragFinish(reinterpret_cast<HDROP>(wParam));
-        }
-        return true;
-    case WM_FRAME_COPY_TEXT:
-        // wParam: the text as a const QString*.
-        if (const auto* text = reinterpret_cast<const QString*>(wParam); !text || !CopyTextToClipboard(*text))
-            AfxMessageBox(QStringLiteral("クリップボードのコピーに失敗しました。"));
-        return true;
-    case WM_FRAME_SYNC_TREE:
-        if (AppSettings.ConnectTreeFile == 1) {
-            AppSettings.TreeLastDir = AppSettings.LastAccessDir;
-            SyncFileTree();
-        }
-        return true;
-    default:
-        return false;
+    // Files dropped on the frame go to the stage, which opens one and
+    // finishes the drop; the frame then comes forward.
+    if (Window(AppWindow::ViewStage)) {
+        SendToViewStage(WM_STAGE_DROP_FILES, wParam, lParam);
+        PostMessage(WM_FRAME_FOREGROUND);
+    } else {
+        DragFinish(reinterpret_cast<HDROP>(wParam));
     }
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCopyText(WPARAM wParam, LPARAM)
+{
+    // wParam: the text as a const QString*.
+    if (const auto* text = reinterpret_cast<const QString*>(wParam); !text || !CopyTextToClipboard(*text))
+        AfxMessageBox(QStringLiteral("クリップボードのコピーに失敗しました。"));
+    return 0;
+}
+
+LRESULT CMainFrame::HandleSyncTree(WPARAM, LPARAM)
+{
+    if (AppSettings.ConnectTreeFile == 1) {
+        AppSettings.TreeLastDir = AppSettings.LastAccessDir;
+        SyncFileTree();
+    }
+    return 0;
 }

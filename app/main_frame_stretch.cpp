@@ -3,25 +3,21 @@
 // is open already.
 #include "app/main_frame.h"
 
+#include "multiview/multi_view_stage.h"
+
 #include "core/frame_messages.h"
 #include "multiview/stretch_image_dialog.h"
 
-bool CMainFrame::HandleStretchMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleStretch(WPARAM, LPARAM)
 {
-    if (message != WM_FRAME_STRETCH)
-        return false;
-    *result = RunStretchImage();
-    return true;
+    return RunStretchImage();
 }
 
 LRESULT CMainFrame::RunStretchImage()
 {
-    if (m_pStretchImage)
+    if (Held(AppWindow::StretchDialog))
         return 2;
     // On the stack: the dialog goes only once its loop has returned.
-    CDlgStretchImage dialog(m_pMultiViewStage, this);
-    m_pStretchImage = &dialog;
-    const INT_PTR result = dialog.DoModal();
-    m_pStretchImage = nullptr;
-    return result;
+    CDlgStretchImage dialog(Find<CDlgMultiViewStage>(), this);
+    return RunHeld(m_held, AppWindow::StretchDialog, dialog);
 }

@@ -27,40 +27,18 @@ bool InsideWithEdges(const RECT& r, POINT p)
 
 void CMainFrame::OpenTreeFileWindow()
 {
-    if (!m_pTreeFileWindow) {
-        auto* window = new CDlgTreeFileWindow(this);
-        if (!window->Create(this)) {
-            delete window;
-            return;
-        }
-        m_pTreeFileWindow = window;
+    if (CWnd* window = MakeWindow(AppWindow::FileTree)) {
+        window->ShowWindow(SW_SHOW);
+        BringToTop(window->GetSafeHwnd());
     }
-    m_pTreeFileWindow->ShowWindow(SW_SHOW);
-    BringToTop(m_pTreeFileWindow->GetSafeHwnd());
-}
-
-void CMainFrame::CloseTreeFileWindow()
-{
-    CloseOwnedWindowAtEnd(m_pTreeFileWindow);
 }
 
 void CMainFrame::OpenTreeFolderWindow()
 {
-    if (!m_pTreeFolderWindow) {
-        auto* window = new CDlgTreeFolderWindow(this);
-        if (!window->Create(this)) {
-            delete window;
-            return;
-        }
-        m_pTreeFolderWindow = window;
+    if (CWnd* window = MakeWindow(AppWindow::FolderTree)) {
+        window->ShowWindow(SW_SHOW);
+        BringToTop(window->GetSafeHwnd());
     }
-    m_pTreeFolderWindow->ShowWindow(SW_SHOW);
-    BringToTop(m_pTreeFolderWindow->GetSafeHwnd());
-}
-
-void CMainFrame::CloseTreeFolderWindow()
-{
-    CloseOwnedWindowAtEnd(m_pTreeFolderWindow);
 }
 
 bool CMainFrame::IsEnabledPopup(const CWnd* window) const
@@ -71,60 +49,56 @@ bool CMainFrame::IsEnabledPopup(const CWnd* window) const
 
 BOOL CMainFrame::IsCursorOnFileTree() const
 {
-    if (!IsEnabledPopup(m_pTreeFileWindow))
+    const CDlgTreeFileWindow* tree = Find<CDlgTreeFileWindow>();
+    if (!IsEnabledPopup(tree))
         return FALSE;
     POINT cursor{};
     GetCursorPos(&cursor);
-    return InsideWithEdges(m_pTreeFileWindow->TreeAreaOnScreen(), cursor) ? TRUE : FALSE;
+    return InsideWithEdges(tree->TreeAreaOnScreen(), cursor) ? TRUE : FALSE;
 }
 
 bool CMainFrame::IsOverFolderTree(POINT screen) const
 {
-    return IsEnabledPopup(m_pTreeFolderWindow) &&
-        InsideWithEdges(m_pTreeFolderWindow->TreeRectOnScreen(), screen);
+    const CDlgTreeFolderWindow* tree = Find<CDlgTreeFolderWindow>();
+    return IsEnabledPopup(tree) && InsideWithEdges(tree->TreeRectOnScreen(), screen);
 }
 
 void CMainFrame::SyncFileTree()
 {
-    if (m_pTreeFileWindow && m_pTreeFileWindow->GetSafeHwnd())
-        m_pTreeFileWindow->SendMessage(
-            WM_TREEFILE_SYNC_FOLDER, reinterpret_cast<WPARAM>(&AppSettings.TreeLastDir), 0);
+    if (CWnd* tree = Held(AppWindow::FileTree); tree && tree->GetSafeHwnd())
+        tree->SendMessage(WM_TREEFILE_SYNC_FOLDER, reinterpret_cast<WPARAM>(&AppSettings.TreeLastDir), 0);
 }
 
-bool CMainFrame::HandleTreeMessage(UINT message, WPARAM, LPARAM, LRESULT* result)
+LRESULT CMainFrame::HandleCloseTreeFile(WPARAM, LPARAM)
 {
-    switch (message) {
-    case WM_FRAME_CLOSE_TREEFILE:
-        CloseTreeFileWindow();
-        *result = 0;
-        return true;
-    case WM_FRAME_CLOSE_TREEFOLDER:
-        CloseTreeFolderWindow();
-        *result = 0;
-        return true;
-    default:
-        return false;
-    }
+    CloseHeldWindow(AppWindow::FileTree);
+    return 0;
+}
+
+LRESULT CMainFrame::HandleCloseTreeFolder(WPARAM, LPARAM)
+{
+    CloseHeldWindow(AppWindow::FolderTree);
+    return 0;
 }
 
 bool CMainFrame::HandleTreeCommand(UINT id)
 {
     switch (id) {
     case ID_VIEW_FILE_TREE:
-        if (!m_pTreeFileWindow)
+        if (const CWnd* tree = Held(AppWindow::FileTree); !tree)
             OpenTreeFileWindow();
-        else if (IsEnabledPopup(m_pTreeFileWindow))
-            CloseTreeFileWindow();
+        else if (IsEnabledPopup(tree))
+            CloseHeldWindow(AppWindow::FileTree);
         else
-            BringToTop(m_pTreeFileWindow->GetSafeHwnd());
+            BringToTop(tree->GetSafeHwnd());
         return true;
     case ID_VIEW_FOLDER_TREE:
-        if (!m_pTreeFolderWindow)
+        if (CWnd* tree = Held(AppWindow::FolderTree); !tree)
             OpenTreeFolderWindow();
-        else if (IsEnabledPopup(m_pTreeFolderWindow))
-            m_pTreeFolderWindow->SendMessage(WM_COMMAND, IDCANCEL);
+        else if (IsEnabledPopup(tree))
+            tree->SendMessage(WM_COMMAND, IDCANCEL);
         else
-            BringToTop(m_pTreeFolderWindow->GetSafeHwnd());
+            BringToTop(tree->GetSafeHwnd());
         return true;
     default:
         return false;

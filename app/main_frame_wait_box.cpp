@@ -13,11 +13,12 @@ HWND CMainFrame::OpenWaitBox(const QString& title, int maximum)
         delete box;
         return nullptr;
     }
-    m_pWaitOperateMsg = box;
+    m_held.Hold(AppWindow::WaitBox, 0, box);
     return box->GetSafeHwnd();
 }
 
 void CMainFrame::CloseWaitBox()
 {
-    CloseOwnedWindow(m_pWaitOperateMsg);
+    CWnd* box = m_held.Release(AppWindow::WaitBox);
+    CloseOwnedWindow(box);
 }

@@ -1,9 +1,10 @@
-// The frame's windows through its window table: which exist, and closing
-// them all in the table's order. A window is opened and closed by its own
-// members, which come with its row.
+// The frame's windows through its window table: which exist, making one by
+// its row, and closing one or all of them in the table's order.
 #include "app/main_frame.h"
 
+#include "app/owned_window.h"
 #include "core/app_state_queries.h"
+#include "core/logging.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -20,7 +21,7 @@ HWND CMainFrame::Window(AppWindow which) const
     if (which == AppWindow::MainFrame)
         return GetSafeHwnd();
     const FrameWindowRow* row = FindFrameWindowRow(m_windows, which);
-    return row ? HandleOf(row->window(*this, 0)) : nullptr;
+    return row ? HandleOf(m_held.At(which)) : nullptr;
 }
 
 HWND CMainFrame::ClipWindow(int index) const
@@ -28,14 +29,38 @@ HWND CMainFrame::ClipWindow(int index) const
     const FrameWindowRow* row = FindFrameWindowRow(m_windows, AppWindow::ClipWindow);
     if (!row || index < 0 || index >= row->count)
         return nullptr;
-    return HandleOf(row->window(*this, index));
+    return HandleOf(m_held.At(AppWindow::ClipWindow, index));
+}
+
+CWnd* CMainFrame::MakeWindow(AppWindow kind)
+{
+    if (CWnd* held = m_held.At(kind))
+        return held;
+    const FrameWindowRow* row = FindFrameWindowRow(m_windows, kind);
+    if (!row || !row->make)
+        return nullptr;
+    CWnd* window = row->make(*this);
+    if (!window)
+        qCWarning(lcFrame) << "window" << row->templateId << "could not be made";
+    m_held.Hold(kind, 0, window);
+    return window;
+}
+
+void CMainFrame::CloseHeldWindow(AppWindow kind, int index)
+{
+    CWnd* window = m_held.Release(kind, index);
+    CloseOwnedWindowAtEnd(window);
 }
 
 void CMainFrame::CloseAllWindows()
 {
     for (const FrameWindowRow& row : m_windows)
-        for (int i = 0; i < row.count; ++i)
-            row.close(*this, i);
+        for (int i = 0; i < row.count; ++i) {
+            if (row.close)
+                row.close(*this, i);
+            else
+                CloseHeldWindow(row.kind, i);
+        }
 }
 
 BOOL CMainFrame::IsControlIdle() const

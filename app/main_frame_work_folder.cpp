@@ -7,14 +7,12 @@
 
 void CMainFrame::RunWorkFolder()
 {
-    if (m_pWorkFolder)
+    if (Held(AppWindow::WorkFolderDialog))
         return;
     // On the stack: the dialog goes only once its loop, and every handler
     // running inside it, has returned.
     CDlgWorkFolder dialog(this);
-    m_pWorkFolder = &dialog;
-    dialog.DoModal();
-    m_pWorkFolder = nullptr;
+    RunHeld(m_held, AppWindow::WorkFolderDialog, dialog);
     SyncFileTree();
 }
 

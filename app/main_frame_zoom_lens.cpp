@@ -27,52 +27,48 @@ POINT ImageToViewPoint(const CDlgViewStage& stage, POINT pixel)
 
 void CMainFrame::OpenZoomLens()
 {
-    if (!m_pViewStage || !HasStageImage())
+    CDlgViewStage* stage = Find<CDlgViewStage>();
+    if (!stage || !HasStageImage())
         return;
-    const CStageZoom& zoom = m_pViewStage->Zoom();
+    const CStageZoom& zoom = stage->Zoom();
     if (zoom.imageWidth < kLensSourceSide || zoom.imageHeight < kLensSourceSide)
         return;
     CClipImageSlot* buffer = nullptr;
     RECT source{};
-    if (m_pViewStage->SendMessage(WM_STAGE_LENS_SOURCE, reinterpret_cast<WPARAM>(&buffer),
+    if (stage->SendMessage(WM_STAGE_LENS_SOURCE, reinterpret_cast<WPARAM>(&buffer),
             reinterpret_cast<LPARAM>(&source)) == 0 ||
         !buffer)
         return;
-    if (!m_pZoomLens) {
-        auto* lens = new CDlgZoomLens(source, zoom.imageWidth, zoom.imageHeight, buffer);
-        if (!lens->Create(this)) {
-            delete lens;
+    CWnd* lens = Held(AppWindow::ZoomLens);
+    if (!lens) {
+        auto* made = new CDlgZoomLens(source, zoom.imageWidth, zoom.imageHeight, buffer);
+        if (!made->Create(this)) {
+            delete made;
             return;
         }
-        m_pZoomLens = lens;
+        m_held.Hold(AppWindow::ZoomLens, 0, made);
+        lens = made;
     }
-    m_pZoomLens->ShowWindow(SW_SHOW);
-    m_pZoomLens->BringWindowToTop();
-}
-
-void CMainFrame::CloseZoomLens()
-{
-    CloseOwnedWindowAtEnd(m_pZoomLens);
+    lens->ShowWindow(SW_SHOW);
+    lens->BringWindowToTop();
 }
 
 BOOL CMainFrame::IsZoomLensOpen() const
 {
-    return m_pZoomLens != nullptr;
+    return Held(AppWindow::ZoomLens) != nullptr;
 }
 
-bool CMainFrame::HandleZoomLensMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+LRESULT CMainFrame::HandleZoomLensClick(WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_FRAME_ZOOMLENS_CLICK)
-        return false;
-    *result = 0;
-    CloseZoomLens();
+    CloseHeldWindow(AppWindow::ZoomLens);
     const POINT pixel{
         static_cast<LONG>(static_cast<int>(wParam)), static_cast<LONG>(static_cast<int>(lParam))};
-    if (pixel.x == -1 || pixel.y == -1 || !IsClickClipActive() || !m_pViewStage)
-        return true;
-    POINT client = ImageToViewPoint(*m_pViewStage, pixel);
+    CDlgViewStage* stage = Find<CDlgViewStage>();
+    if (pixel.x == -1 || pixel.y == -1 || !IsClickClipActive() || !stage)
+        return 0;
+    POINT client = ImageToViewPoint(*stage, pixel);
     POINT picked = pixel;
-    m_pViewStage->SendMessage(
+    stage->SendMessage(
         WM_STAGE_SET_CLICK_RANGE, reinterpret_cast<WPARAM>(&client), reinterpret_cast<LPARAM>(&picked));
-    return true;
+    return 0;
 }

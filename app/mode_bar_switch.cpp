@@ -52,7 +52,7 @@ void CDlgModeChoice::SwitchToClipMode()
     ShowIfThere(frame->Window(AppWindow::FolderTree), SW_HIDE);
     ShowIfThere(frame->Window(AppWindow::FileTree), SW_SHOW);
     // A zoomed stage, or one showing a part of its image, offers its overview again.
-    if (const CDlgViewStage* stage = frame->GetViewStage(); stage && stage->Zoom().IsZoomedOrPart())
+    if (const CDlgViewStage* stage = frame->Find<CDlgViewStage>(); stage && stage->Zoom().IsZoomedOrPart())
         frame->SendMessage(WM_FRAME_OPEN_SKY);
 }
 

@@ -376,7 +376,7 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         // Before the click: the run goes on inside it.
         QObject::connect(&start, &QTimer::timeout, [&] { endLoad.start(kFrames * 100 + 5000); });
         QObject::connect(&start, &QTimer::timeout, [&] {
-            CDlgContinueCapture* dialog = frame->m_pContinueCapture;
+            CDlgContinueCapture* dialog = frame->Find<CDlgContinueCapture>();
             if (dialog == nullptr)
                 return;
             QTimer ring;  // looks at the ring once it is made

@@ -33,6 +33,11 @@ enum class AppWindow {
     ContinuousCaptureDialog,
     RenameDialog,
     StretchDialog,
+    // The settings dialogs and option sheets, while they run.
+    ExifDisplaySettings,
+    ExifClearSettings,
+    ClipModeOptions,
+    MultiViewOptions,
 };
 
 class AppStateSource {

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(m_app->InitInstance());
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_NE(m_frame->GetViewStage(), nullptr);
+        ASSERT_NE(m_frame->Find<CDlgViewStage>(), nullptr);
         ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
     }
     void TearDown() override
@@ -59,7 +59,7 @@ protected:
         g_nStageMode = StageState::Normal;
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
 
     void CutRange(int x0, int y0, int x1, int y1) { CutTwoClickRange(Stage(), x0, y0, x1, y1); }
 
@@ -76,7 +76,7 @@ TEST_F(ClipWindowClipboardX11, TheCopyButtonPutsTheCutRangeOnTheClipboardForOthe
     ASSERT_EQ(Stage().RequestOpenImageFile(path), 1);
 
     CutRange(7, 9, 52, 40);
-    CDlgClipWindow* clip = m_frame->m_pClipWindow[0];
+    CDlgClipWindow* clip = m_frame->Find<CDlgClipWindow>(0);
     ASSERT_NE(clip, nullptr);
     // Both clicks' pixels belong to the range: the stage shows the picture at 1.0.
     const RECT range = AppSettings.ClipPrevRect;

@@ -34,7 +34,7 @@ protected:
     QString PanelColour()
     {
         QString text;
-        m_frame->GetControlWindow()->GetDlgItemText(IDC_PANEL_COLOR_TEXT, text);
+        m_frame->Find<CDlgControlWindow>()->GetDlgItemText(IDC_PANEL_COLOR_TEXT, text);
         return text;
     }
 };
@@ -50,10 +50,10 @@ TEST_F(ClipWindowPickX11, HoveringThePictureInPickModeShowsTheColourUnderThePoin
     ASSERT_TRUE(picture.save(path));
     ASSERT_EQ(Stage().RequestOpenImageFile(path), 1);
     CutRange(0, 0, 159, 99);
-    CDlgClipWindow* clip = m_frame->m_pClipWindow[0];
+    CDlgClipWindow* clip = m_frame->Find<CDlgClipWindow>(0);
     ASSERT_NE(clip, nullptr);
     ASSERT_TRUE(ShowAndWaitMapped(*clip));
-    ASSERT_TRUE(ShowAndWaitMapped(*m_frame->GetControlWindow()));
+    ASSERT_TRUE(ShowAndWaitMapped(*m_frame->Find<CDlgControlWindow>()));
     // The clip window in front and clear of the stage, as a person would put it.
     QWidget* window = clip->GetWidget();
     const QRect free = window->screen()->availableGeometry();

@@ -145,7 +145,7 @@ protected:
         QElapsedTimer sinceStart;
         start.setSingleShot(true);
         QObject::connect(&start, &QTimer::timeout, [&] {
-            CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+            CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
             if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
                 return;
             stop.start(10);
@@ -153,7 +153,7 @@ protected:
             MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));
         });
         QObject::connect(&stop, &QTimer::timeout, [&] {
-            CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+            CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
             if (!dialog)
                 return;
             // Files that never come (a full disk) end the test, not the run's 100 frames.
@@ -181,7 +181,7 @@ protected:
     QString CounterText() const
     {
         QString text;
-        if (CDlgContinueCapture* dialog = m_frame->m_pContinueCapture)
+        if (CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>())
             dialog->GetDlgItemText(IDC_CC_COUNTER, text);
         return text;
     }

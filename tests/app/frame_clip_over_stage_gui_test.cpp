@@ -10,25 +10,14 @@ struct OverWindows {
     CWnd stage;
     CWnd clips[2];
 };
-OverWindows* g_over = nullptr;
-
-CWnd* StageOf(const CMainFrame&, int)
-{
-    return g_over->stage.GetSafeHwnd() ? &g_over->stage : nullptr;
-}
-
-CWnd* ClipOf(const CMainFrame&, int index)
-{
-    return g_over->clips[index].GetSafeHwnd() ? &g_over->clips[index] : nullptr;
-}
 
 void CloseNothing(CMainFrame&, int)
 {
 }
 
 constexpr FrameWindowRow kRows[] = {
-    {AppWindow::ViewStage, 130, 1, StageOf, CloseNothing},
-    {AppWindow::ClipWindow, 166, 2, ClipOf, CloseNothing},
+    {AppWindow::ViewStage, 130, 1, nullptr, CloseNothing},
+    {AppWindow::ClipWindow, 166, 2, nullptr, CloseNothing},
 };
 
 bool CreatePopup(CWnd& w, const RECT& r)
@@ -41,8 +30,10 @@ bool CreatePopup(CWnd& w, const RECT& r)
 TEST(FrameClipOverStageGui, TheWindowDirectlyAboveTheStageCounts)
 {
     OverWindows windows;
-    g_over = &windows;
     CMainFrame frame(kRows);
+    frame.Hold(AppWindow::ViewStage, 0, &windows.stage);
+    frame.Hold(AppWindow::ClipWindow, 0, &windows.clips[0]);
+    frame.Hold(AppWindow::ClipWindow, 1, &windows.clips[1]);
     EXPECT_FALSE(frame.IsClipWindowOverStage());  // no stage
 
     ASSERT_TRUE(CreatePopup(windows.stage, RECT{100, 100, 500, 400}));
@@ -65,5 +56,4 @@ TEST(FrameClipOverStageGui, TheWindowDirectlyAboveTheStageCounts)
 
     for (CWnd* w : {&windows.clips[1], &windows.clips[0], &windows.stage})
         w->DestroyWindow();
-    g_over = nullptr;
 }

@@ -83,8 +83,8 @@ protected:
             picture.save(folder + QStringLiteral("/p%1.png").arg(i, 3, 10, QLatin1Char('0')));
         }
         ToMultiView();
-        CDlgMultiViewStage& stage = *m_frame->GetMultiViewStage();
-        CDlgMultiControlWindow& panel = *m_frame->GetMultiControlWindow();
+        CDlgMultiViewStage& stage = *m_frame->Find<CDlgMultiViewStage>();
+        CDlgMultiControlWindow& panel = *m_frame->Find<CDlgMultiControlWindow>();
         EXPECT_TRUE(panel.SwitchToFolder(folder, false, false));
         EXPECT_TRUE(PumpUntil([&] { return stage.List().GetFileCount() == count; }, kDeadlineMs));
         EXPECT_TRUE(PumpUntil(
@@ -94,13 +94,14 @@ protected:
     }
     void ToMultiView()
     {
-        m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-        ASSERT_NE(m_frame->GetMultiViewStage(), nullptr);
+        m_frame->Find<CDlgModeChoice>()->SendMessage(
+            WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+        ASSERT_NE(m_frame->Find<CDlgMultiViewStage>(), nullptr);
         // A first multi view points to the folder tree with a box a second
         // later; on a busy machine that box would come in the middle of
         // these tests' own boxes and keys. None of them is about it.
-        m_frame->GetMultiControlWindow()->KillTimer(IDT_MULTICTL_FIRST_RUN);
-        ASSERT_TRUE(ShowAndWaitMapped(*m_frame->GetMultiViewStage()));
+        m_frame->Find<CDlgMultiControlWindow>()->KillTimer(IDT_MULTICTL_FIRST_RUN);
+        ASSERT_TRUE(ShowAndWaitMapped(*m_frame->Find<CDlgMultiViewStage>()));
     }
 
     // Opens a message box from inside the event loop, presses the key once
@@ -160,8 +161,8 @@ TEST_F(FrameInputX11, AMessageBoxTakesItsOwnEnterEscAndSpace)
         SCOPED_TRACE(testing::Message() << (c.multiView ? "multi view, " : "stage, ") << c.key);
         if (c.multiView && g_nAppMode != 2)
             ToMultiView();
-        CWnd& owner = c.multiView ? static_cast<CWnd&>(*m_frame->GetMultiViewStage())
-                                  : static_cast<CWnd&>(*m_frame->GetViewStage());
+        CWnd& owner = c.multiView ? static_cast<CWnd&>(*m_frame->Find<CDlgMultiViewStage>())
+                                  : static_cast<CWnd&>(*m_frame->Find<CDlgViewStage>());
         ASSERT_TRUE(Activate(owner));
         EXPECT_EQ(AnswerWithKey(owner, c.type, c.key), c.answer);
         EXPECT_EQ(g_nAppMode, c.multiView ? 2 : 1) << "the key reached the window behind the box";
@@ -189,22 +190,22 @@ TEST_F(FrameInputX11, ACtrlShortcutTypedWhileTheProgramIsBusyStillCounts)
 {
     ShowOnStage(PatternImage(120, 90));
     CutTwoClickRange(Stage(), 5, 5, 40, 30);
-    CDlgClipWindow* clip = m_frame->m_pClipWindow[0];
+    CDlgClipWindow* clip = m_frame->Find<CDlgClipWindow>(0);
     ASSERT_NE(clip, nullptr);
     ASSERT_TRUE(ShowAndWaitMapped(*clip));
     ASSERT_TRUE(Activate(*clip));
     // The event loop does not run while the person types Ctrl+Q: the program
     // reads the Q only after Ctrl is up again, as when it is busy.
     m_person.Key("q", {QStringLiteral("Control_L")});
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pClipWindow[0] == nullptr; }, kDeadlineMs))
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgClipWindow>(0) == nullptr; }, kDeadlineMs))
         << "Ctrl+Q did not close the clip window";
 }
 
 TEST_F(FrameInputX11, OneWheelNotchOverTheGridInTheBackgroundIsOnePage)
 {
     ShowFolderOfPictures(600);
-    CDlgMultiViewStage& stage = *m_frame->GetMultiViewStage();
-    CDlgMultiControlWindow& panel = *m_frame->GetMultiControlWindow();
+    CDlgMultiViewStage& stage = *m_frame->Find<CDlgMultiViewStage>();
+    CDlgMultiControlWindow& panel = *m_frame->Find<CDlgMultiControlWindow>();
     const int step = stage.Grid().GetScrollStep(stage.ViewMode(), stage.List().GetCapacity());
     ASSERT_GT(step, 0);
     ASSERT_LT(stage.Scroll().Last() + 2 * step, 600) << "two pages must fit after the first";
@@ -223,7 +224,7 @@ TEST_F(FrameInputX11, OneWheelNotchOverTheGridInTheBackgroundIsOnePage)
 TEST_F(FrameInputX11, TheOverwriteQuestionOfADropCopyTakesItsClicksAndTyping)
 {
     const QString folder = ShowFolderOfPictures(3);
-    CDlgMultiViewStage& stage = *m_frame->GetMultiViewStage();
+    CDlgMultiViewStage& stage = *m_frame->Find<CDlgMultiViewStage>();
     const QString source = m_dir.filePath(QStringLiteral("p000.png"));
     ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/p001.png"), source));
 

@@ -59,7 +59,7 @@ protected:
     }
     void Press(int button)
     {
-        m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     }
     // After a switch: the frame is left maximised where it was and the
     // stage of the new mode fills it (or the frame gave up either).
@@ -80,7 +80,7 @@ TEST_F(FrameModeSizeX11, AMaximisedFrameStaysMaximisedAcrossModeSwitches)
 {
     const QString path = m_dir.filePath(QStringLiteral("p.png"));
     ASSERT_TRUE(PatternImage(300, 200).save(path));
-    CDlgViewStage& stage = *m_frame->GetViewStage();
+    CDlgViewStage& stage = *m_frame->Find<CDlgViewStage>();
     ASSERT_EQ(stage.RequestOpenImageFile(path), 1);
 
     m_frame->ShowWindow(SW_MAXIMIZE);
@@ -94,10 +94,10 @@ TEST_F(FrameModeSizeX11, AMaximisedFrameStaysMaximisedAcrossModeSwitches)
     // The first multi view asks for a folder: its box is answered.
     ScriptedMessageBoxes boxes;
     Press(IDC_MODE_TO_MULTI);
-    ASSERT_NE(m_frame->GetMultiViewStage(), nullptr);
+    ASSERT_NE(m_frame->Find<CDlgMultiViewStage>(), nullptr);
     {
         SCOPED_TRACE("multi view");
-        ExpectKeptMaximised(*m_frame->GetMultiViewStage(), maximised);
+        ExpectKeptMaximised(*m_frame->Find<CDlgMultiViewStage>(), maximised);
     }
     Press(IDC_MODE_TO_CLIP);
     {

@@ -51,23 +51,19 @@ public:
 
 StandInStage* g_stage = nullptr;
 
-CWnd* StageOf(const CMainFrame&, int)
-{
-    return g_stage->GetSafeHwnd() ? g_stage : nullptr;
-}
-
 void CloseStage(CMainFrame&, int)
 {
     g_stage->DestroyWindow();
 }
 
-constexpr FrameWindowRow kRows[] = {{AppWindow::ViewStage, 130, 1, StageOf, CloseStage}};
+constexpr FrameWindowRow kRows[] = {{AppWindow::ViewStage, 130, 1, nullptr, CloseStage}};
 
 class FrameStageCommandsGui : public testing::Test {
 protected:
     void SetUp() override
     {
         g_stage = &m_stage;
+        m_frame.Hold(AppWindow::ViewStage, 0, &m_stage);
         ClearTransformState();
         ASSERT_TRUE(m_stage.CreateEx(0, QStringLiteral("stage"), WS_POPUP, RECT{0, 0, 40, 30}, nullptr, 0));
     }

@@ -1,6 +1,7 @@
 // The frame's window table: the state questions and the close order come
-// from its rows.
+// from its rows, over the windows the frame holds.
 #include "app/main_frame.h"
+#include "clip/control_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@ struct TableWindows {
     std::vector<std::pair<AppWindow, int>> closed;
 };
 TableWindows* g_windows = nullptr;
-
-CWnd* PanelOf(const CMainFrame&, int)
-{
-    return g_windows->panel.GetSafeHwnd() ? &g_windows->panel : nullptr;
-}
-
-CWnd* ClipOf(const CMainFrame&, int index)
-{
-    return g_windows->clips[index].GetSafeHwnd() ? &g_windows->clips[index] : nullptr;
-}
 
 void ClosePanel(CMainFrame&, int index)
 {
@@ -37,8 +28,8 @@ void CloseClip(CMainFrame&, int index)
 }
 
 constexpr FrameWindowRow kRows[] = {
-    {AppWindow::ClipWindow, 166, 3, ClipOf, CloseClip},
-    {AppWindow::ControlPanel, 134, 1, PanelOf, ClosePanel},
+    {AppWindow::ClipWindow, 166, 3, nullptr, CloseClip},
+    {AppWindow::ControlPanel, 134, 1, nullptr, ClosePanel},
 };
 
 bool CreatePopup(CWnd& w)
@@ -50,6 +41,13 @@ class FrameWindowTableGui : public testing::Test {
 protected:
     void SetUp() override { g_windows = &m_windows; }
     void TearDown() override { g_windows = nullptr; }
+    // The frame holds the test's windows in their places.
+    void HoldAll(CMainFrame& frame)
+    {
+        frame.Hold(AppWindow::ControlPanel, 0, &m_windows.panel);
+        for (int i = 0; i < 3; ++i)
+            frame.Hold(AppWindow::ClipWindow, i, &m_windows.clips[i]);
+    }
     TableWindows m_windows;
 };
 
@@ -58,6 +56,7 @@ protected:
 TEST_F(FrameWindowTableGui, TheStateQuestionsReadTheRows)
 {
     CMainFrame frame(kRows);
+    HoldAll(frame);
     ASSERT_TRUE(CreatePopup(m_windows.panel));
     ASSERT_TRUE(CreatePopup(m_windows.clips[1]));
 
@@ -77,6 +76,7 @@ TEST_F(FrameWindowTableGui, TheStateQuestionsReadTheRows)
 TEST_F(FrameWindowTableGui, ClosingAllFollowsTheRowsInOrder)
 {
     CMainFrame frame(kRows);
+    HoldAll(frame);
     ASSERT_TRUE(CreatePopup(m_windows.panel));
     ASSERT_TRUE(CreatePopup(m_windows.clips[2]));
     frame.DestroyAllWindows();
@@ -86,4 +86,20 @@ TEST_F(FrameWindowTableGui, ClosingAllFollowsTheRowsInOrder)
     EXPECT_EQ(m_windows.closed, expected);
     EXPECT_EQ(frame.Window(AppWindow::ControlPanel), nullptr);
     EXPECT_EQ(frame.ClipWindow(2), nullptr);
+}
+
+TEST_F(FrameWindowTableGui, TheLookupAnswersOnlyAWindowOfItsClassInItsPlace)
+{
+    CMainFrame frame(kRows);
+    HoldAll(frame);
+    // A stand-in in the control panel's place is held, but is no control panel.
+    EXPECT_EQ(frame.Held(AppWindow::ControlPanel), &m_windows.panel);
+    EXPECT_EQ(frame.Find<CDlgControlWindow>(), nullptr);
+    // Places beyond a kind's count do not exist.
+    CWnd extra;
+    frame.Hold(AppWindow::ClipWindow, kClipWindowCount, &extra);
+    frame.Hold(AppWindow::ViewStage, 1, &extra);
+    EXPECT_EQ(frame.Held(AppWindow::ClipWindow, kClipWindowCount), nullptr);
+    EXPECT_EQ(frame.Held(AppWindow::ViewStage, 1), nullptr);
+    EXPECT_EQ(frame.Held(AppWindow::ClipWindow, -1), nullptr);
 }

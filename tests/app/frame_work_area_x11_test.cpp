@@ -44,7 +44,7 @@ protected:
         PumpQueued();  // the frame's place, as the window manager chose it
         const QString picture = m_dir.filePath(QStringLiteral("tall.png"));
         ASSERT_TRUE(PatternImage(800, 2400).save(picture));
-        ASSERT_NE(m_frame->GetViewStage()->RequestOpenImageFile(picture), 0);
+        ASSERT_NE(m_frame->Find<CDlgViewStage>()->RequestOpenImageFile(picture), 0);
         // The picture is taller than the screen: the frame grows to the bottom of the work area.
         const LONG screenBottom = QueryScreenRect().bottom;
         ASSERT_TRUE(PumpUntil([&] { return FrameRect().bottom >= screenBottom - 1; }))
@@ -72,7 +72,7 @@ protected:
     RECT StageRect()
     {
         RECT r{};
-        m_frame->GetViewStage()->GetWindowRect(&r);
+        m_frame->Find<CDlgViewStage>()->GetWindowRect(&r);
         return r;
     }
 

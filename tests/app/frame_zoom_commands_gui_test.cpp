@@ -32,7 +32,7 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     bool Enabled(UINT id) const { return m_frame->QueryCommandState(id).enabled; }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     // Client pixels per image pixel across.

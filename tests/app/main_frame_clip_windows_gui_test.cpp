@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(picture.save(path));
         return path;
     }
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     bool Enabled(UINT id) const { return m_frame->QueryCommandState(id).enabled; }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
 
@@ -59,9 +59,9 @@ TEST_F(MainFrameClipWindowsGui, ACutRangeOpensTheClipWindowOfItsSlotAndItsComman
 
     CutRange(5, 5, 40, 30);
     CutRange(50, 40, 70, 60);
-    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
-    ASSERT_NE(m_frame->m_pClipWindow[1], nullptr);
-    EXPECT_EQ(m_frame->ClipWindow(1), m_frame->m_pClipWindow[1]->GetSafeHwnd());
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(1), nullptr);
+    EXPECT_EQ(m_frame->ClipWindow(1), m_frame->Find<CDlgClipWindow>(1)->GetSafeHwnd());
     EXPECT_EQ(m_frame->FindClipWindowIndex(m_frame->ClipWindow(1)), 1);
     EXPECT_EQ(m_frame->CountClipWindows(), 2);
     EXPECT_TRUE(Enabled(ClipWindowCommandOf(1)));
@@ -85,8 +85,8 @@ TEST_F(MainFrameClipWindowsGui, ACutRangeOpensTheClipWindowOfItsSlotAndItsComman
 TEST_F(MainFrameClipWindowsGui, TheMultiViewHidesTheClipWindowsAndClipModeShowsThem)
 {
     CutRange(5, 5, 40, 30);
-    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
-    CWnd& clip = *m_frame->m_pClipWindow[0];
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
+    CWnd& clip = *m_frame->Find<CDlgClipWindow>(0);
     ASSERT_TRUE(PumpUntil([&] { return clip.IsWindowVisible(); }));
     m_frame->SendMessage(WM_FRAME_SET_MODE, kFrameModeMultiViewStage);
     EXPECT_FALSE(clip.IsWindowVisible());
@@ -105,9 +105,9 @@ TEST_F(MainFrameClipWindowsGui, ABitmapCopiedToTheClipboardIsPastedAsTheStagesNe
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), pixels);
 
     // Not while a selection runs; then the paste command loads it.
-    m_frame->GetControlWindow()->m_bSelectionOn = 1;
+    m_frame->Find<CDlgControlWindow>()->m_bSelectionOn = 1;
     EXPECT_FALSE(Enabled(ID_EDIT_PASTE_IMAGE));
-    m_frame->GetControlWindow()->m_bSelectionOn = 0;
+    m_frame->Find<CDlgControlWindow>()->m_bSelectionOn = 0;
     ASSERT_TRUE(Enabled(ID_EDIT_PASTE_IMAGE));
     {
         // Not while the print dialog is open.
@@ -134,12 +134,12 @@ TEST_F(MainFrameClipWindowsGui, ABitmapCopiedToTheClipboardIsPastedAsTheStagesNe
 TEST_F(MainFrameClipWindowsGui, PastingAClipBackWhileASelectionRunsEndsTheSelectionAndLoadsTheClip)
 {
     CutRange(5, 5, 40, 30);
-    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
-    CDlgClipWindow& clip = *m_frame->m_pClipWindow[0];
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
+    CDlgClipWindow& clip = *m_frame->Find<CDlgClipWindow>(0);
     const SIZE clipped = clip.ShownSize();  // a small clip is shown at its own size
     ASSERT_GT(clipped.cx, 0);
     // A range selection runs again in the control panel.
-    CDlgControlWindow& panel = *m_frame->GetControlWindow();
+    CDlgControlWindow& panel = *m_frame->Find<CDlgControlWindow>();
     panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_TWO_CLICK_RANGE, BN_CLICKED), 0);
     ASSERT_TRUE(m_frame->IsSelectionOn());
 
@@ -148,7 +148,7 @@ TEST_F(MainFrameClipWindowsGui, PastingAClipBackWhileASelectionRunsEndsTheSelect
     EXPECT_EQ(Stage().Image().dup1Width, clipped.cx);
     EXPECT_EQ(std::abs(Stage().Image().dup1Height), clipped.cy);
     EXPECT_EQ(Stage().Image().path.Name(), QStringLiteral("clipboard.bmp"));
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->m_pClipWindow[0] == nullptr; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgClipWindow>(0) == nullptr; }));
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     CloseClipboard();
@@ -162,7 +162,7 @@ TEST_F(MainFrameClipWindowsGui, TheClipHistoryRunsModallyOnceAndTheFrameKnowsIt)
     QTimer inside;
     inside.setInterval(10);
     QObject::connect(&inside, &QTimer::timeout, [&] {
-        CDialog* dialog = static_cast<CDialog*>(m_frame->m_pClipHistory);
+        CDialog* dialog = static_cast<CDialog*>(m_frame->Find<CDlgClipHistory>());
         if (!dialog || !dialog->GetSafeHwnd())
             return;
         inside.stop();
@@ -184,7 +184,7 @@ TEST_F(MainFrameClipWindowsGui, AFrameClosingWhileTheHistoryRunsEndsItAndSavesWh
     QTimer inside;
     inside.setInterval(10);
     QObject::connect(&inside, &QTimer::timeout, [&] {
-        CDialog* dialog = static_cast<CDialog*>(m_frame->m_pClipHistory);
+        CDialog* dialog = static_cast<CDialog*>(m_frame->Find<CDlgClipHistory>());
         if (!dialog || !dialog->GetSafeHwnd())
             return;
         inside.stop();
@@ -195,7 +195,7 @@ TEST_F(MainFrameClipWindowsGui, AFrameClosingWhileTheHistoryRunsEndsItAndSavesWh
     inside.start();
     m_frame->SendMessage(WM_FRAME_OPEN_CLIP_HISTORY);
     EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }));
-    EXPECT_EQ(m_frame->m_pClipHistory, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgClipHistory>(), nullptr);
     const QByteArray cfg = ReadBytes(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
     EXPECT_TRUE(cfg.contains("\nClipHistoryProtect = 1")) << cfg.constData();
 }
@@ -203,8 +203,8 @@ TEST_F(MainFrameClipWindowsGui, AFrameClosingWhileTheHistoryRunsEndsItAndSavesWh
 TEST_F(MainFrameClipWindowsGui, CtrlQReachesTheClipWindowThatTakesTheKeyWhateverWindowTheToolkitCallsActive)
 {
     CutRange(5, 5, 40, 30);
-    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
-    QWidget* clip = m_frame->m_pClipWindow[0]->GetWidget();
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
+    QWidget* clip = m_frame->Find<CDlgClipWindow>(0)->GetWidget();
     // The toolkit still names the frame active, as it can for a moment after
     // the desktop gave a new clip window the focus.
     m_frame->SetActiveWindow();

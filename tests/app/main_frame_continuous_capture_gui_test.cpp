@@ -29,7 +29,7 @@ class MainFrameContinuousCapture : public FrameAppTest { };
 
 TEST_F(MainFrameContinuousCapture, ThePanelsRequestRunsTheDialogWhileTheFrameKeepsIt)
 {
-    CDlgControlWindow* panel = m_frame->GetControlWindow();
+    CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
     ASSERT_NE(panel, nullptr);
     panel->SendMessage(WM_CLIPCTL_UPDATE_CONTCAP_BUTTON, 1);
     EXPECT_TRUE(panel->GetDlgItem(IDC_PANEL_CONTINUE_CAPTURE)->IsWindowEnabled());
@@ -44,9 +44,11 @@ TEST_F(MainFrameContinuousCapture, ThePanelsRequestRunsTheDialogWhileTheFrameKee
     QTimer probe;
     probe.setSingleShot(true);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        PumpUntil(
-            [&] { return m_frame->m_pContinueCapture && m_frame->m_pContinueCapture->IsWindowVisible(); });
-        seen = m_frame->m_pContinueCapture;
+        PumpUntil([&] {
+            return m_frame->Find<CDlgContinueCapture>() &&
+                m_frame->Find<CDlgContinueCapture>()->IsWindowVisible();
+        });
+        seen = m_frame->Find<CDlgContinueCapture>();
         if (!seen)
             return;
         visible = seen->IsWindowVisible();
@@ -68,7 +70,7 @@ TEST_F(MainFrameContinuousCapture, ThePanelsRequestRunsTheDialogWhileTheFrameKee
     EXPECT_NE(kept, nullptr);
     EXPECT_EQ(again, 0);
     EXPECT_EQ(topAfterActivation, kept);
-    EXPECT_EQ(m_frame->m_pContinueCapture, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContinueCapture>(), nullptr);
     EXPECT_FALSE(GetWindowListHost().continuousDialogTitle);
 }
 
@@ -88,10 +90,10 @@ TEST_F(MainFrameContinuousCapture, TheStageKeepsItsPictureWhenTheDialogIsLeft)
     QTimer probe;
     probe.setSingleShot(true);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        PumpUntil([&] { return m_frame->m_pContinueCapture != nullptr; });
+        PumpUntil([&] { return m_frame->Find<CDlgContinueCapture>() != nullptr; });
         heldWhileOpen = stage->HasImage();
-        if (m_frame->m_pContinueCapture)
-            m_frame->m_pContinueCapture->SendMessage(WM_COMMAND, IDCANCEL);
+        if (m_frame->Find<CDlgContinueCapture>())
+            m_frame->Find<CDlgContinueCapture>()->SendMessage(WM_COMMAND, IDCANCEL);
     });
     probe.start(0);
     EXPECT_EQ(m_frame->SendMessage(WM_FRAME_CONTINUE_CAPTURE), 1);

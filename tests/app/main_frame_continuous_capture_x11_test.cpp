@@ -71,7 +71,7 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
     start.setSingleShot(true);
     watch.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [&] {
-        CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+        CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
         if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
             return;
         // Time stands still for the run: after the first frame it waits for
@@ -81,7 +81,7 @@ TEST_F(ContinuousCaptureFrameX11, TheMinimiseButtonTakesTheFrameAwayAndAStopBrin
         MouseClick(dialog->GetDlgItem(IDOK)->GetWidget(), QPoint(4, 4));  // the run, till the stop
     });
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+        CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
         // Looked at again later while the start is still on its way (its first wait pumps here).
         if (!dialog->IsRunning()) {
             watch.start(50);
@@ -147,7 +147,7 @@ TEST_F(ContinuousCaptureFrameX11, ARunThatGoesOnToTheMultiViewShowsItsFolderTher
     QTimer start;
     start.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [&] {
-        CDlgContinueCapture* dialog = m_frame->m_pContinueCapture;
+        CDlgContinueCapture* dialog = m_frame->Find<CDlgContinueCapture>();
         if (!dialog || !PumpUntil([&] { return dialog->IsWindowVisible() == TRUE; }))
             return;
         offered = dialog->GetDlgItem(IDC_CC_GOTO_MULTI)->IsWindowEnabled() == TRUE;
@@ -160,7 +160,7 @@ TEST_F(ContinuousCaptureFrameX11, ARunThatGoesOnToTheMultiViewShowsItsFolderTher
     EXPECT_TRUE(offered);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("連続キャプチャ終了しました")});
     EXPECT_TRUE(PumpUntil([&] { return m_frame->AppMode() == 2; }));
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
     ASSERT_NE(panel, nullptr);
     QString requested = panel->RequestedFolder();
     RemoveTrailingBackslash(requested);

@@ -35,7 +35,7 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     bool Enabled() const { return m_frame->QueryCommandState(ID_EDIT_COLOR_ADJUST).enabled; }
     // As the menu sends it: dropped while its rule is false.
     void Command() { m_frame->SendMessage(WM_COMMAND, ID_EDIT_COLOR_ADJUST, 0); }
@@ -44,7 +44,7 @@ protected:
     int ShownRed() { return qRed(Stage().GetDlgItem(IDC_STAGE_SURFACE)->GetSurface()->pixel(21, 16)); }
     void SetRed(const QString& text)
     {
-        CDlgContrast* d = m_frame->m_pContrast;
+        CDlgContrast* d = m_frame->Find<CDlgContrast>();
         QWidget* box = d->GetDlgItem(IDC_CONTRAST_VALUE_RED)->GetWidget();
         box->activateWindow();
         box->setFocus();
@@ -61,19 +61,19 @@ TEST_F(MainFrameContrastGui, TheCommandOpensAndClosesTheDialogAndTheAdjustment)
 {
     EXPECT_FALSE(Enabled());  // no image
     Command();
-    EXPECT_EQ(m_frame->m_pContrast, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContrast>(), nullptr);
 
     OpenPicture();
     EXPECT_TRUE(Enabled());
     AppSettings.LinkRed = AppSettings.LinkGreen = AppSettings.LinkBlue = 0;
     AppSettings.ContrastDlgPosX = AppSettings.ContrastDlgPosY = -1;
     Command();
-    ASSERT_NE(m_frame->m_pContrast, nullptr);
-    EXPECT_TRUE(m_frame->m_pContrast->IsWindowVisible());
-    EXPECT_EQ(m_frame->Window(AppWindow::ColorAdjust), m_frame->m_pContrast->GetSafeHwnd());
+    ASSERT_NE(m_frame->Find<CDlgContrast>(), nullptr);
+    EXPECT_TRUE(m_frame->Find<CDlgContrast>()->IsWindowVisible());
+    EXPECT_EQ(m_frame->Window(AppWindow::ColorAdjust), m_frame->Find<CDlgContrast>()->GetSafeHwnd());
     EXPECT_TRUE(Adjusting());
     RECT dialog{}, stage{};
-    m_frame->m_pContrast->GetWindowRect(&dialog);
+    m_frame->Find<CDlgContrast>()->GetWindowRect(&dialog);
     Stage().GetWindowRect(&stage);
     EXPECT_EQ(dialog.left, stage.left);
     EXPECT_EQ(dialog.top, stage.top);
@@ -81,9 +81,9 @@ TEST_F(MainFrameContrastGui, TheCommandOpensAndClosesTheDialogAndTheAdjustment)
     SetRed(QStringLiteral("30"));
     EXPECT_EQ(ShownRed(), kGrey + 30);
 
-    QPointer<QWidget> widget = m_frame->m_pContrast->GetWidget();
+    QPointer<QWidget> widget = m_frame->Find<CDlgContrast>()->GetWidget();
     Command();
-    EXPECT_EQ(m_frame->m_pContrast, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContrast>(), nullptr);
     EXPECT_EQ(m_frame->Window(AppWindow::ColorAdjust), nullptr);
     EXPECT_FALSE(Adjusting());
     EXPECT_EQ(ShownRed(), kGrey + 30);  // the adjusted picture stays
@@ -92,8 +92,8 @@ TEST_F(MainFrameContrastGui, TheCommandOpensAndClosesTheDialogAndTheAdjustment)
 
     // Open again: the dialog shows what the stage holds.
     Command();
-    ASSERT_NE(m_frame->m_pContrast, nullptr);
-    EXPECT_EQ(m_frame->m_pContrast->Values(), (ContrastValues{30, 0, 0}));
+    ASSERT_NE(m_frame->Find<CDlgContrast>(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContrast>()->Values(), (ContrastValues{30, 0, 0}));
     EXPECT_EQ(ShownRed(), kGrey + 30);
 }
 
@@ -106,8 +106,8 @@ TEST_F(MainFrameContrastGui, EscAndTheModeBarsCancelCloseItThroughTheFrame)
     for (bool esc : {true, false}) {
         SCOPED_TRACE(esc ? "Esc" : "cancel");
         Command();
-        ASSERT_NE(m_frame->m_pContrast, nullptr);
-        CDlgContrast* dialog = m_frame->m_pContrast;
+        ASSERT_NE(m_frame->Find<CDlgContrast>(), nullptr);
+        CDlgContrast* dialog = m_frame->Find<CDlgContrast>();
         QPointer<QWidget> widget = dialog->GetWidget();
         if (esc) {
             QWidget* box = dialog->GetDlgItem(IDC_CONTRAST_VALUE_GREEN)->GetWidget();
@@ -117,7 +117,7 @@ TEST_F(MainFrameContrastGui, EscAndTheModeBarsCancelCloseItThroughTheFrame)
         } else {
             EXPECT_EQ(m_frame->SendMessage(WM_FRAME_CANCEL_CONTRAST), 1);
         }
-        EXPECT_EQ(m_frame->m_pContrast, nullptr);
+        EXPECT_EQ(m_frame->Find<CDlgContrast>(), nullptr);
         EXPECT_FALSE(Adjusting());
         // Its window is gone; the object goes once its handler has returned
         // (the sanitizer watches that nothing uses it after).
@@ -130,10 +130,10 @@ TEST_F(MainFrameContrastGui, ClearingTheStageClosesIt)
 {
     OpenPicture();
     Command();
-    ASSERT_NE(m_frame->m_pContrast, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgContrast>(), nullptr);
     ScriptedMessageBoxes boxes({IDYES}, IDYES);
     m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW_IMAGE, 0);
-    EXPECT_EQ(m_frame->m_pContrast, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContrast>(), nullptr);
     EXPECT_FALSE(Adjusting());
 }
 
@@ -141,23 +141,12 @@ TEST_F(MainFrameContrastGui, TheFrameEndsWithTheDialogOpen)
 {
     OpenPicture();
     Command();
-    ASSERT_NE(m_frame->m_pContrast, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgContrast>(), nullptr);
     m_frame->SendMessage(WM_CLOSE);
-    EXPECT_EQ(m_frame->m_pContrast, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgContrast>(), nullptr);
 }
 
 // The rule alone: image commands, and never with the measure panel open.
-CDlgViewStage* g_stage = nullptr;
-CWnd* g_measure = nullptr;
-
-CWnd* StageOf(const CMainFrame&, int)
-{
-    return g_stage;
-}
-CWnd* MeasureOf(const CMainFrame&, int)
-{
-    return g_measure;
-}
 void CloseNothing(CMainFrame&, int)
 {
 }
@@ -165,23 +154,21 @@ void CloseNothing(CMainFrame&, int)
 TEST_F(MainFrameContrastGui, TheMeasurePanelDisablesIt)
 {
     OpenPicture();
-    g_stage = &Stage();
     const FrameWindowRow rows[] = {
-        {AppWindow::ViewStage, 130, 1, StageOf, CloseNothing},
-        {AppWindow::Measure, 343, 1, MeasureOf, CloseNothing},
+        {AppWindow::ViewStage, 130, 1, nullptr, CloseNothing},
+        {AppWindow::Measure, 343, 1, nullptr, CloseNothing},
     };
     CMainFrame probe{rows};
-    probe.m_pViewStage = &Stage();
+    probe.Hold(AppWindow::ViewStage, 0, &Stage());
     EXPECT_TRUE(probe.QueryCommandState(ID_EDIT_COLOR_ADJUST).enabled);
     CWnd measure;
     ASSERT_TRUE(measure.CreateEx(0, QStringLiteral("measure"), WS_POPUP, RECT{0, 0, 20, 20}, nullptr, 0));
-    g_measure = &measure;
+    probe.Hold(AppWindow::Measure, 0, &measure);
     EXPECT_FALSE(probe.QueryCommandState(ID_EDIT_COLOR_ADJUST).enabled);
     probe.WindowProc(WM_COMMAND, ID_EDIT_COLOR_ADJUST, 0);
-    EXPECT_EQ(probe.m_pContrast, nullptr);
-    g_measure = nullptr;
-    g_stage = nullptr;
-    probe.m_pViewStage = nullptr;
+    EXPECT_EQ(probe.Find<CDlgContrast>(), nullptr);
+    probe.Hold(AppWindow::Measure, 0, nullptr);
+    probe.Hold(AppWindow::ViewStage, 0, nullptr);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ protected:
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            CDialog* dialog = id == ID_OPTION_EXIF_VIEW ? static_cast<CDialog*>(m_frame->m_pOptionExif)
-                                                        : static_cast<CDialog*>(m_frame->m_pOptionExifClear);
+            CDialog* dialog = id == ID_OPTION_EXIF_VIEW
+                ? static_cast<CDialog*>(m_frame->Find<CDlgOpOptionExif>())
+                : static_cast<CDialog*>(m_frame->Find<CDlgOpOptionExifClear>());
             if (!dialog || !dialog->GetSafeHwnd())
                 return;
             poll.stop();
@@ -66,9 +67,9 @@ TEST_F(MainFrameExifSettingsGui, TheCommandsWaitForFilesAndTheClearSettingsLeave
     ASSERT_TRUE(picture.save(folder + QStringLiteral("/a.png")));
     PumpQueued();
     EXPECT_FALSE(Enabled(ID_OPTION_EXIF_VIEW));
-    m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
     EXPECT_FALSE(Enabled(ID_OPTION_EXIF_CLEAR));  // no file listed yet
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
@@ -85,7 +86,7 @@ TEST_F(MainFrameExifSettingsGui, TheCommandsWaitForFilesAndTheClearSettingsLeave
         1);
     EXPECT_EQ(okText, QStringLiteral("OK"));
     EXPECT_EQ(g_nExifClearResult, 10);
-    EXPECT_EQ(m_frame->m_pOptionExifClear, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgOpOptionExifClear>(), nullptr);
 
     g_nExifClearResult = 2;  // as the clear button asks
     EXPECT_EQ(RunCommand(ID_OPTION_EXIF_CLEAR,
@@ -98,5 +99,5 @@ TEST_F(MainFrameExifSettingsGui, TheCommandsWaitForFilesAndTheClearSettingsLeave
     EXPECT_EQ(g_nExifClearResult, 11);
 
     EXPECT_EQ(RunCommand(ID_OPTION_EXIF_VIEW, [&](CDialog& d) { d.SendMessage(WM_CLOSE); }), 1);
-    EXPECT_EQ(m_frame->m_pOptionExif, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgOpOptionExif>(), nullptr);
 }

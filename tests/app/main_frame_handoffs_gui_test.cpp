@@ -42,7 +42,7 @@ protected:
     }
     void Press(int button)
     {
-        m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+        m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     }
     // A folder of three pictures, shown by the multi view; back in clip mode afterwards.
     QString ShowFolderInMultiView()
@@ -52,13 +52,13 @@ protected:
         for (const char* name : {"a.png", "b.png", "c.png"})
             EXPECT_TRUE(PatternImage(40, 30).save(folder + QLatin1Char('/') + QString::fromLatin1(name)));
         Press(IDC_MODE_TO_MULTI);
-        CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
+        CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
         EXPECT_TRUE(panel && panel->SwitchToFolder(folder, false, false));
         EXPECT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
         Press(IDC_MODE_TO_CLIP);
         return folder;
     }
-    CThumbnailList& Shown() { return m_frame->GetMultiViewStage()->List(); }
+    CThumbnailList& Shown() { return m_frame->Find<CDlgMultiViewStage>()->List(); }
 };
 
 }  // namespace
@@ -67,7 +67,7 @@ TEST_F(MainFrameHandoffsGui, SavesIntoTheShownFolderAppearInTheMultiView)
 {
     const QString folder = ShowFolderInMultiView();
     ASSERT_EQ(Shown().GetFileCount(), 3);
-    CDlgViewStage& stage = *m_frame->GetViewStage();
+    CDlgViewStage& stage = *m_frame->Find<CDlgViewStage>();
     const QString elsewhere = m_dir.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(PatternImage(120, 90).save(elsewhere));
     ASSERT_EQ(stage.RequestOpenImageFile(elsewhere), 1);
@@ -97,11 +97,11 @@ TEST_F(MainFrameHandoffsGui, SavesIntoTheShownFolderAppearInTheMultiView)
         stage.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
         stage.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     }
-    ASSERT_NE(m_frame->m_pClipWindow[0], nullptr);
+    ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
     {
         ScriptedFileDialogs files({ChosenPath(folder + QStringLiteral("/clip.png"))});
         ScriptedMessageBoxes boxes;
-        m_frame->m_pClipWindow[0]->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLIP_SAVE, BN_CLICKED), 0);
+        m_frame->Find<CDlgClipWindow>(0)->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CLIP_SAVE, BN_CLICKED), 0);
         EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(u'|').toStdString();
     }
     EXPECT_EQ(Shown().GetFileCount(), 5);
@@ -124,9 +124,9 @@ TEST_F(MainFrameHandoffsGui, AFolderGivenBeforeTheFirstRunMessageIsDueNeedsNoMes
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(PatternImage(8, 8).save(folder + QStringLiteral("/a.png")));
     Press(IDC_MODE_TO_MULTI);
-    ASSERT_TRUE(m_frame->GetMultiControlWindow()->SwitchToFolder(folder, false, false));
+    ASSERT_TRUE(m_frame->Find<CDlgMultiControlWindow>()->SwitchToFolder(folder, false, false));
     // The first-run timer's time has come.
-    m_frame->GetMultiControlWindow()->SendMessage(WM_TIMER, IDT_MULTICTL_FIRST_RUN);
+    m_frame->Find<CDlgMultiControlWindow>()->SendMessage(WM_TIMER, IDT_MULTICTL_FIRST_RUN);
     PumpQueued();
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join(u'|').toStdString();
     EXPECT_EQ(m_frame->Window(AppWindow::FolderTree), nullptr);
@@ -142,8 +142,8 @@ TEST_F(MainFrameHandoffsGui, AnExifClearShowsItsFileInTheExifWindowOpeningIt)
     ASSERT_TRUE(
         ExifBuilder().Ascii(ExifBuilder::Ifd0, 271, "Maker").WriteTo(folder + QStringLiteral("/a.jpg")));
     Press(IDC_MODE_TO_MULTI);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
     ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
     stage->SetFocusPosition(0);

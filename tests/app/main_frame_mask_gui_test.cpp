@@ -32,7 +32,7 @@ protected:
 TEST_F(MainFrameMaskGui, TheCommandWaitsForTheMultiViewsMaskData)
 {
     ASSERT_NE(FindFrameCommand(ID_VIEW_THUMB_MASK), nullptr);
-    EXPECT_EQ(m_frame->GetMultiViewStage(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgMultiViewStage>(), nullptr);
     EXPECT_FALSE(m_frame->QueryCommandState(ID_VIEW_THUMB_MASK).enabled);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_THUMB_MASK, 0);  // dropped: no dialog runs
     EXPECT_EQ(m_frame->Window(AppWindow::MaskDialog), nullptr);
@@ -47,9 +47,9 @@ TEST_F(MainFrameMaskGui, ALoadedFolderWithFinishedMaskDataRunsTheDialog)
         picture.fill(qRgb(40, 40, 200));
         ASSERT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(name)));
     }
-    m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
     ASSERT_TRUE(PumpUntil([&] { return stage->Mask().GetStatus() == CThumbMask::kDone; }));

@@ -31,11 +31,11 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     bool Enabled(UINT id) const { return m_frame->QueryCommandState(id).enabled; }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     void OpenPicture() { ASSERT_NE(Stage().RequestOpenImageFile(m_picture), 0); }
-    bool ControlPanelShown() { return m_frame->GetControlWindow()->IsWindowVisible(); }
+    bool ControlPanelShown() { return m_frame->Find<CDlgControlWindow>()->IsWindowVisible(); }
 
     QString m_picture;
 };
@@ -46,13 +46,13 @@ TEST_F(MainFrameMeasureGui, TheCommandOpensThePanelInTheControlPanelsPlace)
 {
     EXPECT_FALSE(Enabled(ID_VIEW_MEASURE));  // no image
     Command(ID_VIEW_MEASURE);
-    EXPECT_EQ(m_frame->GetMeasureWindow(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgMeasure>(), nullptr);
 
     OpenPicture();
     ASSERT_TRUE(Enabled(ID_VIEW_MEASURE));
     EXPECT_TRUE(Enabled(ID_EDIT_COLOR_ADJUST));
     Command(ID_VIEW_MEASURE);
-    CDlgMeasure* panel = m_frame->GetMeasureWindow();
+    CDlgMeasure* panel = m_frame->Find<CDlgMeasure>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsWindowVisible());
     EXPECT_EQ(m_frame->Window(AppWindow::Measure), panel->GetSafeHwnd());
@@ -65,7 +65,7 @@ TEST_F(MainFrameMeasureGui, TheCommandOpensThePanelInTheControlPanelsPlace)
 
     // The close button closes it through the frame.
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MEASURE_CLOSE, BN_CLICKED), 0);
-    EXPECT_EQ(m_frame->GetMeasureWindow(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgMeasure>(), nullptr);
     EXPECT_TRUE(ControlPanelShown());
     EXPECT_TRUE(Enabled(ID_EDIT_COLOR_ADJUST));
 }
@@ -74,10 +74,10 @@ TEST_F(MainFrameMeasureGui, TheStagePopUpOpensAndClosesIt)
 {
     OpenPicture();
     Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_MEASURE_DIALOG, 0), 0);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->GetMeasureWindow() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgMeasure>() != nullptr; }));
     EXPECT_TRUE(Stage().PopupState().measureOpen);
     Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_MEASURE_DIALOG, 0), 0);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->GetMeasureWindow() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgMeasure>() == nullptr; }));
     EXPECT_TRUE(ControlPanelShown());
 }
 
@@ -85,7 +85,7 @@ TEST_F(MainFrameMeasureGui, TheRuleWaitsForColourAdjustmentAndTransforms)
 {
     OpenPicture();
     Command(ID_EDIT_COLOR_ADJUST);
-    ASSERT_NE(m_frame->m_pContrast, nullptr);
+    ASSERT_NE(m_frame->Held(AppWindow::ColorAdjust), nullptr);
     EXPECT_FALSE(Enabled(ID_VIEW_MEASURE));
     Command(ID_EDIT_COLOR_ADJUST);
     EXPECT_TRUE(Enabled(ID_VIEW_MEASURE));

@@ -41,7 +41,7 @@ protected:
         g_nAppMode = 1;
         FrameAppTest::TearDown();
     }
-    CDlgModeChoice& Bar() { return *m_frame->m_pModeChoice; }
+    CDlgModeChoice& Bar() { return *m_frame->Find<CDlgModeChoice>(); }
     void Press(int button) { Bar().SendMessage(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0); }
     bool Shown(AppWindow which) const
     {
@@ -58,15 +58,15 @@ protected:
 TEST_F(MainFrameMultiViewGui, TheModeBarSwitchesToTheMultiViewAndBackWithItsPanelShownAndHidden)
 {
     PumpQueued();
-    m_frame->SendMessage(WM_MOVE);                         // the frame tells its windows where it stands
-    EXPECT_EQ(m_frame->GetMultiControlWindow(), nullptr);  // made on the first switch
+    m_frame->SendMessage(WM_MOVE);  // the frame tells its windows where it stands
+    EXPECT_EQ(m_frame->Find<CDlgMultiControlWindow>(), nullptr);  // made on the first switch
     EXPECT_TRUE(Bar().GetDlgItem(IDC_MODE_TO_MULTI)->IsWindowEnabled());
-    const RECT clipPanel = RectOf(m_frame->GetControlWindow());
+    const RECT clipPanel = RectOf(m_frame->Find<CDlgControlWindow>());
 
     Press(IDC_MODE_TO_MULTI);
     EXPECT_EQ(g_nAppMode, 2);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(stage, nullptr);
     EXPECT_TRUE(Shown(AppWindow::MultiViewPanel));
@@ -98,8 +98,8 @@ TEST_F(MainFrameMultiViewGui, TheModeBarSwitchesToTheMultiViewAndBackWithItsPane
 
     // Once made, the same pair comes back.
     Press(IDC_MODE_TO_MULTI);
-    EXPECT_EQ(m_frame->GetMultiControlWindow(), panel);
-    EXPECT_EQ(m_frame->GetMultiViewStage(), stage);
+    EXPECT_EQ(m_frame->Find<CDlgMultiControlWindow>(), panel);
+    EXPECT_EQ(m_frame->Find<CDlgMultiViewStage>(), stage);
     EXPECT_TRUE(Shown(AppWindow::MultiViewPanel));
     EXPECT_TRUE(Shown(AppWindow::MultiViewStage));
     // The frame closes from the multi view with both (TearDown).
@@ -113,7 +113,7 @@ TEST_F(MainFrameMultiViewGui, ClipModesZoomAndOverviewComeBackFromTheMultiView)
     const QString png = m_dir.filePath(QStringLiteral("picture.png"));
     ASSERT_TRUE(picture.save(png));
     PumpQueued();
-    CDlgViewStage& clipStage = *m_frame->GetViewStage();
+    CDlgViewStage& clipStage = *m_frame->Find<CDlgViewStage>();
     ASSERT_NE(clipStage.RequestOpenImageFile(png), 0);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_IN, 0);
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_ZOOM_IN, 0);
@@ -152,8 +152,8 @@ TEST_F(MainFrameMultiViewGui, AFolderChosenInThePanelLoadsIntoTheStage)
     }
     PumpQueued();
     Press(IDC_MODE_TO_MULTI);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
 
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
@@ -182,8 +182,8 @@ TEST_F(MainFrameMultiViewGui, AHostileFolderLoadsToPlaceholdersAndTheProgramClos
     ASSERT_FALSE(hostile.isEmpty());
     PumpQueued();
     Press(IDC_MODE_TO_MULTI);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
 
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
@@ -208,8 +208,8 @@ TEST_F(MainFrameMultiViewGui, AHostileFolderLoadsToPlaceholdersAndTheProgramClos
 TEST_F(MainFrameMultiViewGui, TheApplicationOffersKeysToTheStageAndFeedsItsRubberBand)
 {
     Press(IDC_MODE_TO_MULTI);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_NE(stage, nullptr);
 
     // "2" is the stage's only while its window has the focus: pressed in the

@@ -43,9 +43,9 @@ protected:
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            COptionSheet* sheet = m_frame->m_pOptionContainer
-                ? static_cast<COptionSheet*>(m_frame->m_pOptionContainer)
-                : m_frame->m_pOptionContainerB;
+            COptionSheet* sheet = m_frame->Find<CDlgOpOptionContainer>()
+                ? static_cast<COptionSheet*>(m_frame->Find<CDlgOpOptionContainer>())
+                : m_frame->Find<CDlgOpOptionContainerB>();
             if (!sheet || !sheet->GetSafeHwnd())
                 return;
             poll.stop();
@@ -65,7 +65,7 @@ protected:
 TEST_F(MainFrameOptionsGui, ClipModeSheetAndWhatOkChanges)
 {
     EXPECT_TRUE(m_frame->QueryCommandState(ID_OPTION_OPTIONS).enabled);
-    CDlgControlWindow* panel = m_frame->GetControlWindow();
+    CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
     ASSERT_NE(panel, nullptr);
     AppSettings.ShowZoomDlg = 1;
     AppSettings.UseContinueCapture = 0;
@@ -79,13 +79,13 @@ TEST_F(MainFrameOptionsGui, ClipModeSheetAndWhatOkChanges)
     int pages = 0;
     EXPECT_EQ(RunCommand([&](COptionSheet& sheet) {
         pages = sheet.PageCount();
-        EXPECT_EQ(m_frame->m_pOptionContainerB, nullptr);
+        EXPECT_EQ(m_frame->Find<CDlgOpOptionContainerB>(), nullptr);
         Click(sheet.Page(0)->GetDlgItem(IDC_OPTBASIC_SHOW_ZOOM));
         Click(sheet.GetDlgItem(IDCANCEL));
     }),
         1);
     EXPECT_EQ(pages, 4);
-    EXPECT_EQ(m_frame->m_pOptionContainer, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgOpOptionContainer>(), nullptr);
     EXPECT_TRUE(m_frame->IsSkyWindowOpen());
     EXPECT_EQ(AppSettings.ShowZoomDlg, 1);
 
@@ -106,8 +106,8 @@ TEST_F(MainFrameOptionsGui, ClipModeSheetAndWhatOkChanges)
 TEST_F(MainFrameOptionsGui, MultiViewSheetHandsThePagingToTheStage)
 {
     ScriptedMessageBoxes firstRun;  // no folder is shown: the first-run message may come
-    m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(stage && stage->IsWindowVisible());
     EXPECT_TRUE(m_frame->QueryCommandState(ID_OPTION_OPTIONS).enabled);
     AppSettings.PageChangeRange = 2;
@@ -116,13 +116,13 @@ TEST_F(MainFrameOptionsGui, MultiViewSheetHandsThePagingToTheStage)
     int pages = 0;
     EXPECT_EQ(RunCommand([&](COptionSheet& sheet) {
         pages = sheet.PageCount();
-        EXPECT_EQ(m_frame->m_pOptionContainer, nullptr);
+        EXPECT_EQ(m_frame->Find<CDlgOpOptionContainer>(), nullptr);
         Click(sheet.Page(0)->GetDlgItem(IDC_OPTMULTI_HALF_PAGE));
         Click(sheet.GetDlgItem(IDOK));
     }),
         1);
     EXPECT_EQ(pages, 1);
-    EXPECT_EQ(m_frame->m_pOptionContainerB, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgOpOptionContainerB>(), nullptr);
     EXPECT_EQ(AppSettings.PageChangeRange, 1);
     EXPECT_EQ(stage->Grid().PageChangeRange(), 1);
 }

@@ -33,25 +33,25 @@ namespace {
 
 class MainFramePanelGui : public FrameAppTest {
 protected:
-    CDlgControlWindow& Panel() { return *m_frame->GetControlWindow(); }
+    CDlgControlWindow& Panel() { return *m_frame->Find<CDlgControlWindow>(); }
 };
 
 }  // namespace
 
 TEST_F(MainFramePanelGui, ThePanelOpensBeforeTheStageAtTheFramesLeftEdge)
 {
-    ASSERT_NE(m_frame->GetControlWindow(), nullptr);
+    ASSERT_NE(m_frame->Find<CDlgControlWindow>(), nullptr);
     EXPECT_TRUE(Panel().IsWindowVisible());
     EXPECT_EQ(m_frame->Window(AppWindow::ControlPanel), Panel().GetSafeHwnd());
 
     RECT frame{}, panel{}, stage{};
     m_frame->GetWindowRect(&frame);
     Panel().GetWindowRect(&panel);
-    m_frame->GetViewStage()->GetWindowRect(&stage);
+    m_frame->Find<CDlgViewStage>()->GetWindowRect(&stage);
     // The stage stands right of the panel, at the top of the frame's client
     // area; the panel stands below the mode bar there.
     RECT bar{};
-    m_frame->m_pModeChoice->GetWindowRect(&bar);
+    m_frame->Find<CDlgModeChoice>()->GetWindowRect(&bar);
     const int barHeight = bar.bottom - bar.top;
     EXPECT_EQ(stage.left, panel.right);
     EXPECT_EQ(stage.top + barHeight, panel.top);
@@ -67,7 +67,7 @@ TEST_F(MainFramePanelGui, ThePanelOpensBeforeTheStageAtTheFramesLeftEdge)
     EXPECT_EQ(again.top, expected.top);
 
     m_frame->SendMessage(WM_CLOSE);
-    EXPECT_EQ(m_frame->GetControlWindow(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgControlWindow>(), nullptr);
 }
 
 TEST_F(MainFramePanelGui, TheChooserButtonIsFoundWhereThePanelStands)
@@ -125,7 +125,7 @@ TEST_F(MainFramePanelGui, ZoomInIsRefusedWhileTheWheelRangeIsMoreThanHalfTheView
     recipe.width = 1600;
     recipe.height = 1200;
     ASSERT_TRUE(WriteBytes(png, MakePng(recipe)));
-    CDlgViewStage& stage = *m_frame->GetViewStage();
+    CDlgViewStage& stage = *m_frame->Find<CDlgViewStage>();
     ASSERT_NE(stage.RequestOpenImageFile(png), 0);
     Panel().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_WHEEL_RANGE, BN_CLICKED), 0);
     ASSERT_EQ(Panel().m_bSelectionOn, 1);

@@ -41,9 +41,9 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     for (const char* name : {"a.png", "b.png", "c.png"})
         ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(folder + "/" + name, "PNG"));
     PumpQueued();
-    m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
     ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
@@ -56,8 +56,8 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     LRESULT second = -1;
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChangeFileName != nullptr; }));
-        CDlgChangeFileName& d = *m_frame->m_pChangeFileName;
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgChangeFileName>() != nullptr; }));
+        CDlgChangeFileName& d = *m_frame->Find<CDlgChangeFileName>();
         seen = m_frame->Window(AppWindow::RenameDialog) == d.GetSafeHwnd();
         second = m_frame->SendMessage(WM_FRAME_RENAME, 1);
         d.SetDlgItemText(IDC_RENAME_EDIT, "z.png");
@@ -67,7 +67,7 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     EXPECT_TRUE(seen);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(g_nRenameMode, kRenameSingle);
-    EXPECT_EQ(m_frame->m_pChangeFileName, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgChangeFileName>(), nullptr);
     EXPECT_EQ(m_frame->m_nRenameDone, 1);
     EXPECT_EQ(boxes.Texts(), QStringList({"ファイル名の変更処理が終了しました。"}));
     EXPECT_FALSE(QFile::exists(folder + "/" + first));

@@ -29,7 +29,7 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     void OpenAndZoomIn()
     {
         ASSERT_NE(Stage().RequestOpenImageFile(m_png), 0);
@@ -49,7 +49,7 @@ TEST_F(MainFrameSkyGui, ZoomingOpensTheOverviewAndTheWholeViewClosesIt)
     ASSERT_NE(sky, nullptr);
     EXPECT_TRUE(::IsWindowVisible(sky));
     // Its first paint brings the stage's image with the view framed.
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->GetSkyWindow()->FrameRect().right > 0; }));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgSkyWindow>()->FrameRect().right > 0; }));
     // Left of the stage, below the control panel.
     RECT s{};
     RECT o{};
@@ -103,7 +103,7 @@ TEST_F(MainFrameSkyGui, TheFilterEndsADragWhenThePointerLeavesTheOverview)
 {
     AppSettings.ShowZoomDlg = 1;
     OpenAndZoomIn();
-    CDlgSkyWindow* sky = m_frame->GetSkyWindow();
+    CDlgSkyWindow* sky = m_frame->Find<CDlgSkyWindow>();
     ASSERT_NE(sky, nullptr);
     sky->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     sky->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 25));
@@ -129,7 +129,7 @@ TEST_F(MainFrameSkyGui, TheFramesEndClosesAnOpenOverview)
     ASSERT_TRUE(m_frame->IsSkyWindowOpen());
     m_frame->SendMessage(WM_CLOSE);
     PumpUntil([&] { return !m_frame->GetSafeHwnd(); });
-    EXPECT_EQ(m_frame->m_pSkyWindow, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgSkyWindow>(), nullptr);
 }
 
 }  // namespace

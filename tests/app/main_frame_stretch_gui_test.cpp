@@ -43,9 +43,9 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
         ASSERT_TRUE(picture.save(folder + "/" + name, "PNG"));
     }
     PumpQueued();
-    m_frame->m_pModeChoice->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
-    CDlgMultiControlWindow* panel = m_frame->GetMultiControlWindow();
-    CDlgMultiViewStage* stage = m_frame->GetMultiViewStage();
+    m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+    CDlgMultiControlWindow* panel = m_frame->Find<CDlgMultiControlWindow>();
+    CDlgMultiViewStage* stage = m_frame->Find<CDlgMultiViewStage>();
     ASSERT_TRUE(panel && stage);
     ASSERT_TRUE(panel->SwitchToFolder(folder, false, false));
     ASSERT_TRUE(PumpUntil([&] { return panel->DisplayState() == kMultiDisplayFinished; }));
@@ -59,8 +59,8 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
     bool seen = false;
     int fileCount = 0;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pStretchImage != nullptr; }));
-        CDlgStretchImage& d = *m_frame->m_pStretchImage;
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgStretchImage>() != nullptr; }));
+        CDlgStretchImage& d = *m_frame->Find<CDlgStretchImage>();
         seen = m_frame->Window(AppWindow::StretchDialog) == d.GetSafeHwnd();
         fileCount = StretchSizeSummary.fileCount;
         second = m_frame->SendMessage(WM_FRAME_STRETCH);
@@ -70,7 +70,7 @@ TEST_F(MainFrameStretchGui, ThePanelsButtonRunsTheDialogOnceAndTheNewFilesAreLis
     EXPECT_TRUE(seen);
     EXPECT_EQ(second, 2);
     EXPECT_EQ(fileCount, 3);
-    EXPECT_EQ(m_frame->m_pStretchImage, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgStretchImage>(), nullptr);
     EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("|").toStdString();
     for (const char* name : {"small-a.jpg", "small-b.jpg", "small-c.jpg"}) {
         const std::uint64_t size = GetJpegImageSize(folder + "/" + name);

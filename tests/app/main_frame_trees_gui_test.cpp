@@ -74,7 +74,7 @@ TEST_F(MainFrameTreesGui, TheFileTreeFollowsTheStagesFolderWhenConnected)
 {
     AppSettings.TreeLastDir = m_pictures;
     Command(ID_VIEW_FILE_TREE);
-    ASSERT_NE(m_frame->m_pTreeFileWindow, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgTreeFileWindow>(), nullptr);
     m_log->shown.clear();
 
     AppSettings.LastAccessDir = m_dir.path();
@@ -92,12 +92,12 @@ TEST_F(MainFrameTreesGui, TheFileTreeFollowsTheStagesFolderWhenConnected)
 TEST_F(MainFrameTreesGui, TheFolderTreeKeepsASizeChangedBeforeTheFrameEnds)
 {
     Command(ID_VIEW_FOLDER_TREE);
-    ASSERT_NE(m_frame->m_pTreeFolderWindow, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgTreeFolderWindow>(), nullptr);
     RECT window{};
-    m_frame->m_pTreeFolderWindow->GetWindowRect(&window);
-    m_frame->m_pTreeFolderWindow->SetWindowPos(nullptr, 0, 0, window.right - window.left + 40,
+    m_frame->Find<CDlgTreeFolderWindow>()->GetWindowRect(&window);
+    m_frame->Find<CDlgTreeFolderWindow>()->SetWindowPos(nullptr, 0, 0, window.right - window.left + 40,
         window.bottom - window.top + 40, SWP_NOMOVE | SWP_NOZORDER);
-    const SIZE tree = m_frame->m_pTreeFolderWindow->TreeSize();
+    const SIZE tree = m_frame->Find<CDlgTreeFolderWindow>()->TreeSize();
     // The frame ends without the window's cancel; the size is stored all the same.
     m_frame->SendMessage(WM_CLOSE);
     PumpUntil([&] { return !m_frame->GetSafeHwnd(); });

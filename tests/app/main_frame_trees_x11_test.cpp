@@ -53,7 +53,7 @@ TEST_F(FileTreeDragX11, AFileDroppedOnTheStageOpensThere)
 {
     AppSettings.TreeLastDir = m_folder;
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_FILE_TREE);
-    CDlgTreeFileWindow* window = m_frame->m_pTreeFileWindow;
+    CDlgTreeFileWindow* window = m_frame->Find<CDlgTreeFileWindow>();
     ASSERT_NE(window, nullptr);
     ASSERT_FALSE(m_frame->HasStageImage());
     // The file is selected by the program already, so the press opens nothing:

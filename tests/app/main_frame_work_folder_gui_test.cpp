@@ -28,7 +28,7 @@ protected:
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            CDialog* dialog = m_frame->m_pWorkFolder;
+            CDialog* dialog = m_frame->Find<CDlgWorkFolder>();
             if (!dialog || !dialog->GetSafeHwnd())
                 return;
             poll.stop();
@@ -59,7 +59,7 @@ TEST_F(MainFrameWorkFolderGui, TheCommandRunsTheDialogOnceAndItsCloseBoxStoresIt
     });
     EXPECT_EQ(runs, 1);
     EXPECT_NE(shown, nullptr);
-    EXPECT_EQ(m_frame->m_pWorkFolder, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgWorkFolder>(), nullptr);
     EXPECT_EQ(m_frame->Window(AppWindow::WorkFolderDialog), nullptr);
     EXPECT_FALSE(m_frame->QueryCommandState(ID_FILE_WORK_FOLDER).checked);
     EXPECT_EQ(AppSettings.FolderHistory, 0);
@@ -67,7 +67,7 @@ TEST_F(MainFrameWorkFolderGui, TheCommandRunsTheDialogOnceAndItsCloseBoxStoresIt
 
 TEST_F(MainFrameWorkFolderGui, TheCommandWaitsForASelectionInThePanel)
 {
-    CDlgControlWindow& panel = *m_frame->GetControlWindow();
+    CDlgControlWindow& panel = *m_frame->Find<CDlgControlWindow>();
     panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_TWO_CLICK_RANGE, BN_CLICKED), 0);
     ASSERT_EQ(panel.m_bSelectionOn, 1);
     EXPECT_FALSE(Enabled());
@@ -87,7 +87,7 @@ TEST_F(MainFrameWorkFolderGui, AFrameClosingWhileItRunsEndsItAndSavesItsChanges)
     });
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(PumpUntil([&] { return !m_frame->GetSafeHwnd(); }));
-    EXPECT_EQ(m_frame->m_pWorkFolder, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgWorkFolder>(), nullptr);
     const QByteArray cfg = ReadBytes(m_dir.filePath(QStringLiteral("Kestrel.cfg")));
     EXPECT_TRUE(cfg.contains("\nFolderHistory = 0")) << cfg.constData();
 }

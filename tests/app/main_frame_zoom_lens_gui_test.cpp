@@ -42,8 +42,8 @@ protected:
         ASSERT_TRUE(m_picture.save(path));
         ASSERT_EQ(Stage().RequestOpenImageFile(path), 1);
     }
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
-    CDlgZoomLens* Lens() { return m_frame->m_pZoomLens; }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
+    CDlgZoomLens* Lens() { return m_frame->Find<CDlgZoomLens>(); }
     void EnterTwoClick()
     {
         g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;

@@ -49,7 +49,7 @@ protected:
         g_nAppMode = 1;
         FrameAppTest::TearDown();
     }
-    CDlgModeChoice& Bar() { return *m_frame->m_pModeChoice; }
+    CDlgModeChoice& Bar() { return *m_frame->Find<CDlgModeChoice>(); }
     // The frame's reaction to a move of its own, which tells its windows. The
     // offscreen platform adds its window margins to the frame's rectangle only
     // once the frame shows, after the first show placed the windows, and no
@@ -67,11 +67,11 @@ protected:
         const RECT expected = ModeBarPlacement(frame, g_ScreenMetrics, SizeOf(bar));
         EXPECT_TRUE(SameRect(bar, expected))
             << bar.left << "," << bar.top << " vs " << expected.left << "," << expected.top;
-        const RECT panel = RectOf(m_frame->GetControlWindow());
+        const RECT panel = RectOf(m_frame->Find<CDlgControlWindow>());
         EXPECT_EQ(panel.left, bar.left);
         EXPECT_EQ(panel.top, bar.bottom);
         // The stage beside the panel starts at the bar's top, clear of the bar.
-        const RECT stage = RectOf(m_frame->GetViewStage());
+        const RECT stage = RectOf(m_frame->Find<CDlgViewStage>());
         EXPECT_EQ(stage.left, panel.right);
         EXPECT_EQ(stage.top, bar.top);
         EXPECT_GE(stage.left, bar.right);
@@ -82,26 +82,26 @@ protected:
 
 TEST_F(ModeBarGui, StandsBelowTheToolbarWithThePanelBelowItAndTheStageBesideIt)
 {
-    ASSERT_NE(m_frame->m_pModeChoice, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgModeChoice>(), nullptr);
     EXPECT_TRUE(Bar().IsWindowVisible());
     EXPECT_EQ(m_frame->Window(AppWindow::ModeBar), Bar().GetSafeHwnd());
     EXPECT_NE(GetAppState().Window(AppWindow::ModeBar), nullptr);
     // Made before the panels: the panel stands below it at the same left edge.
     const RECT bar = RectOf(&Bar());
-    const RECT panel = RectOf(m_frame->GetControlWindow());
+    const RECT panel = RectOf(m_frame->Find<CDlgControlWindow>());
     EXPECT_EQ(panel.left, bar.left);
     EXPECT_EQ(panel.top, bar.bottom);
     FrameTellsItsWindows();
     ExpectPlacedFor(RectOf(m_frame));
     // The frame's fit takes in the panel below the bar.
-    EXPECT_GT(RectOf(m_frame).bottom, RectOf(m_frame->GetControlWindow()).bottom);
+    EXPECT_GT(RectOf(m_frame).bottom, RectOf(m_frame->Find<CDlgControlWindow>()).bottom);
 
     // Both switches are offered.
     EXPECT_TRUE(Bar().GetDlgItem(IDC_MODE_TO_CLIP)->IsWindowEnabled());
     EXPECT_TRUE(Bar().GetDlgItem(IDC_MODE_TO_MULTI)->IsWindowEnabled());
 
     m_frame->SendMessage(WM_CLOSE);
-    EXPECT_EQ(m_frame->m_pModeChoice, nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgModeChoice>(), nullptr);
     EXPECT_EQ(GetAppState().Window(AppWindow::ModeBar), nullptr);
 }
 
@@ -110,8 +110,8 @@ TEST_F(ModeBarGui, TheButtonOfTheModeThatIsOnChangesNothing)
     PumpQueued();
     const HWND handles[] = {
         Bar().GetSafeHwnd(), m_frame->Window(AppWindow::ControlPanel), m_frame->Window(AppWindow::ViewStage)};
-    const RECT before[] = {RectOf(m_frame), RectOf(&Bar()), RectOf(m_frame->GetControlWindow()),
-        RectOf(m_frame->GetViewStage())};
+    const RECT before[] = {RectOf(m_frame), RectOf(&Bar()), RectOf(m_frame->Find<CDlgControlWindow>()),
+        RectOf(m_frame->Find<CDlgViewStage>())};
     const int shownClip = Bar().ShownImage(IDC_MODE_TO_CLIP);
     const int shownMulti = Bar().ShownImage(IDC_MODE_TO_MULTI);
 
@@ -122,14 +122,14 @@ TEST_F(ModeBarGui, TheButtonOfTheModeThatIsOnChangesNothing)
         EXPECT_EQ(g_nAppMode, 1) << button;
         const HWND after[] = {Bar().GetSafeHwnd(), m_frame->Window(AppWindow::ControlPanel),
             m_frame->Window(AppWindow::ViewStage)};
-        const RECT now[] = {RectOf(m_frame), RectOf(&Bar()), RectOf(m_frame->GetControlWindow()),
-            RectOf(m_frame->GetViewStage())};
+        const RECT now[] = {RectOf(m_frame), RectOf(&Bar()), RectOf(m_frame->Find<CDlgControlWindow>()),
+            RectOf(m_frame->Find<CDlgViewStage>())};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(after[i], handles[i]) << button << " window " << i;
         for (int i = 0; i < 4; ++i)
             EXPECT_TRUE(SameRect(now[i], before[i])) << button << " rectangle " << i;
-        EXPECT_TRUE(m_frame->GetControlWindow()->IsWindowVisible());
-        EXPECT_TRUE(m_frame->GetViewStage()->IsWindowVisible());
+        EXPECT_TRUE(m_frame->Find<CDlgControlWindow>()->IsWindowVisible());
+        EXPECT_TRUE(m_frame->Find<CDlgViewStage>()->IsWindowVisible());
         EXPECT_EQ(Bar().ShownImage(IDC_MODE_TO_CLIP), shownClip);
         EXPECT_EQ(Bar().ShownImage(IDC_MODE_TO_MULTI), shownMulti);
         EXPECT_EQ(m_frame->m_pMenu, &kMenu128Main);
@@ -144,8 +144,8 @@ TEST_F(ModeBarGui, BackToClipModeTheStageAndPanelReturnInPlaceWithTheFramesClipM
     Bar().SendMessage(WM_MODEBAR_REFRESH);
     m_frame->SendMessage(WM_FRAME_SET_MODE, 278);
     ASSERT_EQ(m_frame->m_pMenu, &kMenu134MultiView);
-    CDlgControlWindow* panel = m_frame->GetControlWindow();
-    CDlgViewStage* stage = m_frame->GetViewStage();
+    CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
+    CDlgViewStage* stage = m_frame->Find<CDlgViewStage>();
     const HWND panelHandle = panel->GetSafeHwnd();
     const HWND stageHandle = stage->GetSafeHwnd();
     panel->ShowWindow(SW_HIDE);
@@ -188,9 +188,9 @@ TEST_F(ModeBarGui, ShowsEachModesPicturesAtBothIconScales)
     for (const Case& c : cases) {
         // The set is chosen when the bar is made.
         g_fDpiScaleX = c.dpiScale;
-        m_frame->CloseModeChoice();
+        m_frame->CloseHeldWindow(AppWindow::ModeBar);
         m_frame->OpenModeChoice();
-        ASSERT_NE(m_frame->m_pModeChoice, nullptr);
+        ASSERT_NE(m_frame->Find<CDlgModeChoice>(), nullptr);
         g_nAppMode = static_cast<BYTE>(c.appMode);
         EXPECT_EQ(Bar().SendMessage(WM_MODEBAR_REFRESH, 1), 0);
         EXPECT_EQ(Bar().ShownImage(IDC_MODE_TO_CLIP), c.clipButton) << c.dpiScale << " mode " << c.appMode;
@@ -214,7 +214,7 @@ TEST_F(ModeBarGui, EnterEscAndTheCloseRequestLeaveItOpen)
     Press(IDCANCEL);
     Bar().SendMessage(WM_CLOSE);
     PumpQueued();
-    ASSERT_NE(m_frame->m_pModeChoice, nullptr);
+    ASSERT_NE(m_frame->Find<CDlgModeChoice>(), nullptr);
     EXPECT_TRUE(Bar().GetSafeHwnd() != nullptr);
     EXPECT_TRUE(Bar().IsWindowVisible());
     EXPECT_EQ(g_nAppMode, 1);

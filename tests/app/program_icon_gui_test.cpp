@@ -21,8 +21,8 @@ TEST_F(ProgramIconGui, EveryWindowShowsTheIconAtTheDesktopsSizes)
     for (int s : {16, 32, 48, 256})
         EXPECT_TRUE(sizes.contains(QSize(s, s))) << s;
     EXPECT_FALSE(m_frame->GetWidget()->windowIcon().isNull());
-    ASSERT_NE(m_frame->GetControlWindow(), nullptr);
-    EXPECT_EQ(m_frame->GetControlWindow()->GetWidget()->windowIcon().cacheKey(),
+    ASSERT_NE(m_frame->Find<CDlgControlWindow>(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgControlWindow>()->GetWidget()->windowIcon().cacheKey(),
         QGuiApplication::windowIcon().cacheKey());
 }
 

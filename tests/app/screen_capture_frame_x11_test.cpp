@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(m_app->InitInstance());
         m_frame = m_app->Frame();
         ASSERT_NE(m_frame, nullptr);
-        ASSERT_NE(m_frame->GetViewStage(), nullptr);
+        ASSERT_NE(m_frame->Find<CDlgViewStage>(), nullptr);
         ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         PumpQueued();  // the frame as the window manager placed it
         m_clock = std::make_unique<SteppedCaptureClock>(*m_frame);
@@ -132,7 +132,7 @@ protected:
         g_nStageMode = StageState::Normal;
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     COLORREF StagePixel(int x, int y) { return HolderPixel(Stage().Image(), x, y); }
 
     QTemporaryDir m_dir;
@@ -249,8 +249,8 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     PumpQueued();
     const std::vector<HWND> before = stacking();
     for (int i = 0; i < 5; ++i)
-        ASSERT_NE(
-            std::find(before.begin(), before.end(), m_frame->m_pClipWindow[i]->GetSafeHwnd()), before.end());
+        ASSERT_NE(std::find(before.begin(), before.end(), m_frame->Find<CDlgClipWindow>(i)->GetSafeHwnd()),
+            before.end());
 
     for (int cycle = 0; cycle < 4; ++cycle) {
         Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
@@ -274,7 +274,7 @@ TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     AppSettings.WaitForCapture = 0;
-    CDlgControlWindow* panel = m_frame->GetControlWindow();
+    CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
     ASSERT_NE(panel, nullptr);
     // What the chooser posts to the panel when a row is clicked.
     panel->PostMessage(WM_CLIPCTL_CAPTURE, 3, reinterpret_cast<LPARAM>(target));
@@ -305,14 +305,14 @@ TEST_F(ScreenCaptureFrameX11, AWindowClickedInTheDroppedDownChooserIsCapturedInt
     AppSettings.WaitForCapture = 0;
 
     // The pointer rests on the panel's chooser button: the list drops down.
-    CWnd* button = m_frame->GetControlWindow()->GetDlgItem(IDC_PANEL_CHOOSER);
+    CWnd* button = m_frame->Find<CDlgControlWindow>()->GetDlgItem(IDC_PANEL_CHOOSER);
     ASSERT_NE(button, nullptr);
     RECT b{};
     button->GetWindowRect(&b);
     SetCursorPos(Centre(b).x(), Centre(b).y());
     m_frame->SendMessage(WM_FRAME_HOVER_CAPTURE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pChooser != nullptr; }));
-    CMyListCtrl& list = m_frame->m_pChooser->List();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->Find<CDlgChoicedCaptureWindow>() != nullptr; }));
+    CMyListCtrl& list = m_frame->Find<CDlgChoicedCaptureWindow>()->List();
     int row = -1;
     for (int i = 0; i < list.GetItemCount(); ++i)
         if (list.GetItemText(i, 0) == recipe.title)

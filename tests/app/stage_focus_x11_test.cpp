@@ -47,7 +47,7 @@ protected:
     }
     bool StageHasTheFocus() const
     {
-        const QWidget* stage = m_frame->GetViewStage()->GetWidget();
+        const QWidget* stage = m_frame->Find<CDlgViewStage>()->GetWidget();
         const QWidget* focus = QApplication::focusWidget();
         return stage->window()->isActiveWindow() && focus && (focus == stage || stage->isAncestorOf(focus));
     }
@@ -90,7 +90,7 @@ TEST_F(StageFocusX11, EscEndsTheFixedRangeRightAfterTheHistoryDialogsButton)
     QTimer person;
     person.setInterval(50);
     QObject::connect(&person, &QTimer::timeout, [&] {
-        CDlgClipHistory* history = m_frame->m_pClipHistory;
+        CDlgClipHistory* history = m_frame->Find<CDlgClipHistory>();
         if (clicked || !history || !ShowAndWaitMapped(*history))
             return;
         clicked = true;

@@ -90,7 +90,7 @@ TEST_F(StageInputX11, TheZoomLensDrawsWhereThePointerHovers)
     m_person.GlideTo(OnScreen(60, 50));
     m_person.Key("space");
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsZoomLensOpen(); }, kDeadlineMs));
-    CDlgZoomLens* lens = m_frame->m_pZoomLens;
+    CDlgZoomLens* lens = m_frame->Find<CDlgZoomLens>();
     ASSERT_TRUE(ShowAndWaitMapped(*lens));
     CWnd* picture = lens->GetDlgItem(IDC_ZOOM_LENS_PICTURE);
     // The lens put the pointer on its middle; a small move without a button draws it.
@@ -111,7 +111,7 @@ TEST_F(StageInputX11, TheZoomLensDrawsWhereThePointerHovers)
 TEST_F(StageInputX11, AMeasureLineDrawnWithTwoPlainClicksHasItsLength)
 {
     m_frame->SendMessage(WM_COMMAND, ID_VIEW_MEASURE, 0);
-    CDlgMeasure* panel = m_frame->GetMeasureWindow();
+    CDlgMeasure* panel = m_frame->Find<CDlgMeasure>();
     ASSERT_NE(panel, nullptr);
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MEASURE_LINE_1, BN_CLICKED), 0);
     ASSERT_EQ(panel->MeasureStateNow(), kMeasureArmed);

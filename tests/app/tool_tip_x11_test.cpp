@@ -41,7 +41,7 @@ TEST_F(ToolTipX11, ATipGoesWhenThePointerLeavesItsButton)
     const QString tip = TipOf(tool);
     ASSERT_FALSE(tip.isEmpty());
     RECT stage{};
-    m_frame->GetViewStage()->GetWindowRect(&stage);
+    m_frame->Find<CDlgViewStage>()->GetWindowRect(&stage);
     // The screen's top-right corner, right of the frame: the desktop.
     const QPoint desktop(Desktop().grab.ScreenSize().cx - 3, 3);
     const struct {

@@ -41,7 +41,7 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     bool Enabled(UINT id) const { return m_frame->QueryCommandState(id).enabled; }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
     void OpenPicture() { ASSERT_NE(Stage().RequestOpenImageFile(m_png), 0); }
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ViewStageFrameGui, TheStageOpensAtTheFirstShowAndClosesAfterTheClipWindows)
 {
-    ASSERT_NE(m_frame->GetViewStage(), nullptr);
+    ASSERT_NE(m_frame->Find<CDlgViewStage>(), nullptr);
     EXPECT_TRUE(Stage().IsWindowVisible());
     EXPECT_EQ(m_frame->Window(AppWindow::ViewStage), Stage().GetSafeHwnd());
     EXPECT_FALSE(m_frame->HasStageImage());
@@ -62,7 +62,7 @@ TEST_F(ViewStageFrameGui, TheStageOpensAtTheFirstShowAndClosesAfterTheClipWindow
     EXPECT_EQ(FrameWindowTable()[3].kind, AppWindow::ViewStage);
 
     m_frame->SendMessage(WM_CLOSE);
-    EXPECT_EQ(m_frame->GetViewStage(), nullptr);
+    EXPECT_EQ(m_frame->Find<CDlgViewStage>(), nullptr);
     EXPECT_EQ(m_frame->Window(AppWindow::ViewStage), nullptr);
 }
 

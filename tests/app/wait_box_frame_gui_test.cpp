@@ -48,9 +48,9 @@ TEST_F(WaitBoxFrame, OpenedAndClosedByTheFramesMessages)
     const HWND box = Open(QStringLiteral("連続キャプチャ"), 600);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(m_frame.Window(AppWindow::WaitBox), box);
-    ASSERT_NE(m_frame.m_pWaitOperateMsg, nullptr);
-    EXPECT_EQ(m_frame.m_pWaitOperateMsg->GetOwner(), &m_frame);
-    EXPECT_EQ(m_frame.m_pWaitOperateMsg->GetWindowText(), QStringLiteral("連続キャプチャ"));
+    ASSERT_NE(m_frame.Find<CDlgWaitOperateMsg>(), nullptr);
+    EXPECT_EQ(m_frame.Find<CDlgWaitOperateMsg>()->GetOwner(), &m_frame);
+    EXPECT_EQ(m_frame.Find<CDlgWaitOperateMsg>()->GetWindowText(), QStringLiteral("連続キャプチャ"));
     EXPECT_TRUE(IsWindowVisible(box));
 
     // The task behind it talks to the handle it was given.
@@ -62,7 +62,7 @@ TEST_F(WaitBoxFrame, OpenedAndClosedByTheFramesMessages)
 
     EXPECT_EQ(m_frame.SendMessage(WM_FRAME_CLOSE_WAITMSG), 0);
     EXPECT_EQ(m_frame.Window(AppWindow::WaitBox), nullptr);
-    EXPECT_EQ(m_frame.m_pWaitOperateMsg, nullptr);
+    EXPECT_EQ(m_frame.Find<CDlgWaitOperateMsg>(), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }));
     // Closing again does nothing.
     EXPECT_EQ(m_frame.SendMessage(WM_FRAME_CLOSE_WAITMSG), 0);

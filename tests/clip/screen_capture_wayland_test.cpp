@@ -173,7 +173,7 @@ protected:
         }
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
     LRESULT Capture(int kind, HWND target = nullptr)
     {
         Stage().NameRequestedImage(kind == kStageOpenFullScreen ? QStringLiteral("full_screen.bmp")

@@ -19,8 +19,8 @@ protected:
         FrameAppTest::SetUp();
     }
 
-    CDlgViewStage& Stage() { return *m_frame->GetViewStage(); }
-    CWnd& Panel() { return *m_frame->GetControlWindow(); }
+    CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
+    CWnd& Panel() { return *m_frame->Find<CDlgControlWindow>(); }
 
     // The stage opens the picture (saved as a file of the program folder) and is mapped on the screen.
     void ShowOnStage(const QImage& picture)
