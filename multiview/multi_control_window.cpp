@@ -2,7 +2,6 @@
 // it stands, and the routing of its messages and commands.
 #include "multiview/multi_control_window.h"
 
-#include "clip/panel_beside_frame.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/multi_control_messages.h"
@@ -10,6 +9,7 @@
 #include "core/panel_messages.h"
 #include "core/system_figures.h"
 #include "multiview/multi_control_state.h"
+#include "windows/panel_beside_frame.h"
 
 namespace {
 
