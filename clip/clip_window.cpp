@@ -78,19 +78,6 @@ POINT SamePlaceOn(const MonitorArea& monitor, POINT p, SIZE size)
 
 }  // namespace
 
-LRESULT CClipPicture::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
-        if (CWnd* parent = GetParent()) {
-            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(&p);
-            parent->ScreenToClient(&p);
-            parent->SendMessage(message, wParam, MAKELPARAM(p.x, p.y));
-        }
-    }
-    return CStatic::WindowProc(message, wParam, lParam);
-}
-
 CDlgClipWindow::CDlgClipWindow(
     BYTE index, CClipImageSlot* slot, const CPngTransparency& transparency, const RECT& clipRect)
     : CDialog(&kDialog166ClipWindow), m_index(index), m_slot(slot), m_transparency(transparency),

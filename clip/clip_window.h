@@ -17,17 +17,11 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_166_clip_window.h"
+#include "windows/parent_mouse_picture.h"
 
 #include <QString>
 
 class CDlgViewStage;
-
-// The picture control: it hands the mouse on to the clip window, which picks
-// colours from it (a picture control takes the mouse itself otherwise).
-class CClipPicture : public CStatic {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-};
 
 class CDlgClipWindow : public CDialog {
 public:
@@ -126,7 +120,7 @@ private:
     CPngTransparency m_transparency;
     RECT m_clipRect;
     CVirtualWindow m_buffer;
-    CClipPicture m_picture;
+    CParentMousePicture m_picture;
     CToolTipCtrl m_toolTip;
     HBITMAP m_images[5]{};
     int m_imageIds[5]{};

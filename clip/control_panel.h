@@ -8,7 +8,6 @@
 // nothing). Its messages are in clip/control_panel_messages.h.
 #pragma once
 
-#include "clip/button_pictures.h"
 #include "clip/control_panel_images.h"
 #include "clip/control_panel_selection.h"
 #include "clip/control_panel_sizes.h"
@@ -16,6 +15,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_134_control_panel.h"
+#include "windows/button_pictures.h"
 
 #include <QHash>
 #include <QString>

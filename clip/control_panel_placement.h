@@ -1,15 +1,9 @@
-// Where the control panel stands and how the continuous-capture row changes
-// its height. Screen pixels. No window, no drawing.
+// How the continuous-capture row changes the control panel's height. Screen
+// pixels. No window, no drawing. Where the panel stands is in
+// windows/panel_beside_frame.h.
 #pragma once
 
 #include "platform/types/types.h"
-
-// The panel at the frame's left edge, below the frame's title band and the
-// mode bar, keeping its present size. frameBorder is the frame's cached
-// sizing-frame width (+ 4), frameClientTop the stage area's offset from the
-// frame's top, modeBarHeight 0 while there is no mode bar.
-RECT CalcPanelPlacement(
-    const RECT& frameWindow, int frameBorder, int frameClientTop, int modeBarHeight, SIZE panelSize);
 
 // The height of the continuous-capture button's row at the panel's foot, in
 // template pixels (the dialog scale applies).

@@ -7,7 +7,6 @@
 #include "clip/control_panel_messages.h"
 #include "clip/control_panel_placement.h"
 #include "clip/control_panel_readouts.h"
-#include "clip/panel_beside_frame.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state.h"
@@ -16,6 +15,7 @@
 #include "core/shared_paths.h"
 #include "core/system_figures.h"
 #include "platform/window/pointer_position.h"
+#include "windows/panel_beside_frame.h"
 
 #include <iterator>
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kLargeRatio = 20.0;  // beyond it a pixel is wide enough to hold the label inside
 
-int Trunc(double v)
+int TruncToPixel(double v)
 {
     return static_cast<int>(v);
 }
@@ -30,14 +30,16 @@ POINT PlaceStartLabel(SIZE text, POINT at, const LabelZoomFigures& z)
     const double leftX = at.x - (text.cx + 10 - z.cellX);
     const double aboveY = at.y - (text.cy + 10 - z.cellY);
     if (roomLeft && roomAbove)
-        return POINT{Trunc(leftX), Trunc(aboveY)};
+        return POINT{TruncToPixel(leftX), TruncToPixel(aboveY)};
     if (roomLeft)
-        return POINT{Trunc(leftX), Trunc(at.y + z.cellY + (large ? z.ratioY / 2 : 10))};
+        return POINT{TruncToPixel(leftX), TruncToPixel(at.y + z.cellY + (large ? z.ratioY / 2 : 10))};
     if (roomAbove)
-        return POINT{Trunc(at.x + (large ? z.ratioX / 2 + z.cellX : z.cellX + 10)), Trunc(aboveY)};
+        return POINT{
+            TruncToPixel(at.x + (large ? z.ratioX / 2 + z.cellX : z.cellX + 10)), TruncToPixel(aboveY)};
     if (large)
-        return POINT{Trunc(at.x + z.ratioX / 2 + z.cellX), Trunc(at.y + z.ratioY / 2 + z.cellY)};
-    return POINT{Trunc(at.x + z.cellX + 10), Trunc(at.y + z.cellY + 10)};
+        return POINT{
+            TruncToPixel(at.x + z.ratioX / 2 + z.cellX), TruncToPixel(at.y + z.ratioY / 2 + z.cellY)};
+    return POINT{TruncToPixel(at.x + z.cellX + 10), TruncToPixel(at.y + z.cellY + 10)};
 }
 
 POINT PlaceEndLabel(SIZE text, POINT at, SIZE client, const LabelZoomFigures& z)
@@ -50,20 +52,20 @@ POINT PlaceEndLabel(SIZE text, POINT at, SIZE client, const LabelZoomFigures& z)
     const double leftX = at.x - (text.cx + 10 - z.cellX);
     const double aboveY = at.y - (text.cy + 10 - z.cellY);
     if (roomRight && roomBelow)
-        return POINT{Trunc(rightX), Trunc(belowY)};
+        return POINT{TruncToPixel(rightX), TruncToPixel(belowY)};
     if (roomRight)
-        return POINT{Trunc(rightX), Trunc(aboveY)};
+        return POINT{TruncToPixel(rightX), TruncToPixel(aboveY)};
     if (roomBelow)
-        return POINT{Trunc(leftX), Trunc(belowY)};
-    return POINT{Trunc(leftX), Trunc(aboveY)};
+        return POINT{TruncToPixel(leftX), TruncToPixel(belowY)};
+    return POINT{TruncToPixel(leftX), TruncToPixel(aboveY)};
 }
 
 POINT PlaceSizeLabel(SIZE text, POINT p1, POINT p2, const LabelZoomFigures& z)
 {
     if (std::fabs(p1.x - (p2.x + z.cellX)) < text.cx && std::fabs(p1.y - (p2.y + z.cellY)) < text.cy)
         return POINT{0, 0};
-    int x = Trunc((p1.x + p2.x + z.cellX) / 2 - text.cx / 2);
-    int y = Trunc((p1.y + p2.y + z.cellY) / 2 - text.cy / 2);
+    int x = TruncToPixel((p1.x + p2.x + z.cellX) / 2 - text.cx / 2);
+    int y = TruncToPixel((p1.y + p2.y + z.cellY) / 2 - text.cy / 2);
     if (x < 0)
         x = 10;
     if (y < 0)

@@ -1,10 +1,9 @@
 #include "clip/icon_menu_item.h"
 
 #include "core/system_figures.h"
+#include "platform/gdi/image_over.h"
 #include "platform/gdi/resource_bitmaps.h"
 #include "res/menu_pictures.h"
-
-#include <QPainter>
 
 #include <cmath>
 
@@ -70,8 +69,8 @@ HBITMAP LoadMenuItemBitmap(int bitmapId, int iconScale)
     // colour of the column it sits in.
     QImage laid(picture.size(), QImage::Format_RGB32);
     const COLORREF menu = GetSysColor(COLOR_MENU);
-    laid.fill(QColor(GetRValue(menu), GetGValue(menu), GetBValue(menu)));
-    QPainter(&laid).drawImage(0, 0, picture);
+    laid.fill(qRgb(GetRValue(menu), GetGValue(menu), GetBValue(menu)));
+    DrawImageOver(laid, QPoint(0, 0), picture);
     return CreateBitmapFromImage(laid);
 }
 

@@ -1,6 +1,5 @@
 #include "clip/measure_dialog.h"
 
-#include "clip/panel_beside_frame.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/app_state.h"
@@ -9,6 +8,7 @@
 #include "core/system_figures.h"
 #include "platform/controls/controls.h"
 #include "platform/window/input_keys.h"
+#include "windows/panel_beside_frame.h"
 
 #include <algorithm>
 #include <cstdio>

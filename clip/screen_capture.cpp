@@ -4,9 +4,8 @@
 
 #include "core/window_list.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/gdi/image_over.h"
 #include "platform/gdi/screen_part.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -161,11 +160,7 @@ void DrawCaptureCursor(CImage& picture, const CaptureCursor& cursor, const RECT&
         return;
     const POINT at = CursorDrawPosition(cursor.position, cursor.hotspot, window);
     QImage canvas = picture.Image().convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter painter(&canvas);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(QPoint(at.x, at.y), cursor.image);
-    }
+    DrawImageOver(canvas, QPoint(at.x, at.y), cursor.image);
     const int depth = picture.GetBPP();
     if (depth == 24)
         picture.SetImage(canvas.convertToFormat(QImage::Format_BGR888));

@@ -8,11 +8,11 @@
 // WM_SKY_SET_IMAGE. Enter and Esc do nothing: the frame alone closes it.
 #pragma once
 
-#include "clip/draw_pens.h"
 #include "clip/overview_window_messages.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_132_sky_window.h"
+#include "windows/draw_pens.h"
 
 #include <functional>
 

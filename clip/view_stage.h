@@ -7,7 +7,6 @@
 #pragma once
 
 #include "clip/color_adjust.h"
-#include "clip/draw_pens.h"
 #include "clip/flick_tracker.h"
 #include "clip/image_transforms.h"
 #include "clip/stage_edit_host.h"
@@ -25,6 +24,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_130_view_stage.h"
+#include "windows/draw_pens.h"
 
 #include <QString>
 #include <memory>

@@ -10,19 +10,6 @@
 #include "imaging/clip_image_store.h"
 #include "platform/window/pointer_position.h"
 
-LRESULT CZoomLensPicture::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) {
-        if (CWnd* parent = GetParent()) {
-            POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(&p);
-            parent->ScreenToClient(&p);
-            parent->SendMessage(message, wParam, MAKELPARAM(p.x, p.y));
-        }
-    }
-    return CStatic::WindowProc(message, wParam, lParam);
-}
-
 CDlgZoomLens::CDlgZoomLens(const RECT& source, int imageWidth, int imageHeight, CClipImageSlot* slot)
     : CDialogEx(&kDialog392ZoomLens), m_lensWidth(kZoomLensSmallSide), m_lensHeight(kZoomLensSmallSide),
       m_imageWidth(imageWidth), m_imageHeight(imageHeight), m_source(source), m_slot(slot)

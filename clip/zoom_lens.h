@@ -12,14 +12,9 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_392_zoom_lens.h"
+#include "windows/parent_mouse_picture.h"
 
 class CClipImageSlot;
-
-// The picture control hands the mouse on to the lens.
-class CZoomLensPicture : public CStatic {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-};
 
 class CDlgZoomLens : public CDialogEx {
 public:
@@ -64,7 +59,7 @@ private:
     CPen m_gridPen;
     POINT m_press{-1, -1};
     int m_dragged = 0;
-    CZoomLensPicture m_picture;
+    CParentMousePicture m_picture;
 
     int SourceWidth() const;
     int SourceHeight() const;

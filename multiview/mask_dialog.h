@@ -6,10 +6,10 @@
 // drops it.
 #pragma once
 
-#include "clip/button_pictures.h"
 #include "multiview/mask_dialog_rules.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_374_mask_thumbnail.h"
+#include "windows/button_pictures.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,6 @@
 // it stands, and the routing of its messages and commands.
 #include "multiview/multi_control_window.h"
 
-#include "clip/panel_beside_frame.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/multi_control_messages.h"
@@ -11,6 +10,7 @@
 #include "core/system_figures.h"
 #include "multiview/multi_control_state.h"
 #include "res/shared_texts.h"
+#include "windows/panel_beside_frame.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 // it to the end of the run. Its messages are in core/multi_control_messages.h.
 #pragma once
 
-#include "clip/button_pictures.h"
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
 #include "multiview/folder_watch.h"
@@ -20,6 +19,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_279_multi_control.h"
+#include "windows/button_pictures.h"
 
 #include <QHash>
 #include <QString>

@@ -2,7 +2,6 @@
 // next to the panel and its layout.
 #include "multiview/multi_view_stage.h"
 
-#include "clip/draw_pens.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/multi_control_messages.h"
@@ -24,6 +23,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/thread/worker_thread.h"
 #include "platform/window/control_mouse_routing.h"
+#include "windows/draw_pens.h"
 
 #include <algorithm>
 

@@ -4,7 +4,6 @@
 // are in the band file, the keys in the keys file.
 #include "multiview/multi_view_stage.h"
 
-#include "clip/draw_pens.h"
 #include "core/app_state.h"
 #include "core/app_state_queries.h"
 #include "core/frame_messages.h"
@@ -16,6 +15,7 @@
 #include "multiview/thumbnail_list.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/pointer_position.h"
+#include "windows/draw_pens.h"
 
 #include <algorithm>
 #include <cstdlib>

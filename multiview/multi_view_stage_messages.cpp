@@ -4,7 +4,6 @@
 // command files, the file operations in the multi_view_stage_files files.
 #include "multiview/multi_view_stage.h"
 
-#include "clip/draw_pens.h"
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
 #include "core/panel_messages.h"
@@ -13,6 +12,7 @@
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/dialog/msgbox.h"
+#include "windows/draw_pens.h"
 
 #include <QString>
 #include <algorithm>

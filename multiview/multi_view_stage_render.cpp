@@ -4,7 +4,6 @@
 // page has thumbnails), and the preview picture.
 #include "multiview/multi_view_stage.h"
 
-#include "clip/draw_pens.h"
 #include "core/geometry.h"
 #include "core/multi_view_messages.h"
 #include "core/system_figures.h"
@@ -19,6 +18,7 @@
 #include "platform/system/kernel.h"
 #include "platform/window/cursor.h"
 #include "platform/window/pointer_position.h"
+#include "windows/draw_pens.h"
 
 #include <algorithm>
 #include <cstring>

@@ -34,7 +34,7 @@ set(kestrel_tsan_support
 list(TRANSFORM kestrel_tsan_tests PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 list(TRANSFORM kestrel_tsan_support PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
 add_executable(test_tsan ${kestrel_tsan_tests} ${kestrel_tsan_support})
-target_link_libraries(test_tsan PRIVATE kestrel_ui GTest::gtest GTest::gmock)
+target_link_libraries(test_tsan PRIVATE kestrel_app GTest::gtest GTest::gmock)
 kestrel_test_program(test_tsan)
 gtest_discover_tests(test_tsan DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
   PROPERTIES LABELS tsan ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

@@ -7,7 +7,6 @@
 #include "app/mode_bar.h"
 #include "clip/control_panel.h"
 #include "clip/control_panel_messages.h"
-#include "clip/control_panel_placement.h"
 #include "clip/view_stage.h"
 #include "core/app_state_queries.h"
 #include "core/chooser_button.h"
@@ -23,6 +22,7 @@
 #include "tests/support/image_fixtures.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
+#include "windows/panel_beside_frame.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 // what counts as a click, the wheel range's size, the fixed range, the
 // exclusive-or band, the full clip store and the crop's bounds.
 #include "clip/control_panel_messages.h"
-#include "clip/draw_pens.h"
 #include "clip/rubber_band.h"
 #include "clip/stage_messages.h"
 #include "core/frame_messages.h"
@@ -11,6 +10,7 @@
 #include "platform/x11/desktop_services.h"
 #include "tests/clip/view_stage_fixture.h"
 #include "tests/support/scripted_dialogs.h"
+#include "windows/draw_pens.h"
 
 #include <QtEndian>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "clip/button_pictures.h"
+#include "windows/button_pictures.h"
 
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"

@@ -1,4 +1,4 @@
-#include "clip/draw_pens.h"
+#include "windows/draw_pens.h"
 
 #include "platform/dialog/msgbox.h"
 #include "platform/window/window.h"

@@ -1,9 +1,16 @@
-#include "clip/panel_beside_frame.h"
+#include "windows/panel_beside_frame.h"
 
-#include "clip/control_panel_placement.h"
 #include "core/app_state.h"
 #include "core/system_figures.h"
 #include "platform/window/window.h"
+
+RECT CalcPanelPlacement(
+    const RECT& frameWindow, int frameBorder, int frameClientTop, int modeBarHeight, SIZE panelSize)
+{
+    const int left = frameWindow.left + frameBorder + 2;
+    const int top = frameWindow.top + frameClientTop + modeBarHeight;
+    return RECT{left, top, left + panelSize.cx, top + panelSize.cy};
+}
 
 RECT PanelPlacementBesideFrame(const CWnd& panel)
 {
