@@ -159,8 +159,8 @@ protected:
             // Files that never come (a full disk) end the test, not the run's 100 frames.
             if (sinceStart.hasExpired(kDeadlineMs)) {
                 stop.stop();
-                ADD_FAILURE() << "the run was still open at the deadline with " << FilesWritten() << " files; boxes: "
-                              << boxes.join(u'/').toStdString();
+                ADD_FAILURE() << "the run was still open at the deadline with " << FilesWritten()
+                              << " files; boxes: " << boxes.join(u'/').toStdString();
                 dialog->EndForFrameClose();
                 return;
             }
