@@ -4,12 +4,12 @@
 #include "clip/clip_window_rules.h"
 #include "clip/control_panel.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/combo_helpers.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
+#include "core/view_stage_services.h"
 #include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/frame_work_area.h"
@@ -184,7 +184,7 @@ POINT CDlgClipWindow::CentredOnStage(SIZE outer) const
             dynamic_cast<CDlgControlWindow*>(CWnd::FromHandle(state.Window(AppWindow::ControlPanel))))
         panelRight = panel->Placement().right;
     RECT stage{};
-    if (auto* view = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(state.Window(AppWindow::ViewStage))))
+    if (const ViewStageServices* view = FindViewStage())
         stage = view->ViewRectangle();
     return POINT{panelRight + (stage.left + stage.right) / 2 - outer.cx / 2,
         GetFrameClientTop(Metrics()) + (stage.top + stage.bottom) / 2 - outer.cy / 2};

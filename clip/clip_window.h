@@ -21,7 +21,7 @@
 
 #include <QString>
 
-class CDlgViewStage;
+class ViewStageServices;
 
 class CDlgClipWindow : public CDialog {
 public:
@@ -98,7 +98,7 @@ private:
     int RunSaveSizeStep();
     bool RunSaveWorker(BYTE* code);
     // Asks for the path and writes the clip there; false when nothing was confirmed.
-    bool WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code);
+    bool WriteChosenFile(ViewStageServices* stage, QString* path, BYTE* code);
     bool SaveShownSize(const QString& path, ImageFileType type, BYTE* code);
     bool SaveGivenSize(const QString& path, ImageFileType type, BYTE* code);
     void AddSaveHistories() const;
