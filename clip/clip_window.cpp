@@ -2,10 +2,10 @@
 #include "clip/clip_window.h"
 
 #include "clip/clip_window_rules.h"
-#include "clip/control_panel.h"
 #include "clip/stage_messages.h"
 #include "core/app_state.h"
 #include "core/combo_helpers.h"
+#include "core/control_panel_services.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
@@ -178,10 +178,8 @@ SIZE CDlgClipWindow::OuterSize() const
 
 POINT CDlgClipWindow::CentredOnStage(SIZE outer) const
 {
-    AppStateSource& state = GetAppState();
     int panelRight = 0;
-    if (auto* panel =
-            dynamic_cast<CDlgControlWindow*>(CWnd::FromHandle(state.Window(AppWindow::ControlPanel))))
+    if (const ControlPanelServices* panel = FindControlPanel())
         panelRight = panel->Placement().right;
     RECT stage{};
     if (const ViewStageServices* view = FindViewStage())
