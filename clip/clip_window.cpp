@@ -110,7 +110,7 @@ BYTE CDlgClipWindow::Index() const
     return m_index;
 }
 
-const RECT& CDlgClipWindow::WindowRectangle() const
+RECT CDlgClipWindow::WindowRectangle() const
 {
     return m_rcWindow;
 }
@@ -191,7 +191,7 @@ POINT CDlgClipWindow::CentredOnStage(SIZE outer) const
 RECT CDlgClipWindow::PreviousWindowRectangle() const
 {
     for (int i = m_index - 1; i >= 0; --i) {
-        if (auto* other = dynamic_cast<CDlgClipWindow*>(CWnd::FromHandle(GetAppState().ClipWindow(i))))
+        if (const ClipWindowServices* other = FindClipWindow(i))
             return other->WindowRectangle();
     }
     return RECT{};

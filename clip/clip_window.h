@@ -10,6 +10,7 @@
 #pragma once
 
 #include "clip/clip_window_rules.h"
+#include "core/clip_window_services.h"
 #include "core/file_types.h"
 #include "imaging/clip_image_store.h"
 #include "imaging/png_transparency.h"
@@ -23,7 +24,7 @@
 
 class ViewStageServices;
 
-class CDlgClipWindow : public CDialog {
+class CDlgClipWindow : public CDialog, public ClipWindowServices {
 public:
     enum { IDD = IDD_CLIP_WINDOW };  // 166
     // slot: owned by the stage's clip-image store, never freed here.
@@ -34,7 +35,7 @@ public:
     BOOL Create(CWnd* parent);
     BYTE Index() const;
     // The window's screen rectangle as last moved (read by the next window's cascade and by the frame).
-    const RECT& WindowRectangle() const;
+    RECT WindowRectangle() const override;
 
     // Read by tests.
     SIZE ShownSize() const { return m_shown; }
