@@ -30,7 +30,7 @@
 #include <QString>
 #include <memory>
 
-class CDlgMeasure;
+class StageMeasurePanel;
 class CDrawZoomRubberBand;
 struct MeasurePoint;
 class CStageImageEditor;
@@ -271,7 +271,7 @@ private:
     LRESULT OnCrop(CClipImageSlot** out, const RECT* r);
 
     // The measure tool (view_stage_measure.cpp): the open measure panel, or null.
-    CDlgMeasure* MeasurePanel() const;
+    StageMeasurePanel* MeasurePanel() const;
     MeasurePoint MeasurePointAt(POINT client);
     void MeasurePress(CPoint point);
     // True when the move ends with the measure tool (a line is dragged).
