@@ -35,7 +35,7 @@ bool CMainFrame::HandlePrintCommand(UINT id)
 
 void CMainFrame::PrintStageImage()
 {
-    auto* stage = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(Window(AppWindow::ViewStage)));
+    const CDlgViewStage* stage = Find<CDlgViewStage>();
     const CLoadBitmapDlg_DupMem* image = stage && stage->HasImage() ? &stage->Image() : nullptr;
     if (!image || !image->ddb) {
         AfxMessageBox(QString::fromUtf16(kTextPrintNotReady));

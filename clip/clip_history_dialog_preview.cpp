@@ -6,8 +6,8 @@
 
 #include "clip/clip_history_rules.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
+#include "core/view_stage_services.h"
 #include "platform/window/frame_work_area.h"
 
 HWND CDlgClipHistory::StageWindow()
@@ -22,10 +22,10 @@ HWND CDlgClipHistory::PanelWindow()
 
 std::optional<SIZE> CDlgClipHistory::StageImageSize() const
 {
-    const auto* stage = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(StageWindow()));
+    const ViewStageServices* stage = FindViewStage();
     if (!stage || !stage->HasImage())
         return std::nullopt;
-    return SIZE{stage->Zoom().imageWidth, stage->Zoom().imageHeight};
+    return stage->LaidOutImageSize();
 }
 
 void CDlgClipHistory::PreviewRow(int row)
@@ -49,11 +49,10 @@ void CDlgClipHistory::OnShowWindow(BOOL show, UINT status)
 void CDlgClipHistory::PlaceBesidePreview(const RECT& row)
 {
     // Centred over the frame, the dialog would hide the range it previews.
-    const auto* stage = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(StageWindow()));
+    const ViewStageServices* stage = FindViewStage();
     if (!stage || !stage->HasImage())
         return;
-    RECT preview = stage->Zoom().ImageRectToClient(row, 1, 1);
-    stage->ClientToScreen(&preview);
+    const RECT preview = stage->ImageRectOnScreen(row);
     RECT stageRect{}, own{};
     ::GetWindowRect(StageWindow(), &stageRect);
     GetWindowRect(&own);

@@ -2,14 +2,14 @@
 #include "clip/clip_window.h"
 
 #include "clip/clip_window_rules.h"
-#include "clip/control_panel.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/combo_helpers.h"
+#include "core/control_panel_services.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
+#include "core/view_stage_services.h"
 #include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/frame_work_area.h"
@@ -110,7 +110,7 @@ BYTE CDlgClipWindow::Index() const
     return m_index;
 }
 
-const RECT& CDlgClipWindow::WindowRectangle() const
+RECT CDlgClipWindow::WindowRectangle() const
 {
     return m_rcWindow;
 }
@@ -178,13 +178,11 @@ SIZE CDlgClipWindow::OuterSize() const
 
 POINT CDlgClipWindow::CentredOnStage(SIZE outer) const
 {
-    AppStateSource& state = GetAppState();
     int panelRight = 0;
-    if (auto* panel =
-            dynamic_cast<CDlgControlWindow*>(CWnd::FromHandle(state.Window(AppWindow::ControlPanel))))
+    if (const ControlPanelServices* panel = FindControlPanel())
         panelRight = panel->Placement().right;
     RECT stage{};
-    if (auto* view = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(state.Window(AppWindow::ViewStage))))
+    if (const ViewStageServices* view = FindViewStage())
         stage = view->ViewRectangle();
     return POINT{panelRight + (stage.left + stage.right) / 2 - outer.cx / 2,
         GetFrameClientTop(Metrics()) + (stage.top + stage.bottom) / 2 - outer.cy / 2};
@@ -193,7 +191,7 @@ POINT CDlgClipWindow::CentredOnStage(SIZE outer) const
 RECT CDlgClipWindow::PreviousWindowRectangle() const
 {
     for (int i = m_index - 1; i >= 0; --i) {
-        if (auto* other = dynamic_cast<CDlgClipWindow*>(CWnd::FromHandle(GetAppState().ClipWindow(i))))
+        if (const ClipWindowServices* other = FindClipWindow(i))
             return other->WindowRectangle();
     }
     return RECT{};

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "clip/clip_window_rules.h"
+#include "core/clip_window_services.h"
 #include "core/file_types.h"
 #include "imaging/clip_image_store.h"
 #include "imaging/png_transparency.h"
@@ -21,9 +22,9 @@
 
 #include <QString>
 
-class CDlgViewStage;
+class ViewStageServices;
 
-class CDlgClipWindow : public CDialog {
+class CDlgClipWindow : public CDialog, public ClipWindowServices {
 public:
     enum { IDD = IDD_CLIP_WINDOW };  // 166
     // slot: owned by the stage's clip-image store, never freed here.
@@ -34,7 +35,7 @@ public:
     BOOL Create(CWnd* parent);
     BYTE Index() const;
     // The window's screen rectangle as last moved (read by the next window's cascade and by the frame).
-    const RECT& WindowRectangle() const;
+    RECT WindowRectangle() const override;
 
     // Read by tests.
     SIZE ShownSize() const { return m_shown; }
@@ -98,7 +99,7 @@ private:
     int RunSaveSizeStep();
     bool RunSaveWorker(BYTE* code);
     // Asks for the path and writes the clip there; false when nothing was confirmed.
-    bool WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code);
+    bool WriteChosenFile(ViewStageServices* stage, QString* path, BYTE* code);
     bool SaveShownSize(const QString& path, ImageFileType type, BYTE* code);
     bool SaveGivenSize(const QString& path, ImageFileType type, BYTE* code);
     void AddSaveHistories() const;

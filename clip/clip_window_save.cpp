@@ -5,13 +5,13 @@
 #include "clip/clip_window_rules.h"
 #include "clip/save_size_dialog.h"
 #include "clip/stage_image_files.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/histories.h"
 #include "core/multi_view_messages.h"
 #include "core/save_size_globals.h"
 #include "core/settings/app_settings.h"
+#include "core/view_stage_services.h"
 #include "imaging/bmp_file.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/png_codec.h"
@@ -96,7 +96,7 @@ int CDlgClipWindow::RunSaveSizeStep()
 bool CDlgClipWindow::RunSaveWorker(BYTE* code)
 {
     *code = 1;
-    auto* stage = dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(GetAppState().Window(AppWindow::ViewStage)));
+    ViewStageServices* stage = FindViewStage();
     if (!stage || !m_slot)
         return false;
     // The multi view's loaders pause while the file is written, and the
@@ -113,7 +113,7 @@ bool CDlgClipWindow::RunSaveWorker(BYTE* code)
     return confirmed;
 }
 
-bool CDlgClipWindow::WriteChosenFile(CDlgViewStage* stage, QString* path, BYTE* code)
+bool CDlgClipWindow::WriteChosenFile(ViewStageServices* stage, QString* path, BYTE* code)
 {
     const std::optional<ImageFileType> chosen = ChosenSaveType(stage->GetSaveImageFileName(path));
     if (!chosen)

@@ -2,10 +2,10 @@
 
 #include "clip/color_adjust.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
+#include "core/view_stage_services.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/input_keys.h"
@@ -80,11 +80,8 @@ HWND CDlgContrast::StageWindow()
 
 ContrastValues CDlgContrast::StageOffsets() const
 {
-    const auto* stage = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(StageWindow()));
-    if (!stage)
-        return {};
-    const CColorAdjust& adjust = stage->ColorAdjust();
-    return {adjust.redOffset, adjust.greenOffset, adjust.blueOffset};
+    const ViewStageServices* stage = FindViewStage();
+    return stage ? stage->ColorOffsets() : ContrastValues{};
 }
 
 ContrastLinks CDlgContrast::Links() const

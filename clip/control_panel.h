@@ -11,6 +11,7 @@
 #include "clip/control_panel_images.h"
 #include "clip/control_panel_selection.h"
 #include "clip/control_panel_sizes.h"
+#include "core/control_panel_services.h"
 #include "core/ex_button.h"
 #include "platform/controls/controls.h"
 #include "platform/dialog/dialog.h"
@@ -21,7 +22,7 @@
 #include <QString>
 #include <memory>
 
-class CDlgControlWindow : public CDialog, private PanelSelectionHost {
+class CDlgControlWindow : public CDialog, public ControlPanelServices, private PanelSelectionHost {
 public:
     enum { IDD = IDD_CONTROL_WINDOW };
 
@@ -49,7 +50,7 @@ public:
     int SizeLink() const { return m_sizeLink; }
     int WaitMilliseconds() const { return m_waitMs; }
     POINT FirstPoint() const { return m_selection.FirstPoint(); }
-    RECT Placement() const { return m_rcPlacement; }
+    RECT Placement() const override { return m_rcPlacement; }
     // The bitmap a button shows now (its resource id), 0 for none.
     int ShownImage(int button) const;
 

@@ -8,12 +8,12 @@
 #include "clip/control_panel_placement.h"
 #include "clip/control_panel_readouts.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/app_state_queries.h"
 #include "core/settings/app_settings.h"
 #include "core/shared_paths.h"
 #include "core/system_figures.h"
+#include "core/view_stage_services.h"
 #include "platform/window/pointer_position.h"
 #include "windows/panel_beside_frame.h"
 
@@ -207,15 +207,6 @@ LRESULT CDlgControlWindow::SendToStage(UINT message, WPARAM wParam, LPARAM lPara
 
 // The real stage.
 
-namespace {
-
-CDlgViewStage* ViewStageOf(HWND stage)
-{
-    return dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(stage));
-}
-
-}  // namespace
-
 HWND CDlgControlWindow::StageWindow() const
 {
     return GetAppState().Window(AppWindow::ViewStage);
@@ -223,35 +214,32 @@ HWND CDlgControlWindow::StageWindow() const
 
 bool CDlgControlWindow::StageHasImage() const
 {
-    const CDlgViewStage* stage = ViewStageOf(StageWindow());
+    const ViewStageServices* stage = FindViewStage();
     return stage && stage->HasImage();
 }
 
 RECT CDlgControlWindow::StageVisibleImageRect() const
 {
-    const CDlgViewStage* stage = ViewStageOf(StageWindow());
-    return stage ? stage->Zoom().visibleRect : RECT{};
+    const ViewStageServices* stage = FindViewStage();
+    return stage ? stage->VisibleImageRect() : RECT{};
 }
 
 bool CDlgControlWindow::StageBandImageRect(RECT* r) const
 {
-    const CDlgViewStage* stage = ViewStageOf(StageWindow());
+    const ViewStageServices* stage = FindViewStage();
     return stage && stage->BandImageRect(r);
 }
 
 void CDlgControlWindow::CenterCursorOnStageRect(const RECT& imageRect)
 {
-    CDlgViewStage* stage = ViewStageOf(StageWindow());
-    if (!stage)
-        return;
-    RECT r = stage->Zoom().ImageRectToClient(imageRect, 1, 1);
-    POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    stage->ClientToScreen(&centre);
-    SetCursorPos(centre.x, centre.y);
+    if (const ViewStageServices* stage = FindViewStage()) {
+        const POINT centre = stage->ImageRectCentreOnScreen(imageRect);
+        SetCursorPos(centre.x, centre.y);
+    }
 }
 
 void CDlgControlWindow::NameStageImage(const QString& name)
 {
-    if (CDlgViewStage* stage = ViewStageOf(StageWindow()))
+    if (ViewStageServices* stage = FindViewStage())
         stage->NameRequestedImage(name);
 }

@@ -1,11 +1,11 @@
 #include "clip/measure_dialog.h"
 
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
+#include "core/view_stage_services.h"
 #include "platform/controls/controls.h"
 #include "platform/window/input_keys.h"
 #include "windows/panel_beside_frame.h"
@@ -118,13 +118,8 @@ LRESULT CDlgMeasure::SendToStage(UINT message)
 
 SIZE CDlgMeasure::StageImageSize() const
 {
-    const auto* stage = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(StageWindow()));
-    if (!stage || !stage->HasImage())
-        return SIZE{0, 0};
-    LONG w = 0;
-    LONG h = 0;
-    stage->Image().GetSize(&w, &h);
-    return SIZE{w, h < 0 ? -h : h};
+    const ViewStageServices* stage = FindViewStage();
+    return stage && stage->HasImage() ? stage->ImageSize() : SIZE{0, 0};
 }
 
 BOOL CDlgMeasure::OnInitDialog()

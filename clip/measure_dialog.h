@@ -9,7 +9,7 @@
 #pragma once
 
 #include "clip/measure_lines.h"
-#include "clip/stage_measure_lines.h"
+#include "clip/stage_measure_panel.h"
 #include "imaging/preset_font.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_343_measure.h"
@@ -47,7 +47,7 @@ QString MeasureLengthText(double length);
 // The mouse coordinates' text; "---" for both when x or y is -1.
 QString MeasureMouseText(POINT p);
 
-class CDlgMeasure : public CDialog, public StageMeasureLines {
+class CDlgMeasure : public CDialog, public StageMeasurePanel {
 public:
     enum { IDD = IDD_MEASURE };
 
@@ -57,26 +57,29 @@ public:
     // Modeless, owned by the frame.
     BOOL Create(CWnd* frame);
 
-    // The view stage's side.
-    BYTE MeasureStateNow() const { return m_state; }
-    void SetMeasureState(BYTE state) { m_state = state; }
-    void SetPressPoint(POINT client) { m_pressPoint = client; }
-    POINT PressPoint() const { return m_pressPoint; }
-    CMeasureLines& Lines() { return *m_lines; }
-    const CMeasureLines& Lines() const { return *m_lines; }
+    // StageMeasurePanel: the view stage's side.
+    BYTE MeasureStateNow() const override { return m_state; }
+    void SetMeasureState(BYTE state) override { m_state = state; }
+    void SetPressPoint(POINT client) override { m_pressPoint = client; }
+    POINT PressPoint() const override { return m_pressPoint; }
+    MeasureSelection LineSelection() const override { return m_lines->GetSelection(); }
+    void ClearLineMarks() override { m_lines->ClearMarks(); }
     // A press on an end point's square or on a line starts a drag; a grabbed
     // start is swapped with the end so that the end follows the mouse.
-    void BeginEndpointDrag(const MeasurePoint& p, const MeasurePoint& a, const MeasurePoint& b);
-    bool HitTestEndpoint(const MeasurePoint& p, const MeasurePoint& a, const MeasurePoint& b);
-    void SetLineStartPoint(const MeasurePoint& p);
-    void SetLineEndPoint(const MeasurePoint& p);
-    void TrackMousePoint(const MeasurePoint& p);
-    void UpdateLineLengthText(const MeasurePoint& p);
+    void BeginEndpointDrag(const MeasurePoint& p, const MeasurePoint& a, const MeasurePoint& b) override;
+    bool HitTestEndpoint(const MeasurePoint& p, const MeasurePoint& a, const MeasurePoint& b) override;
+    void SetLineStartPoint(const MeasurePoint& p) override;
+    void SetLineEndPoint(const MeasurePoint& p) override;
+    void TrackMousePoint(const MeasurePoint& p) override;
+    void UpdateLineLengthText(const MeasurePoint& p) override;
     // A new image: lines that no longer fit are dropped.
-    void SetImageExtent(int width, int height);
+    void SetImageExtent(int width, int height) override;
     // The press point is set and p lies within 3 pixels of it.
-    bool IsNearPressPoint(POINT client) const;
-    void ResetPressPoint() { m_pressPoint = POINT{-1, -1}; }
+    bool IsNearPressPoint(POINT client) const override;
+    void ResetPressPoint() override { m_pressPoint = POINT{-1, -1}; }
+
+    CMeasureLines& Lines() { return *m_lines; }
+    const CMeasureLines& Lines() const { return *m_lines; }
 
     // StageMeasureLines: what the stage draws.
     int LineCount() const override { return m_lines->Count(); }

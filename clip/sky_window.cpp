@@ -2,9 +2,9 @@
 
 #include "clip/sky_layout.h"
 #include "clip/stage_messages.h"
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/system_figures.h"
+#include "core/view_stage_services.h"
 #include "imaging/load_bitmap_dup_mem.h"
 #include "platform/app/message_pump.h"
 
@@ -150,7 +150,7 @@ void CDlgSkyWindow::GiveFocusToStage()
     const HWND stage = StageWindow();
     if (!stage)
         return;
-    const auto* view = dynamic_cast<const CDlgViewStage*>(CWnd::FromHandle(stage));
+    const ViewStageServices* view = FindViewStage();
     ::SetFocus(view ? view->SurfaceWindow() : stage);
 }
 

@@ -15,6 +15,7 @@
 #include "clip/stage_surface.h"
 #include "clip/stage_zoom.h"
 #include "clip/wheel_clip_range.h"
+#include "core/view_stage_services.h"
 #include "imaging/clip_image_store.h"
 #include "imaging/dib_accessor.h"
 #include "imaging/load_bitmap_dup_mem.h"
@@ -29,7 +30,7 @@
 #include <QString>
 #include <memory>
 
-class CDlgMeasure;
+class StageMeasurePanel;
 class CDrawZoomRubberBand;
 struct MeasurePoint;
 class CStageImageEditor;
@@ -38,7 +39,7 @@ struct StagePopupState;
 struct StagePopupMenuItems;
 class ClipPopupMenuPictures;
 
-class CDlgViewStage : public CDialog, private StageEditHost {
+class CDlgViewStage : public CDialog, public ViewStageServices, private StageEditHost {
 public:
     enum { IDD = IDD_VIEW_STAGE };
     // NotifyPanel's window numbers: their templates.
@@ -51,19 +52,22 @@ public:
     // Modeless, owned by the frame, placed by the layout rules.
     BOOL Create(CWnd* frame);
     // The stage holds an image.
-    bool HasImage() const;
+    bool HasImage() const override;
+    SIZE ImageSize() const override;
+    SIZE LaidOutImageSize() const override;
+    std::array<int, 3> ColorOffsets() const override;
     // The started two-click band's image rectangle (start pixel, end pixel, as
     // set); false while no band is started.
-    bool BandImageRect(RECT* r) const;
+    bool BandImageRect(RECT* r) const override;
     // The two-click band has its first point (false until range selection lands).
     bool ZoomRubberBandStarted() const;
 
     // Opens an image file into the stage: ends a running selection, puts the
     // path into the holder, its folder into LastAccessDir, and runs
     // WM_STAGE_OPEN_IMAGE (0, 0). The request's result.
-    int RequestOpenImageFile(const QString& path);
+    int RequestOpenImageFile(const QString& path) override;
     // The frame's save command: asks for the file name (0 cancelled, 1..5 the type, 10 refused).
-    int GetSaveImageFileName(QString* path);
+    int GetSaveImageFileName(QString* path) override;
     // The savers write the image as shown (1 written, 0 failed).
     int SaveBmpFile(const QString& path);
     int SaveJpegFile(const QString& path);
@@ -79,17 +83,20 @@ public:
     // Lays the stage out for a view room of w x h (0, 0: the present size).
     void ResizeViewStage(int w, int h, int fit);
     // The drawing surface (control 1000).
-    HWND SurfaceWindow() const;
+    HWND SurfaceWindow() const override;
 
     // The name a capture or clipboard request gives the image before it is
     // sent ("full_screen.bmp", "clipboard.bmp", ...).
-    void NameRequestedImage(const QString& name);
+    void NameRequestedImage(const QString& name) override;
 
-    // Read by tests, by the frame's state questions and by the colour-adjustment dialog.
+    // Read by tests and by the frame.
     const CLoadBitmapDlg_DupMem& Image() const { return *m_image; }
     const CStageZoom& Zoom() const { return m_zoom; }
     const CColorAdjust& ColorAdjust() const { return m_adjust; }
-    RECT ViewRectangle() const { return m_rcView; }
+    RECT ViewRectangle() const override { return m_rcView; }
+    RECT VisibleImageRect() const override;
+    RECT ImageRectOnScreen(const RECT& imageRect) const override;
+    POINT ImageRectCentreOnScreen(const RECT& imageRect) const override;
     RECT SurfaceRectangle() const { return m_rcSurface; }
     QString ColorTextOfLastClick() const { return m_colorText; }
     const CClipImageStore& ClipStore() const { return m_clipStore; }
@@ -264,7 +271,7 @@ private:
     LRESULT OnCrop(CClipImageSlot** out, const RECT* r);
 
     // The measure tool (view_stage_measure.cpp): the open measure panel, or null.
-    CDlgMeasure* MeasurePanel() const;
+    StageMeasurePanel* MeasurePanel() const;
     MeasurePoint MeasurePointAt(POINT client);
     void MeasurePress(CPoint point);
     // True when the move ends with the measure tool (a line is dragged).

@@ -4,6 +4,7 @@
 // its lines and shows the measure cursors. The panel and its lines are in
 // clip/measure_dialog.h.
 #include "clip/measure_dialog.h"
+#include "clip/stage_measure_panel.h"
 #include "clip/stage_renderer.h"
 #include "clip/view_stage.h"
 #include "core/app_state.h"
@@ -22,9 +23,9 @@ constexpr int kCursorMoveLine = 348;
 
 }  // namespace
 
-CDlgMeasure* CDlgViewStage::MeasurePanel() const
+StageMeasurePanel* CDlgViewStage::MeasurePanel() const
 {
-    return dynamic_cast<CDlgMeasure*>(CWnd::FromHandle(GetAppState().Window(AppWindow::Measure)));
+    return FindMeasurePanel();
 }
 
 MeasurePoint CDlgViewStage::MeasurePointAt(POINT client)
@@ -36,7 +37,7 @@ MeasurePoint CDlgViewStage::MeasurePointAt(POINT client)
 
 void CDlgViewStage::MeasurePress(CPoint point)
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel || !HasImage() || !InView(point))
         return;
     if (panel->MeasureStateNow() != kMeasureIdle) {
@@ -55,7 +56,7 @@ void CDlgViewStage::MeasurePress(CPoint point)
 
 bool CDlgViewStage::MeasureMove(CPoint point)
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel || !HasImage() || !InView(point))
         return false;
     const BYTE state = panel->MeasureStateNow();
@@ -63,19 +64,19 @@ bool CDlgViewStage::MeasureMove(CPoint point)
     if (state == kMeasureDrawing || state == kMeasureDragging) {
         panel->TrackMousePoint(p);
         panel->UpdateLineLengthText(p);
-        HighlightMeasureLine(panel->Lines().GetSelection().selected);
+        HighlightMeasureLine(panel->LineSelection().selected);
         RenderSurface(0, kRenderGrid);
     }
     if (state == kMeasureDragging)
         return true;
     const POINT pixel{p.x, p.y};
-    panel->SendMessage(WM_MEASURE_MOUSE_POS, 0, reinterpret_cast<LPARAM>(&pixel));
+    SendToAppWindow(AppWindow::Measure, WM_MEASURE_MOUSE_POS, 0, reinterpret_cast<LPARAM>(&pixel));
     return false;
 }
 
 void CDlgViewStage::MeasureRelease(CPoint point)
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel || !HasImage())
         return;
     const BYTE state = panel->MeasureStateNow();
@@ -92,29 +93,29 @@ void CDlgViewStage::MeasureRelease(CPoint point)
         } else {
             panel->SetLineEndPoint(p);
             RenderSurface(0, kRenderGrid);
-            panel->SendMessage(WM_MEASURE_HIGHLIGHT, 0, panel->Lines().GetSelection().selected);
+            SendToAppWindow(AppWindow::Measure, WM_MEASURE_HIGHLIGHT, 0, panel->LineSelection().selected);
         }
     } else {
         panel->ResetPressPoint();
     }
-    panel->Lines().ClearMarks();
+    panel->ClearLineMarks();
 }
 
 void CDlgViewStage::HighlightMeasureLine(int line)
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel)
         return;
     if (m_measureHighlight != line && m_measureHighlight >= 0 && panel->MeasureStateNow() != kMeasureArmed)
-        panel->SendMessage(WM_MEASURE_HIGHLIGHT, 0, m_measureHighlight);
+        SendToAppWindow(AppWindow::Measure, WM_MEASURE_HIGHLIGHT, 0, m_measureHighlight);
     m_measureHighlight = line;
     if (line >= 0)
-        panel->SendMessage(WM_MEASURE_HIGHLIGHT, 1, line);
+        SendToAppWindow(AppWindow::Measure, WM_MEASURE_HIGHLIGHT, 1, line);
 }
 
 int CDlgViewStage::MeasureCursorId(CPoint point)
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel)
         return 0;
     switch (panel->MeasureStateNow()) {
@@ -126,11 +127,11 @@ int CDlgViewStage::MeasureCursorId(CPoint point)
         const MeasurePoint b = MeasurePointAt(POINT{point.x + s, point.y + s});
         if (!panel->HitTestEndpoint(MeasurePointAt(point), a, b))
             return 0;
-        HighlightMeasureLine(panel->Lines().GetSelection().selected);
-        return panel->Lines().GetSelection().hitKind == kMeasureHitLine ? kCursorMoveLine : kCursorDragEnd;
+        HighlightMeasureLine(panel->LineSelection().selected);
+        return panel->LineSelection().hitKind == kMeasureHitLine ? kCursorMoveLine : kCursorDragEnd;
     }
     case kMeasureDragging:
-        return panel->Lines().GetSelection().hitKind == kMeasureHitLine ? kCursorMoveLine : kCursorDragEnd;
+        return panel->LineSelection().hitKind == kMeasureHitLine ? kCursorMoveLine : kCursorDragEnd;
     case kMeasureArmed:
         return kCursorPlaceStart;
     default:
@@ -140,7 +141,7 @@ int CDlgViewStage::MeasureCursorId(CPoint point)
 
 void CDlgViewStage::MeasureNewImage()
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (!panel || !HasImage())
         return;
     LONG w = 0;
@@ -153,15 +154,15 @@ void CDlgViewStage::ClearMeasureLines()
 {
     // As for an image of no pixels: every drawn line goes, its button is
     // released and its length cleared.
-    if (CDlgMeasure* panel = MeasurePanel())
+    if (StageMeasurePanel* panel = MeasurePanel())
         panel->SetImageExtent(0, 0);
 }
 
 void CDlgViewStage::CancelMeasureLine()
 {
-    CDlgMeasure* panel = MeasurePanel();
+    StageMeasurePanel* panel = MeasurePanel();
     if (panel && (panel->MeasureStateNow() == kMeasureArmed || panel->MeasureStateNow() == kMeasureDrawing))
-        panel->SendMessage(WM_MEASURE_CANCEL_LINE);
+        SendToAppWindow(AppWindow::Measure, WM_MEASURE_CANCEL_LINE);
 }
 
 void CDlgViewStage::SetMeasureCursor()

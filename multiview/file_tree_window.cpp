@@ -1,12 +1,12 @@
 #include "multiview/file_tree_window.h"
 
-#include "clip/view_stage.h"
 #include "core/app_state.h"
 #include "core/combo_helpers.h"
 #include "core/frame_messages.h"
 #include "core/settings/app_settings.h"
 #include "core/system_figures.h"
 #include "core/tree_window_messages.h"
+#include "core/view_stage_services.h"
 #include "multiview/tree_window_bitmaps.h"
 #include "platform/app/message_pump.h"
 #include "platform/dialog/dialog_data_exchange.h"
@@ -82,8 +82,7 @@ RECT CDlgTreeFileWindow::ViewStageRect() const
 
 void CDlgTreeFileWindow::OpenInViewStage(const QString& path)
 {
-    if (auto* stage =
-            dynamic_cast<CDlgViewStage*>(CWnd::FromHandle(GetAppState().Window(AppWindow::ViewStage))))
+    if (ViewStageServices* stage = FindViewStage())
         stage->RequestOpenImageFile(path);
 }
 

@@ -100,16 +100,14 @@ QString CDlgTreeFolderWindow::MultiPanelFolderText() const
 
 QString CDlgTreeFolderWindow::MultiViewFolder() const
 {
-    auto* stage =
-        dynamic_cast<CDlgMultiViewStage*>(CWnd::FromHandle(GetAppState().Window(AppWindow::MultiViewStage)));
-    return stage ? stage->List().GetFolder() : QString();
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->Folder() : QString();
 }
 
 int CDlgTreeFolderWindow::MultiViewFileCount() const
 {
-    auto* stage =
-        dynamic_cast<CDlgMultiViewStage*>(CWnd::FromHandle(GetAppState().Window(AppWindow::MultiViewStage)));
-    return stage ? stage->List().GetFileCount() : 0;
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->FileCount() : 0;
 }
 
 std::unique_ptr<TreeBrowser> CDlgTreeFolderWindow::MakeBrowser()

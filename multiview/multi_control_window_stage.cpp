@@ -7,15 +7,6 @@
 #include "multiview/thumb_load_control.h"
 #include "multiview/thumbnail_list.h"
 
-namespace {
-
-CDlgMultiViewStage* StageOf(HWND stage)
-{
-    return stage ? dynamic_cast<CDlgMultiViewStage*>(CWnd::FromHandle(stage)) : nullptr;
-}
-
-}  // namespace
-
 HWND CDlgMultiControlWindow::StageWindow() const
 {
     return GetAppState().Window(AppWindow::MultiViewStage);
@@ -29,38 +20,38 @@ bool CDlgMultiControlWindow::IsStageVisible() const
 
 QString CDlgMultiControlWindow::StageFolder() const
 {
-    const CDlgMultiViewStage* stage = StageOf(StageWindow());
-    return stage ? stage->List().GetFolder() : QString();
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->Folder() : QString();
 }
 
 int CDlgMultiControlWindow::StageFileCount() const
 {
-    const CDlgMultiViewStage* stage = StageOf(StageWindow());
-    return stage ? stage->List().GetFileCount() : 0;
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->FileCount() : 0;
 }
 
 int CDlgMultiControlWindow::StageFocus() const
 {
-    const CDlgMultiViewStage* stage = StageOf(StageWindow());
-    return stage ? stage->Scroll().Focus() : -1;
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->FocusPosition() : -1;
 }
 
 void CDlgMultiControlWindow::SetStageFocus(int position)
 {
-    if (CDlgMultiViewStage* stage = StageOf(StageWindow()))
+    if (MultiViewStageServices* stage = FindMultiViewStage())
         stage->SetFocusPosition(position);
 }
 
 int CDlgMultiControlWindow::StageSelectedCount() const
 {
-    const CDlgMultiViewStage* stage = StageOf(StageWindow());
-    return stage ? stage->List().GetSelectedCount() : 0;
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage ? stage->SelectedCount() : 0;
 }
 
 bool CDlgMultiControlWindow::IsStageSortReady(int position) const
 {
-    const CDlgMultiViewStage* stage = StageOf(StageWindow());
-    return stage && position >= 0 && stage->List().IsSortReady(position) != 0;
+    const MultiViewStageServices* stage = FindMultiViewStage();
+    return stage && position >= 0 && stage->IsSortReady(position);
 }
 
 int CDlgMultiControlWindow::LoadedThumbnailCount() const
@@ -70,10 +61,8 @@ int CDlgMultiControlWindow::LoadedThumbnailCount() const
 
 void CDlgMultiControlWindow::SetStageListOrder(int key, int descending)
 {
-    if (CDlgMultiViewStage* stage = StageOf(StageWindow())) {
-        stage->List().SetSortKey(static_cast<BYTE>(key));
-        stage->List().SetDescending(static_cast<BYTE>(descending));
-    }
+    if (MultiViewStageServices* stage = FindMultiViewStage())
+        stage->SetListOrder(static_cast<BYTE>(key), static_cast<BYTE>(descending));
 }
 
 void CDlgMultiControlWindow::SetRenameMode(int mode)

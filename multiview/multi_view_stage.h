@@ -7,6 +7,7 @@
 // WM_MULTI_* messages of core/multi_view_messages.h.
 #pragma once
 
+#include "core/multi_view_stage_services.h"
 #include "multiview/multi_view_panel_state.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
@@ -46,7 +47,7 @@ inline constexpr UINT_PTR IDT_MULTI_AFTER_DROP = 26;
 inline constexpr int kMultiStageMinWidth = 600;
 inline constexpr int kMultiStageMinHeight = 550;
 
-class CDlgMultiViewStage : public CDialog {
+class CDlgMultiViewStage : public CDialog, public MultiViewStageServices {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -64,11 +65,18 @@ public:
     CThumbnailList& List() { return *m_list; }
     const CThumbnailList& List() const { return *m_list; }
     const CThumbGridLayout& Grid() const { return m_layout; }
+    // MultiViewStageServices
+    QString Folder() const override;
+    int FileCount() const override;
+    int FocusPosition() const override;
+    int SelectedCount() const override;
+    bool IsSortReady(int position) const override;
+    void SetListOrder(BYTE key, BYTE descending) override;
     // Paging by half a page (1) or a whole page (2), from the option sheet.
     void SetPageChangeRange(int range) { m_layout.SetPageChangeRange(range); }
     const CThumbScrollState& Scroll() const { return m_scroll; }
     // The focus as the panel sets it (the preview starts at the first file).
-    void SetFocusPosition(int position) { m_scroll.SetFocus(position); }
+    void SetFocusPosition(int position) override { m_scroll.SetFocus(position); }
     int ViewMode() const { return m_viewMode; }
     // Whether the loaders may run now (the panel's display state).
     bool IsLoadAllowed() const;
