@@ -69,7 +69,7 @@ bool CDlgViewStage::MeasureMove(CPoint point)
     if (state == kMeasureDragging)
         return true;
     const POINT pixel{p.x, p.y};
-    panel->SendMessage(WM_MEASURE_MOUSE_POS, 0, reinterpret_cast<LPARAM>(&pixel));
+    SendTyped(panel->GetSafeHwnd(), MeasureMousePos{&pixel});
     return false;
 }
 
