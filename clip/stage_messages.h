@@ -153,8 +153,8 @@ struct MessageOf<StageOpenClipboard>
 struct StageDropFiles {
     HDROP drop;
 };
-template <>
-struct MessageOf<StageDropFiles> : MessageLayout<WM_STAGE_DROP_FILES, &StageDropFiles::drop> {};
+template <> struct MessageOf<StageDropFiles> : MessageLayout<WM_STAGE_DROP_FILES, &StageDropFiles::drop> {
+};
 
 // The zoom lens's source: buffer receives the lens buffer, square the
 // square it holds (inclusive image pixels).
