@@ -149,9 +149,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         SetForegroundWindow();
         return 1;
     case WM_FRAME_OPEN_WAITMSG: {
-        // wParam: the caption as a const QString* (null reads as empty); lParam: the bar's maximum.
-        const auto* title = reinterpret_cast<const QString*>(wParam);
-        return reinterpret_cast<LRESULT>(OpenWaitBox(title ? *title : QString(), static_cast<int>(lParam)));
+        const auto [title, maximum] = Unpack<FrameOpenWaitBox>(wParam, lParam);
+        return PackReply<FrameOpenWaitBox>(OpenWaitBox(title ? *title : QString(), maximum));
     }
     case WM_FRAME_CLOSE_WAITMSG:
         CloseWaitBox();

@@ -127,7 +127,7 @@ void CMainFrame::PasteClipboardBitmap()
         return;
     if (auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
         stage->NameRequestedImage(QStringLiteral("clipboard.bmp"));
-        stage->SendMessage(WM_STAGE_OPEN_IMAGE, 10, reinterpret_cast<LPARAM>(bitmap));
+        SendTyped(stage->GetSafeHwnd(), StageOpenClipboard{.bitmap = bitmap});
     }
     ::CloseClipboard();
 }
@@ -150,9 +150,9 @@ LRESULT CMainFrame::HandlePasteBitmap(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::HandleCopyBitmap(WPARAM wParam, LPARAM)
+LRESULT CMainFrame::HandleCopyBitmap(WPARAM wParam, LPARAM lParam)
 {
-    return CopyBitmapToClipboard(GetSafeHwnd(), reinterpret_cast<HBITMAP>(wParam)) ? 1 : 0;
+    return CopyBitmapToClipboard(GetSafeHwnd(), Unpack<FrameCopyBitmap>(wParam, lParam).bitmap) ? 1 : 0;
 }
 
 bool CMainFrame::HandleClipWindowCommand(UINT id)

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 
 #include "app/owned_window.h"
+#include "core/exif_view_messages.h"
 #include "core/frame_messages.h"
 #include "multiview/exif_window.h"
 
@@ -44,7 +45,8 @@ LRESULT CMainFrame::HandleShowExif(WPARAM wParam, LPARAM lParam)
 {
     OpenExifView();
     CWnd* exif = Held(AppWindow::ExifWindow);
-    return exif && wParam ? exif->SendMessage(WM_EXIFVIEW_SHOW, wParam, lParam) : 0;
+    const QString* path = Unpack<FrameShowExif>(wParam, lParam).path;
+    return exif && path ? SendTyped(exif->GetSafeHwnd(), ExifViewShow{path}) : 0;
 }
 
 LRESULT CMainFrame::HandleCloseExifView(WPARAM, LPARAM)

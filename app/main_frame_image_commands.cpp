@@ -103,7 +103,7 @@ void CMainFrame::SaveStageImage()
             // The stage shows the file as it was written.
             stage->RequestOpenImageFile(path);
             ::SetFocus(stage->SurfaceWindow());
-            ::SendMessage(multiView, WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));
+            SendTyped(multiView, MultiAddFile{&path});
         } else {
             AfxMessageBox(QStringLiteral("ファイルの保存に失敗しました。"));
         }

@@ -211,7 +211,7 @@ bool CMainFrame::FitStageInsideMaximisedFrame(AppWindow which)
     RECT(&last)[2] = m_rcMaximisedFit[which == AppWindow::MultiViewStage ? 1 : 0];
     if (last[0] == frame && last[1] == WindowRect(stage))
         return true;
-    SendMessageW(stage, WM_RESIZE_STAGE, reinterpret_cast<WPARAM>(&frame), 0);
+    SendTyped(stage, StageResize{&frame});
     last[0] = frame;
     last[1] = WindowRect(stage);
     return true;
@@ -349,11 +349,10 @@ void CMainFrame::OnSize(UINT, int cx, int cy)
     if (m_bStageResizePending) {
         const HWND stage = Window(AppWindow::ViewStage);
         const HWND multi = Window(AppWindow::MultiViewStage);
-        const LPARAM none = 0;
         if (stage && IsWindowVisible(stage))
-            SendMessageW(stage, WM_RESIZE_STAGE, reinterpret_cast<WPARAM>(&m_rcFrame), none);
+            SendTyped(stage, StageResize{&m_rcFrame});
         else if (multi && IsWindowVisible(multi))
-            SendMessageW(multi, WM_RESIZE_STAGE, reinterpret_cast<WPARAM>(&m_rcFrame), none);
+            SendTyped(multi, StageResize{&m_rcFrame});
         m_bStageResizePending = 0;
     }
 }

@@ -46,23 +46,24 @@ void CMainFrame::SendToViewStage(UINT message, WPARAM wParam, LPARAM lParam)
         ::SendMessageW(stage, message, wParam, lParam);
 }
 
-LRESULT CMainFrame::HandleDroppedFiles(WPARAM wParam, LPARAM lParam)
+LRESULT CMainFrame::HandleDroppedFiles(WPARAM wParam, LPARAM)
 {
     // Files dropped on the frame go to the stage, which opens one and
     // finishes the drop; the frame then comes forward.
-    if (Window(AppWindow::ViewStage)) {
-        SendToViewStage(WM_STAGE_DROP_FILES, wParam, lParam);
+    const auto drop = reinterpret_cast<HDROP>(wParam);
+    if (const HWND stage = Window(AppWindow::ViewStage)) {
+        SendTyped(stage, StageDropFiles{drop});
         PostMessage(WM_FRAME_FOREGROUND);
     } else {
-        DragFinish(reinterpret_cast<HDROP>(wParam));
+        DragFinish(drop);
     }
     return 0;
 }
 
-LRESULT CMainFrame::HandleCopyText(WPARAM wParam, LPARAM)
+LRESULT CMainFrame::HandleCopyText(WPARAM wParam, LPARAM lParam)
 {
-    // wParam: the text as a const QString*.
-    if (const auto* text = reinterpret_cast<const QString*>(wParam); !text || !CopyTextToClipboard(*text))
+    if (const QString* text = Unpack<FrameCopyText>(wParam, lParam).text;
+        !text || !CopyTextToClipboard(*text))
         AfxMessageBox(QStringLiteral("クリップボードのコピーに失敗しました。"));
     return 0;
 }

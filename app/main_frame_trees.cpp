@@ -66,7 +66,7 @@ bool CMainFrame::IsOverFolderTree(POINT screen) const
 void CMainFrame::SyncFileTree()
 {
     if (CWnd* tree = Held(AppWindow::FileTree); tree && tree->GetSafeHwnd())
-        tree->SendMessage(WM_TREEFILE_SYNC_FOLDER, reinterpret_cast<WPARAM>(&AppSettings.TreeLastDir), 0);
+        SendTyped(tree->GetSafeHwnd(), TreeSyncFolder{&AppSettings.TreeLastDir});
 }
 
 LRESULT CMainFrame::HandleCloseTreeFile(WPARAM, LPARAM)

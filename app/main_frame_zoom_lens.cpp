@@ -35,9 +35,7 @@ void CMainFrame::OpenZoomLens()
         return;
     CClipImageSlot* buffer = nullptr;
     RECT source{};
-    if (stage->SendMessage(WM_STAGE_LENS_SOURCE, reinterpret_cast<WPARAM>(&buffer),
-            reinterpret_cast<LPARAM>(&source)) == 0 ||
-        !buffer)
+    if (SendTyped(stage->GetSafeHwnd(), StageLensSource{&buffer, &source}) == 0 || !buffer)
         return;
     CWnd* lens = Held(AppWindow::ZoomLens);
     if (!lens) {
@@ -68,7 +66,6 @@ LRESULT CMainFrame::HandleZoomLensClick(WPARAM wParam, LPARAM lParam)
         return 0;
     POINT client = ImageToViewPoint(*stage, pixel);
     POINT picked = pixel;
-    stage->SendMessage(
-        WM_STAGE_SET_CLICK_RANGE, reinterpret_cast<WPARAM>(&client), reinterpret_cast<LPARAM>(&picked));
+    SendTyped(stage->GetSafeHwnd(), StageSetClickRange{&client, &picked});
     return 0;
 }

@@ -120,8 +120,7 @@ void CDlgChoicedCaptureWindow::PickRow(int y)
         return;
     PostMessage(WM_CLOSE);
     if (const HWND panel = GetAppState().Window(AppWindow::ControlPanel))
-        ::PostMessage(panel, WM_CLIPCTL_CAPTURE, kCaptureChosenWindow,
-            reinterpret_cast<LPARAM>(g_pWindowList[row].window));
+        PostTyped(panel, PanelCapture{kCaptureChosenWindow, g_pWindowList[row].window});
 }
 
 LRESULT CDlgChoicedCaptureWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -49,7 +49,7 @@ void CDlgClipHistory::OnCloseInFixedMode()
         return;
     // The row as it stands in the edits, which the closing stores too.
     RECT r = m_rows[m_selected];
-    ::SendMessage(PanelWindow(), WM_CLIPCTL_FIX_RANGE, reinterpret_cast<WPARAM>(&r), 0);
+    SendTyped(PanelWindow(), PanelFixRange{&r});
     // Both are posted: they run once the closing below has given back the
     // view state, so the panel's wheel selection is not undone by it.
     ::PostMessage(PanelWindow(), WM_COMMAND, MAKEWPARAM(IDC_PANEL_WHEEL_RANGE, BN_CLICKED), 0);
@@ -67,7 +67,7 @@ void CDlgClipHistory::Close(int result)
     StoreHistory();
     if (m_selected >= 0 && IsRectWithinMaxImageSize(m_rows[m_selected])) {
         RECT r = m_rows[m_selected];
-        ::SendMessage(PanelWindow(), WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&r), 0);
+        SendTyped(PanelWindow(), PanelSetPrevRect{&r});
     }
     ::SendMessage(StageWindow(), WM_STAGE_RENDER, 0, 0);
     FreeCloseImage();

@@ -31,7 +31,7 @@ std::optional<SIZE> CDlgClipHistory::StageImageSize() const
 void CDlgClipHistory::PreviewRow(int row)
 {
     RECT r = m_rows[row];
-    ::SendMessage(StageWindow(), WM_STAGE_VIEW_FIX_AREA, reinterpret_cast<WPARAM>(&r), 0);
+    SendTyped(StageWindow(), StageViewFixArea{&r});
 }
 
 void CDlgClipHistory::OnShowWindow(BOOL show, UINT status)

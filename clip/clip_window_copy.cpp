@@ -2,6 +2,7 @@
 // the stage, and printing it.
 #include "clip/clip_window.h"
 
+#include "core/app_state.h"
 #include "core/copy_messages.h"
 #include "core/frame_messages.h"
 #include "core/save_size_globals.h"
@@ -70,7 +71,7 @@ CDlgClipWindow::CopyOutcome CDlgClipWindow::CopyToClipboard(bool showMessage, bo
     int result = 2;
     if (bitmap) {
         // Accepted, the bitmap is the clipboard's; refused, it is still ours.
-        result = SendToFrame(WM_FRAME_COPY_BITMAP, reinterpret_cast<WPARAM>(bitmap)) == 1 ? 1 : 0;
+        result = SendTyped(GetAppState().Window(AppWindow::MainFrame), FrameCopyBitmap{bitmap}) == 1 ? 1 : 0;
         if (result != 1)
             DeleteObject(bitmap);
     }

@@ -107,7 +107,7 @@ bool CDlgClipWindow::RunSaveWorker(BYTE* code)
     const bool confirmed = WriteChosenFile(stage, &path, code);
     if (confirmed && *code == 1) {
         SendToFrame(WM_FRAME_SYNC_TREE);
-        ::SendMessage(multiView, WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));
+        SendTyped(multiView, MultiAddFile{&path});
     }
     ::SendMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadResume);
     return confirmed;

@@ -380,8 +380,7 @@ void CDlgContinueCapture::HandOffAfterRun()
     }
     ::SendMessage(app.Window(AppWindow::ModeBar), WM_COMMAND, IDC_MODE_TO_MULTI);
     const QString folder = m_state.folder;
-    ::SendMessage(
-        app.Window(AppWindow::MultiViewPanel), WM_MULTICTL_SET_FOLDER, reinterpret_cast<WPARAM>(&folder));
+    SendTyped(app.Window(AppWindow::MultiViewPanel), MultiPanelSetFolder{&folder});
     const HWND multiView = app.Window(AppWindow::MultiViewStage);
     ::SendMessage(multiView, WM_MULTI_CLEAR);
     ::PostMessage(multiView, WM_MULTI_PAUSE_LOAD, kMultiLoadResume);

@@ -145,13 +145,12 @@ void CContinuousCaptureSession::WaitForSaver(bool showWindow)
         frameWindow = m_host.FrameWindow();
         const QString title = QStringLiteral("KestrelPro 連続キャプチャ");
         if (frameWindow != nullptr)
-            box = reinterpret_cast<HWND>(::SendMessage(frameWindow, WM_FRAME_OPEN_WAITMSG,
-                reinterpret_cast<WPARAM>(&title), static_cast<LPARAM>(left)));
+            box = SendTyped(frameWindow, FrameOpenWaitBox{&title, static_cast<int>(left)});
         if (box != nullptr) {
             const QString first = QStringLiteral("残りのファイルを保存中です・・・");
             const QString second = QStringLiteral("しばらくお待ちください。");
-            ::SendMessage(box, WM_WAITMSG_SET_TEXT, reinterpret_cast<WPARAM>(&first), 1);
-            ::SendMessage(box, WM_WAITMSG_SET_TEXT, reinterpret_cast<WPARAM>(&second), 2);
+            SendTyped(box, WaitBoxSetText{&first, 1});
+            SendTyped(box, WaitBoxSetText{&second, 2});
         }
     }
     if (box == nullptr) {

@@ -145,23 +145,29 @@ LRESULT CDlgControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_CLIPCTL_NO_IMAGE:
         OnNoImage();
         return 0;
-    case WM_CLIPCTL_SHOW_POINT:
-        OnShowPoint(reinterpret_cast<const POINT*>(wParam), lParam);
+    case WM_CLIPCTL_SHOW_POINT: {
+        const auto [point, phase] = Unpack<PanelShowPoint>(wParam, lParam);
+        OnShowPoint(point, phase);
         return 0;
-    case WM_CLIPCTL_RANGE_DONE:
-        OnRangeDone(reinterpret_cast<const RECT*>(wParam), lParam);
+    }
+    case WM_CLIPCTL_RANGE_DONE: {
+        const auto [range, end] = Unpack<PanelRangeDone>(wParam, lParam);
+        OnRangeDone(range, end);
         return 0;
+    }
     case WM_CLIPCTL_IMAGE_READY:
-        OnImageReady(reinterpret_cast<const int*>(wParam));
+        OnImageReady(Unpack<PanelImageReady>(wParam, lParam).size);
         return 0;
     case WM_CLIPCTL_SET_PREV_RECT:
-        OnSetPrevRect(reinterpret_cast<const RECT*>(wParam));
+        OnSetPrevRect(Unpack<PanelSetPrevRect>(wParam, lParam).range);
         return 1;
-    case WM_CLIPCTL_CAPTURE:
-        CaptureWindowOrScreen(static_cast<int>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_CLIPCTL_CAPTURE: {
+        const auto [kind, window] = Unpack<PanelCapture>(wParam, lParam);
+        CaptureWindowOrScreen(kind, window);
         return 1;
+    }
     case WM_CLIPCTL_FIX_RANGE:
-        OnFixRange(reinterpret_cast<const RECT*>(wParam));
+        OnFixRange(Unpack<PanelFixRange>(wParam, lParam).range);
         return 0;
     case WM_CLIPCTL_SWITCH_TO_WHEEL:
         OnSwitchToWheel();

@@ -3,7 +3,9 @@
 // panel's template.
 #pragma once
 
+#include "core/typed_message.h"
 #include "platform/types/messages.h"
+#include "platform/types/types.h"
 #include "res/dialog_134_control_panel.h"
 
 enum : UINT {
@@ -31,4 +33,60 @@ enum : UINT {
     WM_CLIPCTL_SWITCH_TO_WHEEL = WM_USER + 454,
     // wParam 1 while the panel is made, 0 after the option sheet closed.
     WM_CLIPCTL_UPDATE_CONTCAP_BUTTON = WM_USER + 502,
+};
+
+// The payloads of the panel's messages that carry more than numbers. All are
+// sent but WM_CLIPCTL_CAPTURE, which carries a handle.
+
+// A point of the selection in image pixels; phase 0 first point, 1 moving point, 2 reset.
+struct PanelShowPoint {
+    const POINT* point;
+    int phase;
+};
+template <>
+struct MessageOf<PanelShowPoint>
+    : MessageLayout<WM_CLIPCTL_SHOW_POINT, &PanelShowPoint::point, &PanelShowPoint::phase> {
+};
+
+// The selected range (null: none); end 1 range selected, 2 or 3 end.
+struct PanelRangeDone {
+    const RECT* range;
+    int end;
+};
+template <>
+struct MessageOf<PanelRangeDone>
+    : MessageLayout<WM_CLIPCTL_RANGE_DONE, &PanelRangeDone::range, &PanelRangeDone::end> {
+};
+
+// The image's width and height, two ints.
+struct PanelImageReady {
+    const int* size;
+};
+template <>
+struct MessageOf<PanelImageReady> : MessageLayout<WM_CLIPCTL_IMAGE_READY, &PanelImageReady::size> {
+};
+
+// The previous range, with inclusive pixel edges.
+struct PanelSetPrevRect {
+    const RECT* range;
+};
+template <>
+struct MessageOf<PanelSetPrevRect> : MessageLayout<WM_CLIPCTL_SET_PREV_RECT, &PanelSetPrevRect::range> {
+};
+
+// The range to fix.
+struct PanelFixRange {
+    const RECT* range;
+};
+template <> struct MessageOf<PanelFixRange> : MessageLayout<WM_CLIPCTL_FIX_RANGE, &PanelFixRange::range> {
+};
+
+// The capture kind (3: the chosen window) and the window.
+struct PanelCapture {
+    int kind;
+    HWND window;
+};
+template <>
+struct MessageOf<PanelCapture>
+    : MessageLayout<WM_CLIPCTL_CAPTURE, &PanelCapture::kind, &PanelCapture::window, Posting::Allowed> {
 };

@@ -120,7 +120,7 @@ void CDlgControlWindow::OnSwitchToWheel()
     if (!StageBandImageRect(&r))
         return;
     r = Normalized(r);
-    SendMessage(WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&r));
+    SendTyped(GetSafeHwnd(), PanelSetPrevRect{&r});
     if (!IsRectAroundAndVisible(StageVisibleImageRect(), r))
         SendToStage(WM_STAGE_FIT_IMAGE);
     CenterCursorOnStageRect(r);

@@ -185,8 +185,8 @@ void CDlgControlWindow::CaptureWindowOrScreen(int kind, HWND target)
     const HWND stage = StageWindow();
     if (!stage)
         return;
-    ::PostMessageW(stage, WM_STAGE_OPEN_IMAGE, static_cast<WPARAM>(kind & 0xFF),
-        kind == 1 || kind == 2 ? 0 : reinterpret_cast<LPARAM>(target));
+    PostTyped(
+        stage, StageOpenImage{static_cast<WPARAM>(kind & 0xFF), kind == 1 || kind == 2 ? nullptr : target});
 }
 
 LRESULT CDlgControlWindow::SendToFrame(UINT message, WPARAM wParam, LPARAM lParam)

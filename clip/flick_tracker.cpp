@@ -96,7 +96,8 @@ void CFlickTracker::End(POINT point)
     BuildSteps();
     m_stepIndex = 0;
     m_firstStep = NextStep();
-    m_send(WM_STAGE_FLICK_START, kPeriod, reinterpret_cast<LPARAM>(&m_firstStep));
+    const MessageWords words = PackMessage(StageFlickStart{kPeriod, &m_firstStep});
+    m_send(MessageOf<StageFlickStart>::kId, words.wParam, words.lParam);
 }
 
 void CFlickTracker::BuildSteps()

@@ -215,7 +215,7 @@ LRESULT CDlgMeasure::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CancelSelectedLine();
         return 0;
     case WM_MEASURE_MOUSE_POS:
-        ShowMousePosition(reinterpret_cast<const POINT*>(lParam));
+        ShowMousePosition(Unpack<MeasureMousePos>(wParam, lParam).pixel);
         return 0;
     case WM_MEASURE_HIGHLIGHT:
         Highlight(wParam == 1, static_cast<int>(lParam));

@@ -10,6 +10,7 @@
 
 #include "clip/measure_lines.h"
 #include "clip/stage_measure_panel.h"
+#include "core/typed_message.h"
 #include "imaging/preset_font.h"
 #include "platform/dialog/dialog.h"
 #include "res/dialog_343_measure.h"
@@ -22,6 +23,14 @@ enum : UINT {
     WM_MEASURE_CANCEL_LINE = WM_USER + 477,  // the line being set is dropped
     WM_MEASURE_MOUSE_POS = WM_USER + 479,    // lParam: POINT* image pixel, (-1, -1) none
     WM_MEASURE_HIGHLIGHT = WM_USER + 485,    // wParam 1 on / 0 off, lParam the line
+};
+
+// The mouse's image pixel, (-1, -1) none.
+struct MeasureMousePos {
+    const POINT* pixel;
+};
+template <>
+struct MessageOf<MeasureMousePos> : MessageLayout<WM_MEASURE_MOUSE_POS, nullptr, &MeasureMousePos::pixel> {
 };
 
 inline constexpr int kMeasureLineCount = 8;

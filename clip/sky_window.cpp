@@ -72,9 +72,10 @@ void CDlgSkyWindow::OnClose()
 LRESULT CDlgSkyWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_SKY_SET_IMAGE:
-        return OnSetImage(
-            reinterpret_cast<CLoadBitmapDlg_DupMem*>(wParam), reinterpret_cast<const RECT*>(lParam));
+    case WM_SKY_SET_IMAGE: {
+        const auto [image, visible] = Unpack<SkySetImage>(wParam, lParam);
+        return OnSetImage(image, visible);
+    }
     case WM_SKY_REPOSITION:
         LayOut(false);
         return 1;

@@ -4,7 +4,13 @@
 #pragma once
 
 #include "core/panel_messages.h"  // WM_REPOSITION_PANEL (102), WM_RESIZE_STAGE (110)
+#include "core/typed_message.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/types/messages.h"
+#include "platform/types/types.h"
+#include "platform/window/drop_files.h"
+
+class CClipImageSlot;
 
 enum : UINT {
     // wParam kind (kStageOpen*); lParam the capture target, or the clipboard bitmap for kind 10.
@@ -117,4 +123,82 @@ enum : UINT {
     IDF_HIGHLIGHT_FRAME = 530,
     IDF_HIGHLIGHT_DARKER = 531,
     IDF_HIGHLIGHT_LIGHTER = 532,
+};
+
+// The payloads of the stage's messages that carry more than numbers. All are
+// sent (the pointee outlives the call) but WM_STAGE_OPEN_IMAGE with a window,
+// which carries a handle.
+
+// Opens a file, captures a window or the screen (kStageOpen* but the clipboard).
+struct StageOpenImage {
+    WPARAM kind;
+    HWND window;
+};
+template <>
+struct MessageOf<StageOpenImage>
+    : MessageLayout<WM_STAGE_OPEN_IMAGE, &StageOpenImage::kind, &StageOpenImage::window, Posting::Allowed> {
+};
+
+// Opens the clipboard's bitmap: the same message with kind kStageOpenClipboard.
+struct StageOpenClipboard {
+    WPARAM kind = kStageOpenClipboard;
+    HBITMAP bitmap;
+};
+template <>
+struct MessageOf<StageOpenClipboard>
+    : MessageLayout<WM_STAGE_OPEN_IMAGE, &StageOpenClipboard::kind, &StageOpenClipboard::bitmap> {
+};
+
+// Files dropped on the frame: the stage opens one and finishes the drop.
+struct StageDropFiles {
+    HDROP drop;
+};
+template <> struct MessageOf<StageDropFiles> : MessageLayout<WM_STAGE_DROP_FILES, &StageDropFiles::drop> {
+};
+
+// The zoom lens's source: buffer receives the lens buffer, square the
+// square it holds (inclusive image pixels).
+struct StageLensSource {
+    CClipImageSlot** buffer;
+    RECT* square;
+};
+template <>
+struct MessageOf<StageLensSource>
+    : MessageLayout<WM_STAGE_LENS_SOURCE, &StageLensSource::buffer, &StageLensSource::square> {
+};
+
+// A point picked in the zoom lens: the client point and the image pixel.
+struct StageSetClickRange {
+    const POINT* client;
+    const POINT* pixel;
+};
+template <>
+struct MessageOf<StageSetClickRange>
+    : MessageLayout<WM_STAGE_SET_CLICK_RANGE, &StageSetClickRange::client, &StageSetClickRange::pixel> {
+};
+
+// The fixed range (image pixels).
+struct StageViewFixArea {
+    const RECT* range;
+};
+template <>
+struct MessageOf<StageViewFixArea> : MessageLayout<WM_STAGE_VIEW_FIX_AREA, &StageViewFixArea::range> {
+};
+
+// The glide timer's period (ms) and a first step, or null.
+struct StageFlickStart {
+    UINT period;
+    const POINT* firstStep;
+};
+template <>
+struct MessageOf<StageFlickStart>
+    : MessageLayout<WM_STAGE_FLICK_START, &StageFlickStart::period, &StageFlickStart::firstStep> {
+};
+
+// buffer receives the crop of the inclusive image rectangle.
+struct StageCrop {
+    CClipImageSlot** buffer;
+    const RECT* rect;
+};
+template <> struct MessageOf<StageCrop> : MessageLayout<WM_STAGE_CROP, &StageCrop::buffer, &StageCrop::rect> {
 };

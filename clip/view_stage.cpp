@@ -165,7 +165,7 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_STAGE_OPEN_DIALOG:
         return OnOpenDialog();
     case WM_STAGE_DROP_FILES:
-        DropFiles(reinterpret_cast<HDROP>(wParam));
+        DropFiles(Unpack<StageDropFiles>(wParam, lParam).drop);
         return 1;
     case WM_STAGE_OPEN_SHARED_PATH:
         OpenSharedPath(g_szOpenFilePath);
@@ -174,7 +174,7 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnNoticeOffViewRangeCorr();
         return 0;
     case WM_RESIZE_STAGE:
-        OnResizeStage(reinterpret_cast<const RECT*>(wParam));
+        OnResizeStage(Unpack<StageResize>(wParam, lParam).frame);
         return 0;
     case WM_STAGE_CONTRAST_BEGIN:
         m_editor->ContrastBegin();
@@ -222,13 +222,17 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_STAGE_ZOOM:
         ZoomInOut_Container(static_cast<int>(static_cast<LPARAM>(wParam)));
         return 1;
-    case WM_STAGE_FLICK_START:
-        return OnFlickStart(static_cast<UINT>(wParam), reinterpret_cast<const POINT*>(lParam));
+    case WM_STAGE_FLICK_START: {
+        const auto [period, firstStep] = Unpack<StageFlickStart>(wParam, lParam);
+        return OnFlickStart(period, firstStep);
+    }
     case WM_STAGE_FLICK_STOP:
         KillTimer(CFlickTracker::kTimerId);
         return 0;
-    case WM_STAGE_LENS_SOURCE:
-        return OnLensSource(reinterpret_cast<CClipImageSlot**>(wParam), reinterpret_cast<RECT*>(lParam));
+    case WM_STAGE_LENS_SOURCE: {
+        const auto [buffer, square] = Unpack<StageLensSource>(wParam, lParam);
+        return OnLensSource(buffer, square);
+    }
     case WM_STAGE_RELOAD_ZOOM_STEP:
         m_zoomStep = GetZoomFactor();
         return 0;
@@ -236,8 +240,8 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         RenderSurface(0, 0);
         return 1;
     case WM_STAGE_SET_CLICK_RANGE:
-        if (wParam && lParam)
-            OnSetClickRange(*reinterpret_cast<const POINT*>(wParam), *reinterpret_cast<const POINT*>(lParam));
+        if (const auto [client, pixel] = Unpack<StageSetClickRange>(wParam, lParam); client && pixel)
+            OnSetClickRange(*client, *pixel);
         return 1;
     case WM_STAGE_SET_WHEEL_RANGE:
         if (IsWheelClipActive())
@@ -250,14 +254,16 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnSelectAll();
         return 1;
     case WM_STAGE_VIEW_FIX_AREA:
-        if (wParam)
-            OnViewFixArea(*reinterpret_cast<const RECT*>(wParam));
+        if (const RECT* range = Unpack<StageViewFixArea>(wParam, lParam).range)
+            OnViewFixArea(*range);
         return 1;
     case WM_STAGE_CENTER_CURSOR:
         OnCenterCursor();
         return 1;
-    case WM_STAGE_CROP:
-        return OnCrop(reinterpret_cast<CClipImageSlot**>(wParam), reinterpret_cast<const RECT*>(lParam));
+    case WM_STAGE_CROP: {
+        const auto [buffer, rect] = Unpack<StageCrop>(wParam, lParam);
+        return OnCrop(buffer, rect);
+    }
     case WM_ACTIVATE:
         // Losing the focus lets the pointer go.
         if (LOWORD(wParam) == WA_INACTIVE)
@@ -354,8 +360,7 @@ bool CDlgViewStage::OverviewOpen() const
 
 void CDlgViewStage::RefreshOverview()
 {
-    NotifyPanel(kNotifyOverview, WM_SKY_SET_IMAGE, reinterpret_cast<WPARAM>(m_image.get()),
-        reinterpret_cast<LPARAM>(&m_zoom.visibleRect));
+    NotifyPanel(kNotifyOverview, SkySetImage{m_image.get(), &m_zoom.visibleRect});
 }
 
 void CDlgViewStage::CloseOverview()

@@ -16,6 +16,7 @@
 #include "clip/stage_zoom.h"
 #include "clip/wheel_clip_range.h"
 #include "core/view_stage_services.h"
+#include "core/typed_message.h"
 #include "imaging/clip_image_store.h"
 #include "imaging/dib_accessor.h"
 #include "imaging/load_bitmap_dup_mem.h"
@@ -168,6 +169,16 @@ private:
     LRESULT NotifyPanel(int which, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void PostToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    template <TypedPayload Payload> LRESULT NotifyPanel(int which, const Payload& payload)
+    {
+        const MessageWords words = PackMessage(payload);
+        return NotifyPanel(which, MessageOf<Payload>::kId, words.wParam, words.lParam);
+    }
+    template <TypedPayload Payload> LRESULT SendToFrame(const Payload& payload)
+    {
+        const MessageWords words = PackMessage(payload);
+        return SendToFrame(MessageOf<Payload>::kId, words.wParam, words.lParam);
+    }
     void PressPanelButton(int id, bool post = false);
     void EndPanelSelection();
     void OnTakeFocus();

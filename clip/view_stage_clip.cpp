@@ -52,7 +52,7 @@ void CDlgViewStage::FinishRange(const RECT& range, bool eraseBand)
     const RangeSelectMethod method = g_nRangeSelectMethod;
     FinishClipRange(range);
     RECT done = range;
-    NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&done));
+    NotifyPanel(kNotifyControlPanel, PanelSetPrevRect{&done});
     if (method == RangeSelectMethod::TwoClicks)
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, 0, 2);
     else

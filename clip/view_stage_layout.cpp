@@ -134,7 +134,7 @@ void CDlgViewStage::ReStructViewStage(int capture)
     UpdateStatusFields();
     if (!(capture && IsClipSelecting())) {
         int size[2] = {static_cast<int>(image.cx), static_cast<int>(image.cy)};
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_IMAGE_READY, reinterpret_cast<WPARAM>(size));
+        NotifyPanel(kNotifyControlPanel, PanelImageReady{size});
     }
 }
 

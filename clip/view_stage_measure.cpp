@@ -70,7 +70,7 @@ bool CDlgViewStage::MeasureMove(CPoint point)
     if (state == kMeasureDragging)
         return true;
     const POINT pixel{p.x, p.y};
-    SendToAppWindow(AppWindow::Measure, WM_MEASURE_MOUSE_POS, 0, reinterpret_cast<LPARAM>(&pixel));
+    SendTyped(GetAppState().Window(AppWindow::Measure), MeasureMousePos{&pixel});
     return false;
 }
 

@@ -152,7 +152,7 @@ bool CDlgViewStage::RunFunctionId(UINT id)
         command(ID_RB_COLOR_RADIX);
         return true;
     case IDF_COPY_COLOR_TEXT:
-        SendToFrame(WM_FRAME_COPY_TEXT, reinterpret_cast<WPARAM>(&m_colorText));
+        SendToFrame(FrameCopyText{&m_colorText});
         return true;
     case IDF_MEASURE:
         PostMessage(WM_COMMAND, MAKEWPARAM(ID_RB_MEASURE_DIALOG, 0), 0);

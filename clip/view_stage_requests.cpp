@@ -24,7 +24,7 @@
 LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
 {
     std::optional<CWaitCursor> wait;
-    if (!m_pFrame || reinterpret_cast<HWND>(target) != m_pFrame->GetSafeHwnd())
+    if (!m_pFrame || Unpack<StageOpenImage>(kind, target).window != m_pFrame->GetSafeHwnd())
         wait.emplace();
     const QString extension = ExtensionOfName(m_image->path.Name());
     switch (RouteOpenRequest(kind, extension)) {
@@ -33,7 +33,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
             FailRequest();
         break;
     case StageOpenRoute::Capture: {
-        const HWND window = reinterpret_cast<HWND>(target);
+        const HWND window = Unpack<StageOpenImage>(kind, target).window;
         const CaptureChoice choice = CaptureChoiceFor(AskScrollCapture(window));
         if (choice == CaptureChoice::Nothing)
             return 1;
@@ -60,7 +60,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     }
     case StageOpenRoute::Clipboard:
-        if (!ImportClipboardBitmap(reinterpret_cast<HBITMAP>(target))) {
+        if (!ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
             AfxMessageBox(QStringLiteral("クリップボードからの取り込みに失敗しました。"));
             FailRequest();
         } else if (!FinishLoadedImage(0)) {

@@ -37,7 +37,7 @@ void CDlgViewStage::AfterScrollCapture()
     case 3:
     case 4: {
         RECT range = AppSettings.AfterScrollBehave == 3 ? whole : scrolled;
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SET_PREV_RECT, reinterpret_cast<WPARAM>(&range));
+        NotifyPanel(kNotifyControlPanel, PanelSetPrevRect{&range});
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, 0, 3);
         g_nStageMode = StageState::Selecting;
         FinishClipRange(range);
@@ -45,7 +45,7 @@ void CDlgViewStage::AfterScrollCapture()
     }
     case 5: {
         RECT range = scrolled;
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_FIX_RANGE, reinterpret_cast<WPARAM>(&range));
+        NotifyPanel(kNotifyControlPanel, PanelFixRange{&range});
         PressPanelButton(IDC_PANEL_WHEEL_RANGE);
         const RECT c = m_zoom.ImageRectToClient(range, 1, 1);
         const POINT centre{(c.left + c.right) / 2, (c.top + c.bottom) / 2};

@@ -154,12 +154,12 @@ void CDlgViewStage::TwoClickRelease(CPoint point)
             return;
         POINT q = m_band->imageStart;
         m_renderer->Labels().SetStartPoint(q.x, q.y);
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&q), 0);
+        NotifyPanel(kNotifyControlPanel, PanelShowPoint{&q, 0});
         SendToFrame(WM_FRAME_STATUS_GUIDE, 0, kGuideSecondPoint);
         return;
     }
     POINT q = m_zoom.ClientToImagePixel(p);
-    NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&q), 1);
+    NotifyPanel(kNotifyControlPanel, PanelShowPoint{&q, 1});
     RECT range{m_band->imageStart.x, m_band->imageStart.y, q.x, q.y};
     NormalizeRect(range);
     FinishRange(range, false);
@@ -222,7 +222,7 @@ void CDlgViewStage::TwoClickMove(CPoint point)
         DrawCrossHair(point);
     else if (AppSettings.HighlightZoomAreaClick == 0)
         DrawBandTo(point);
-    NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&q), 1);
+    NotifyPanel(kNotifyControlPanel, PanelShowPoint{&q, 1});
 }
 
 void CDlgViewStage::WheelMove(CPoint point)
@@ -254,7 +254,7 @@ void CDlgViewStage::WheelMove(CPoint point)
     if (AppSettings.HighlightZoomAreaWheel == 0)
         DrawWheelRangeFrame(c);
     RECT range = labels.RangeRect();
-    NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, reinterpret_cast<WPARAM>(&range), 1);
+    NotifyPanel(kNotifyControlPanel, PanelRangeDone{&range, 1});
 }
 
 void CDlgViewStage::ResizeRangeByWheel(short delta)

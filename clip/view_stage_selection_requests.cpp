@@ -23,7 +23,7 @@ void CDlgViewStage::OnSetClickRange(POINT p, POINT q)
 {
     m_twoClickPress = POINT{-1, -1};
     if (m_band->IsStarted()) {
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&q), 1);
+        NotifyPanel(kNotifyControlPanel, PanelShowPoint{&q, 1});
         RECT range{m_band->imageStart.x, m_band->imageStart.y, q.x, q.y};
         NormalizeRect(range);
         FinishRange(range, true);
@@ -31,7 +31,7 @@ void CDlgViewStage::OnSetClickRange(POINT p, POINT q)
     }
     m_band->SetStart(p, q);
     m_renderer->Labels().SetStartPoint(q.x, q.y);
-    NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&q), 0);
+    NotifyPanel(kNotifyControlPanel, PanelShowPoint{&q, 0});
     SendToFrame(WM_FRAME_STATUS_GUIDE, 0, kGuideSecondPoint);
 }
 

@@ -29,8 +29,8 @@ LRESULT CDlgWaitOperateMsg::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
 {
     switch (message) {
     case WM_WAITMSG_SET_TEXT: {
-        const auto* text = reinterpret_cast<const QString*>(wParam);
-        SetLine(lParam, text ? *text : QString());
+        const auto [text, line] = Unpack<WaitBoxSetText>(wParam, lParam);
+        SetLine(line, text ? *text : QString());
         return 0;
     }
     case WM_WAITMSG_SET_POS:

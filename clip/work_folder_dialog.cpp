@@ -187,8 +187,7 @@ void CDlgWorkFolder::OnChooseFolder(int slot)
     AppSettings.LastAccessDir = m_folders[slot];
     AppSettings.TreeLastDir = m_folders[slot];
     if (const HWND fileTree = GetAppState().Window(AppWindow::FileTree))
-        ::SendMessageW(
-            fileTree, WM_TREEFILE_SYNC_FOLDER, reinterpret_cast<WPARAM>(&AppSettings.TreeLastDir), 0);
+        SendTyped(fileTree, TreeSyncFolder{&AppSettings.TreeLastDir});
 }
 
 void CDlgWorkFolder::OnBrowseFolder(int slot)

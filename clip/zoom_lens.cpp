@@ -96,10 +96,7 @@ bool CDlgZoomLens::RequestSource(const RECT& r)
     const HWND stage = GetAppState().Window(AppWindow::ViewStage);
     CClipImageSlot* slot = nullptr;
     RECT wanted = r;
-    if (!stage ||
-        ::SendMessage(
-            stage, WM_STAGE_CROP, reinterpret_cast<WPARAM>(&slot), reinterpret_cast<LPARAM>(&wanted)) != 1 ||
-        !slot)
+    if (!stage || SendTyped(stage, StageCrop{&slot, &wanted}) != 1 || !slot)
         return false;
     m_slot = slot;
     m_source = r;

@@ -24,7 +24,7 @@ void CDlgZoomLens::Redraw(POINT picture)
 
     m_picked = PixelAt(picture);
     if (const HWND panel = GetAppState().Window(AppWindow::ControlPanel))
-        ::SendMessage(panel, WM_CLIPCTL_SHOW_POINT, reinterpret_cast<WPARAM>(&m_picked), 1);
+        SendTyped(panel, PanelShowPoint{&m_picked, 1});
 }
 
 void CDlgZoomLens::DrawCrossHair(CDC* dc, POINT picture)

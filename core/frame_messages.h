@@ -2,7 +2,11 @@
 // to the frame, so they live below the windows.
 #pragma once
 
+#include "core/typed_message.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/types/messages.h"
+
+#include <QString>
 
 enum : UINT {
     WM_FRAME_CLOSE_TREEFILE = WM_USER + 134,
@@ -42,3 +46,41 @@ enum : UINT {
 
 // The app-bar notification that the taskbar moved.
 inline constexpr WPARAM ABN_POSCHANGED = 1;
+
+// The payloads of the frame's messages that carry more than numbers.
+
+// Copies the bitmap to the clipboard; 1 done.
+struct FrameCopyBitmap {
+    HBITMAP bitmap;
+};
+template <>
+struct MessageOf<FrameCopyBitmap> : MessageLayout<WM_FRAME_COPY_BITMAP, &FrameCopyBitmap::bitmap> {
+};
+
+// Copies the text to the clipboard (null: the copy fails).
+struct FrameCopyText {
+    const QString* text;
+};
+template <> struct MessageOf<FrameCopyText> : MessageLayout<WM_FRAME_COPY_TEXT, &FrameCopyText::text> {
+};
+
+// Opens the EXIF window and lists the file (null: opened, nothing listed).
+struct FrameShowExif {
+    const QString* path;
+};
+template <> struct MessageOf<FrameShowExif> : MessageLayout<WM_FRAME_SHOW_EXIF, &FrameShowExif::path> {
+};
+
+// Opens the wait box with the caption (null reads as empty) and the bar's
+// maximum; answers the box's handle.
+struct FrameOpenWaitBox {
+    const QString* title;
+    int maximum;
+};
+template <>
+struct MessageOf<FrameOpenWaitBox>
+    : MessageLayout<WM_FRAME_OPEN_WAITMSG, &FrameOpenWaitBox::title, &FrameOpenWaitBox::maximum> {
+};
+template <> struct ReplyOf<FrameOpenWaitBox> {
+    using type = HWND;
+};

@@ -2,7 +2,11 @@
 // stage, its workers, the folder tree, batch shrink and continuous capture.
 #pragma once
 
+#include "core/typed_message.h"
 #include "platform/types/messages.h"
+#include "platform/types/types.h"
+
+#include <QString>
 
 enum : UINT {
     WM_MULTICTL_CELL_POS = WM_USER + 420,
@@ -31,3 +35,33 @@ enum : UINT {
 inline constexpr int kMultiDisplayFinished = 0;
 inline constexpr int kMultiDisplayLoading = 1;
 inline constexpr int kMultiDisplayStopped = 2;
+
+// The payloads of the panel's messages that carry more than numbers (all sent).
+
+// The focus file's name and date texts (null: cleared).
+struct MultiPanelFileText {
+    const QString* name;
+    const QString* date;
+};
+template <>
+struct MessageOf<MultiPanelFileText>
+    : MessageLayout<WM_MULTICTL_FILE_TEXT, &MultiPanelFileText::name, &MultiPanelFileText::date> {
+};
+
+// The focus file's size in bytes and its picture's size (null: not known).
+struct MultiPanelFileSize {
+    ULONGLONG bytes;
+    const SIZE* picture;
+};
+template <>
+struct MessageOf<MultiPanelFileSize>
+    : MessageLayout<WM_MULTICTL_FILE_SIZE, &MultiPanelFileSize::bytes, &MultiPanelFileSize::picture> {
+};
+
+// The folder to show; 1 when it was taken.
+struct MultiPanelSetFolder {
+    const QString* folder;
+};
+template <>
+struct MessageOf<MultiPanelSetFolder> : MessageLayout<WM_MULTICTL_SET_FOLDER, &MultiPanelSetFolder::folder> {
+};

@@ -3,7 +3,11 @@
 // them; WM_REPOSITION_PANEL and WM_RESIZE_STAGE are in panel_messages.h.
 #pragma once
 
+#include "core/typed_message.h"
 #include "platform/types/messages.h"
+#include "platform/types/types.h"
+
+#include <QString>
 
 enum : UINT {
     WM_MULTI_PRINT = WM_USER + 112,
@@ -59,3 +63,65 @@ inline constexpr int kMultiViewPreview = 3;
 // wParam of WM_MOUSEMOVE and WM_LBUTTONUP that the application hands to the
 // stage while its rubber band runs: the move's point is on the screen.
 inline constexpr WPARAM kRoutedMouseFlags = 999;
+
+// The payloads of the stage's messages that carry more than numbers. All are
+// sent (the pointee outlives the call) but WM_MULTI_FOLDER_CHANGED.
+
+// A file just written into the shown folder.
+struct MultiAddFile {
+    const QString* path;
+};
+template <> struct MessageOf<MultiAddFile> : MessageLayout<WM_MULTI_ADD_FILE, &MultiAddFile::path> {
+};
+
+// Load the folder (null: the shown one again) with the sort bits to build.
+// Posted: folder points at the panel's request buffer, which stays until the
+// panel's next request and is copied at once.
+struct MultiFolderChanged {
+    const QString* folder;
+    unsigned sortBits;
+};
+template <>
+struct MessageOf<MultiFolderChanged> : MessageLayout<WM_MULTI_FOLDER_CHANGED, &MultiFolderChanged::folder,
+                                           &MultiFolderChanged::sortBits, Posting::Allowed> {
+};
+
+// The one file to delete, or to clear of EXIF: the item (-1: the focus) in the folder.
+struct MultiDeleteOne {
+    const QString* folder;
+    int item;
+};
+template <>
+struct MessageOf<MultiDeleteOne>
+    : MessageLayout<WM_MULTI_DELETE_ONE, &MultiDeleteOne::folder, &MultiDeleteOne::item> {
+};
+
+struct MultiExifClearOne {
+    const QString* folder;
+    int item;
+};
+template <>
+struct MessageOf<MultiExifClearOne>
+    : MessageLayout<WM_MULTI_EXIF_CLEAR_ONE, &MultiExifClearOne::folder, &MultiExifClearOne::item> {
+};
+
+// Receives the focus's path (empty when there is none or it has maxChars
+// characters or more; maxChars 0: no limit).
+struct MultiGetCurrentPath {
+    QString* path;
+    int maxChars;
+};
+template <>
+struct MessageOf<MultiGetCurrentPath>
+    : MessageLayout<WM_MULTI_GET_CURRENT_PATH, &MultiGetCurrentPath::path, &MultiGetCurrentPath::maxChars> {
+};
+
+// The file's new name after a rename.
+struct MultiSetFileName {
+    int file;
+    const QString* name;
+};
+template <>
+struct MessageOf<MultiSetFileName>
+    : MessageLayout<WM_MULTI_SET_FILE_NAME, &MultiSetFileName::file, &MultiSetFileName::name> {
+};

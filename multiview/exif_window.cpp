@@ -295,10 +295,12 @@ LRESULT CDlgViewExifInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_EXIFVIEW_SHOW:
-        return wParam && m_listFont ? ShowExif(*reinterpret_cast<const QString*>(wParam)) : 0;
+        if (const QString* path = Unpack<ExifViewShow>(wParam, lParam).path; path && m_listFont)
+            return ShowExif(*path);
+        return 0;
     case WM_EXIFVIEW_RELOAD:
         if (!m_path.isEmpty())
-            SendMessage(WM_EXIFVIEW_SHOW, reinterpret_cast<WPARAM>(&m_path));
+            SendTyped(GetSafeHwnd(), ExifViewShow{&m_path});
         return 0;
     case WM_EXIFVIEW_SET_FONT:
         CreateListFont(-static_cast<int>(wParam));

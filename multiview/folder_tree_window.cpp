@@ -419,7 +419,7 @@ void CDlgTreeFolderWindow::RefreshAndReport(TreeRefreshKind kind)
 void CDlgTreeFolderWindow::ReportCurrentFolder()
 {
     if (const HWND panel = MultiPanel())
-        ::SendMessageW(panel, WM_MULTICTL_SET_FOLDER, reinterpret_cast<WPARAM>(&m_currentFolder), 0);
+        SendTyped(panel, MultiPanelSetFolder{&m_currentFolder});
 }
 
 void CDlgTreeFolderWindow::HighlightCaretWhileUnfocused(bool unfocused)

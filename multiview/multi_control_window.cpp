@@ -148,10 +148,14 @@ LRESULT CDlgMultiControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM l
         SetDlgItemText(
             IDC_MULTICTL_CELL_POS, CellPositionText(static_cast<int>(wParam), static_cast<int>(lParam)));
         return 1;
-    case WM_MULTICTL_FILE_TEXT:
-        return OnFileText(reinterpret_cast<const QString*>(wParam), reinterpret_cast<const QString*>(lParam));
-    case WM_MULTICTL_FILE_SIZE:
-        return OnFileSize(static_cast<ULONGLONG>(wParam), reinterpret_cast<const SIZE*>(lParam));
+    case WM_MULTICTL_FILE_TEXT: {
+        const auto [name, date] = Unpack<MultiPanelFileText>(wParam, lParam);
+        return OnFileText(name, date);
+    }
+    case WM_MULTICTL_FILE_SIZE: {
+        const auto [bytes, picture] = Unpack<MultiPanelFileSize>(wParam, lParam);
+        return OnFileSize(bytes, picture);
+    }
     case WM_MULTICTL_PROGRESS_START:
         OnProgressStart(static_cast<int>(wParam));
         return 0;
@@ -193,7 +197,7 @@ LRESULT CDlgMultiControlWindow::WindowProc(UINT message, WPARAM wParam, LPARAM l
         RequestFolderLoad(FolderLoadKind::ComboTextToHistory, false);
         return 0;
     case WM_MULTICTL_SET_FOLDER:
-        return OnSetFolder(reinterpret_cast<const QString*>(wParam));
+        return OnSetFolder(Unpack<MultiPanelSetFolder>(wParam, lParam).folder);
     case WM_MULTICTL_SET_THUMB_SIZE:
         return OnSetThumbSize(static_cast<int>(wParam));
     case WM_MULTICTL_STEP_THUMB_SIZE:

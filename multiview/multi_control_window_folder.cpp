@@ -125,8 +125,7 @@ void CDlgMultiControlWindow::RequestFolderLoad(FolderLoadKind kind, bool force)
     CheckDlgButton(IDC_MULTICTL_DESCENDING, m_descending ? 1 : 0);
 
     m_requestFolder = folder;
-    PostToStage(WM_MULTI_FOLDER_CHANGED, reinterpret_cast<WPARAM>(&m_requestFolder),
-        static_cast<LPARAM>(SortBitsOfKey(m_sortKey)));
+    PostTyped(StageWindow(), MultiFolderChanged{&m_requestFolder, SortBitsOfKey(m_sortKey)});
     m_changed = false;
     StartFolderWatch(folder);
 }

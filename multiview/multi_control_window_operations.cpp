@@ -57,7 +57,7 @@ void CDlgMultiControlWindow::OnDelete()
             // The folder the stage's names come from, not the combo box's
             // text, which the user may have changed meanwhile.
             const QString folder = StageFolder();
-            SendToStage(WM_MULTI_DELETE_ONE, reinterpret_cast<WPARAM>(&folder), static_cast<LPARAM>(-1));
+            SendTyped(StageWindow(), MultiDeleteOne{&folder, -1});
         } else {
             SendToStage(WM_MULTI_DELETE_SELECTED, static_cast<WPARAM>(selected));
         }
@@ -109,7 +109,7 @@ void CDlgMultiControlWindow::OnExifClear()
         EnableItem(IDC_MULTICTL_EXIF_CLEAR, false);
         if (selected < 2) {
             const QString folder = StageFolder();
-            SendToStage(WM_MULTI_EXIF_CLEAR_ONE, reinterpret_cast<WPARAM>(&folder), static_cast<LPARAM>(-1));
+            SendTyped(StageWindow(), MultiExifClearOne{&folder, -1});
         } else {
             SendToStage(WM_MULTI_EXIF_CLEAR_SELECTED, static_cast<WPARAM>(selected));
         }
@@ -129,8 +129,8 @@ void CDlgMultiControlWindow::OnExifShow()
     }
     SetDlgItemText(IDC_MULTICTL_EXIF_SHOW, QString::fromUtf16(kTextExifShown));
     QString path;
-    SendToStage(WM_MULTI_GET_CURRENT_PATH, reinterpret_cast<WPARAM>(&path), kCurrentPathChars);
-    SendToFrame(WM_FRAME_SHOW_EXIF, reinterpret_cast<WPARAM>(&path));
+    SendTyped(StageWindow(), MultiGetCurrentPath{&path, kCurrentPathChars});
+    SendTyped(GetAppState().Window(AppWindow::MainFrame), FrameShowExif{&path});
 }
 
 void CDlgMultiControlWindow::ResetExifShowButton()

@@ -114,8 +114,7 @@ bool CDlgMultiViewStage::OnContextCommand(UINT id)
             m_parentWnd->SendMessage(WM_FRAME_CLOSE_EXIFVIEW);
         // The folder the list's names come from.
         const QString folder = m_list->GetFolder();
-        SendMessage(
-            WM_MULTI_DELETE_ONE, reinterpret_cast<WPARAM>(&folder), static_cast<LPARAM>(m_contextItem));
+        SendTyped(GetSafeHwnd(), MultiDeleteOne{&folder, m_contextItem});
         return true;
     }
     default:
@@ -153,7 +152,7 @@ LRESULT CDlgMultiViewStage::OnCopyPicture(int position)
         loader->ddb) {
         result = 0;
         if (m_parentWnd && m_parentWnd->GetSafeHwnd() &&
-            m_parentWnd->SendMessage(WM_FRAME_COPY_BITMAP, reinterpret_cast<WPARAM>(loader->ddb)) == 1) {
+            SendTyped(m_parentWnd->GetSafeHwnd(), FrameCopyBitmap{loader->ddb}) == 1) {
             loader->ddb = nullptr;  // the clipboard's now
             result = 1;
         }

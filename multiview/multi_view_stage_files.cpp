@@ -54,10 +54,10 @@ bool CDlgMultiViewStage::HandleFileOperationMessage(
         return true;
     switch (message) {
     case WM_MULTI_ADD_FILE:
-        *result = OnAddFile(reinterpret_cast<const QString*>(wParam));
+        *result = OnAddFile(Unpack<MultiAddFile>(wParam, lParam).path);
         return true;
     case WM_MULTI_DELETE_ONE:
-        *result = OnDeleteOne(static_cast<int>(lParam));
+        *result = OnDeleteOne(Unpack<MultiDeleteOne>(wParam, lParam).item);
         return true;
     case WM_MULTI_DELETE_SELECTED:
         *result = OnDeleteSelected(static_cast<int>(wParam));
@@ -66,7 +66,7 @@ bool CDlgMultiViewStage::HandleFileOperationMessage(
         *result = OnCopyFiles(static_cast<int>(wParam));
         return true;
     case WM_MULTI_EXIF_CLEAR_ONE:
-        *result = OnExifClearOne(static_cast<int>(lParam));
+        *result = OnExifClearOne(Unpack<MultiExifClearOne>(wParam, lParam).item);
         return true;
     case WM_MULTI_EXIF_CLEAR_SELECTED:
         *result = OnExifClearSelected();

@@ -37,13 +37,24 @@ inline constexpr UINT kDropStepMessage = WM_APP + 106;
 
 namespace {
 
+struct DropCopierStep {
+    std::function<void()>* run;
+};
+
+}  // namespace
+
+template <>
+struct MessageOf<DropCopierStep> : MessageLayout<kDropStepMessage, nullptr, &DropCopierStep::run> {
+};
+
+namespace {
+
 // Runs a step as the stage's message on the UI thread; false when it did not
 // run (the stage or the UI loop is gone).
 bool SendStep(HWND stage, std::function<void()>* step)
 {
     LRESULT ran = 0;
-    const bool called = CallOnUiThread(
-        [&] { ran = ::SendMessage(stage, kDropStepMessage, 0, reinterpret_cast<LPARAM>(step)); });
+    const bool called = CallOnUiThread([&] { ran = SendTyped(stage, DropCopierStep{step}); });
     return called && ran != 0;
 }
 
@@ -105,7 +116,7 @@ bool CDlgMultiViewStage::RunDropStep(UINT message, LPARAM step, LRESULT* result)
     if (message != kDropStepMessage)
         return false;
     ++m_inDropStep;
-    (*reinterpret_cast<std::function<void()>*>(step))();
+    (*Unpack<DropCopierStep>(0, step).run)();
     --m_inDropStep;
     *result = 1;
     return true;
@@ -284,7 +295,7 @@ void CDlgMultiViewStage::AddCopiedFile(const QString& path, bool loadStopped)
     if (GetImageTypeOfPath(path) != ImageFileType::None)
         m_mask->AddFileDate(path);
     if (m_list->GetFileCount() > 0 && !loadStopped)
-        SendMessage(WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path));
+        SendTyped(GetSafeHwnd(), MultiAddFile{&path});
 }
 
 void CDlgMultiViewStage::EndDropCopy(bool loadStopped, bool errors)

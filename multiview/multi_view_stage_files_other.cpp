@@ -182,7 +182,7 @@ LRESULT CDlgMultiViewStage::OnRequestOpenStretchImageDlg()
     if (frame && ::SendMessage(frame, WM_FRAME_STRETCH) == IDOK) {
         if (AppSettings.HowStep4_SameFolder == 0 && AppSettings.HowStep4_MoveFolder == 1) {
             const QString target = AppSettings.Step4_SaveFolder;
-            SendToPanel(WM_MULTICTL_SET_FOLDER, reinterpret_cast<WPARAM>(&target));
+            SendTyped(PanelWindow(), MultiPanelSetFolder{&target});
             return 1;
         }
         if (!loadStopped) {

@@ -322,7 +322,7 @@ void CDlgMultiViewStage::ShowExifOfItem(int position, bool force)
     // above ask only while it is; a clear shows its file either way).
     const QString path = m_list->GetFilePath(file);
     if (m_parentWnd && m_parentWnd->GetSafeHwnd())
-        m_parentWnd->SendMessage(WM_FRAME_SHOW_EXIF, reinterpret_cast<WPARAM>(&path));
+        SendTyped(m_parentWnd->GetSafeHwnd(), FrameShowExif{&path});
     m_exifFile = file;
 }
 

@@ -139,8 +139,8 @@ void CDlgMultiViewStage::SendFocusFileInfo()
 void CDlgMultiViewStage::SendFileInfo(WORD file)
 {
     if (file == kNoFileIndex || file >= m_list->GetFileCount()) {
-        SendToPanel(WM_MULTICTL_FILE_TEXT, 0, 0);
-        SendToPanel(WM_MULTICTL_FILE_SIZE, 0, 0);
+        SendTyped(PanelWindow(), MultiPanelFileText{});
+        SendTyped(PanelWindow(), MultiPanelFileSize{});
         return;
     }
     const QString name = m_list->GetFileName(file);
@@ -150,7 +150,6 @@ void CDlgMultiViewStage::SendFileInfo(WORD file)
     const CSize image = m_list->GetImageSize(file);
     const SIZE size{image.cx, image.cy};
     const bool sizeKnown = m_list->GetThumbnailState(file).thumbnail == 1;
-    SendToPanel(WM_MULTICTL_FILE_TEXT, reinterpret_cast<WPARAM>(&name), reinterpret_cast<LPARAM>(&date));
-    SendToPanel(WM_MULTICTL_FILE_SIZE, static_cast<WPARAM>(m_list->GetFileSize(file)),
-        sizeKnown ? reinterpret_cast<LPARAM>(&size) : 0);
+    SendTyped(PanelWindow(), MultiPanelFileText{&name, &date});
+    SendTyped(PanelWindow(), MultiPanelFileSize{m_list->GetFileSize(file), sizeKnown ? &size : nullptr});
 }

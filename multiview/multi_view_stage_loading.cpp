@@ -40,7 +40,8 @@ void CDlgMultiViewStage::StartRangeLoad(int first, int last)
 LRESULT CDlgMultiViewStage::OnNoticeChangedMultiTargetFolder(WPARAM folder, LPARAM sortBits)
 {
     const bool load = folder != 0 || sortBits != 0;
-    const QString path = folder ? *reinterpret_cast<const QString*>(folder) : m_list->GetFolder();
+    const QString* requested = Unpack<MultiFolderChanged>(folder, sortBits).folder;
+    const QString path = requested ? *requested : m_list->GetFolder();
     if (!IsLoadAllowed())
         return 0;
     if (folder && path == m_list->GetFolder() && m_list->GetFileCount() > 0)

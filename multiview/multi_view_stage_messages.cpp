@@ -34,7 +34,7 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         OnRepositionPanel();
         return 0;
     case WM_RESIZE_STAGE:
-        OnResizeStage(reinterpret_cast<const RECT*>(wParam));
+        OnResizeStage(Unpack<StageResize>(wParam, lParam).frame);
         return 0;
     case WM_MULTI_FOLDER_CHANGED:
         return OnNoticeChangedMultiTargetFolder(wParam, lParam);
@@ -167,7 +167,7 @@ LRESULT CDlgMultiViewStage::OnViewModeChanged(int mode)
 
 LRESULT CDlgMultiViewStage::OnGetCurrentPath(WPARAM buffer, LPARAM length)
 {
-    auto* out = reinterpret_cast<QString*>(buffer);
+    QString* out = Unpack<MultiGetCurrentPath>(buffer, length).path;
     if (!out)
         return 0;
     out->clear();
@@ -183,7 +183,7 @@ LRESULT CDlgMultiViewStage::OnGetCurrentPath(WPARAM buffer, LPARAM length)
 
 LRESULT CDlgMultiViewStage::OnSetFileName(WPARAM file, LPARAM name)
 {
-    const auto* text = reinterpret_cast<const QString*>(name);
+    const QString* text = Unpack<MultiSetFileName>(file, name).name;
     // A stale index from the rename dialog must not write past the list.
     if (!text || static_cast<int>(file) < 0 || static_cast<int>(file) >= m_list->GetFileCount())
         return 0;

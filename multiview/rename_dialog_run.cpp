@@ -123,8 +123,7 @@ void CDlgChangeFileName::ExecuteBatch()
 void CDlgChangeFileName::ReportRenamed(const RenameItem& item, const QString& newName)
 {
     if (m_stage && m_stage->GetSafeHwnd())
-        m_stage->SendMessage(
-            WM_MULTI_SET_FILE_NAME, static_cast<WPARAM>(item.file), reinterpret_cast<LPARAM>(&newName));
+        SendTyped(m_stage->GetSafeHwnd(), MultiSetFileName{item.file, &newName});
 }
 
 void CDlgChangeFileName::Finish()

@@ -104,7 +104,7 @@ void CDlgStretchImage::OnStretchStart()
                             int k) { ::PostMessage(self, WM_STRETCH_PROGRESS, static_cast<WPARAM>(k), 0); };
     hooks.written = [stage](const QString& path) {
         if (stage)
-            ::SendMessage(stage, WM_MULTI_ADD_FILE, reinterpret_cast<WPARAM>(&path), 0);
+            SendTyped(stage, MultiAddFile{&path});
     };
     hooks.message = [](const QString& text) { AfxMessageBox(text); };
     hooks.convert = m_convert;
