@@ -1,8 +1,0 @@
-#include "core/view_stage_services.h"
-
-#include "core/window_services.h"
-
-ViewStageServices* FindViewStage()
-{
-    return ServicesOf<ViewStageServices>(AppWindow::ViewStage);
-}
