@@ -95,13 +95,13 @@ bool CDlgViewStage::FinishLoadedImage(int capture)
         return false;
     }
     ReStructViewStage(capture);
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     m_shownImagePath = m_image->path.Path();
     if (AppSettings.FolderHistory == 1)
         AddWorkFolderHistory(AppSettings.LastAccessDir);
     if (g_szCaptureTitle.isEmpty())
         m_image->path.GetBaseName(&g_szCaptureTitle);
-    MeasureNewImage();
+    m_measure.NewImage();
     return true;
 }
 
@@ -120,7 +120,7 @@ void CDlgViewStage::KeepImageAfterFailedCapture()
     }
     m_image->path.SetPath(m_shownImagePath);
     UpdateCaption();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
 }
 
 int CDlgViewStage::RequestOpenImageFile(const QString& path)
@@ -161,8 +161,8 @@ void CDlgViewStage::NewViewWindow_Make(int ask, int resetLayout)
     }
     SendToFrame(WM_FRAME_CLOSE_SKY);
     m_zoom.Reset();
-    ClearMeasureLines();
-    RenderSurface(0, 0);
+    m_measure.ClearLines();
+    Render(0);
     SetStageMode(StageState::Normal);
     EnableOneToOneButton();
 }
@@ -175,13 +175,13 @@ void CDlgViewStage::OnRequestClearBmpField()
     m_image->FreeDuplicates();
     RebuildBackBuffer();
     m_rcView = RECT{};
-    RenderSurface(0, 0);
+    Render(0);
 }
 
 void CDlgViewStage::OnRequestEntireViewScreen()
 {
     m_zoom.Reset();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     UpdateStatusFields();
     SendToFrame(WM_FRAME_CLOSE_SKY);
 }

@@ -40,7 +40,7 @@ void CDlgViewStage::AfterScrollCapture()
         NotifyPanel(kNotifyControlPanel, PanelSetPrevRect{&range});
         NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, 0, 3);
         g_nStageMode = StageState::Selecting;
-        FinishClipRange(range);
+        m_selection.FinishClipRange(range);
         break;
     }
     case 5: {
