@@ -1,5 +1,5 @@
 // What the view stage's controllers (the measure tool, the range selection,
-// zoom and pan) ask of the stage window: its image and rectangles, the
+// zoom and pan, the captures) ask of the stage window: its image and rectangles, the
 // pointer, drawing, messages to the frame and the control panel, and the
 // few steps one controller takes in another, which the stage hands on.
 #pragma once
@@ -41,6 +41,12 @@ public:
     virtual void RefreshOverview() = 0;
 
     // The stage window.
+    // The frame window, null before the stage is created.
+    virtual CWnd* Frame() = 0;
+    // The owner of the questions and messages a controller shows.
+    virtual CWnd* DialogParent() = 0;
+    // The caption and the name field show the image's name.
+    virtual void UpdateCaption() = 0;
     virtual bool IsShown() const = 0;
     virtual bool IsActive() const = 0;
     virtual void Activate() = 0;
@@ -55,6 +61,8 @@ public:
     virtual LRESULT SendToStage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
     virtual void PostToStage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
+    // A click on a control panel button, sent or posted.
+    virtual void PressPanelButton(int id, bool post = false) = 0;
     // Messages to the frame and to the control panel (0 while it is closed).
     virtual LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
     virtual LRESULT NotifyControlPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) = 0;
@@ -71,6 +79,8 @@ public:
     virtual void ResizeRangeByWheel(short delta) = 0;
     virtual bool RedrawTwoClickAfterZoom() = 0;
     virtual void RestartBandAfterZoom() = 0;
+    // The end of a selection: the marks go and the range is cut.
+    virtual void FinishClipRange(const RECT& range) = 0;
     // Cuts the inclusive image range into a clip window; 1, or 0 when none opened.
     virtual int OpenClipWindow(const RECT& range) = 0;
 };

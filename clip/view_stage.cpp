@@ -1,6 +1,9 @@
 // The view stage's creation, destruction and message table. Layout, the
 // pop-up, the requests and the messages to other windows live in the
-// view_stage_*.cpp files beside this one.
+// view_stage_*.cpp files beside this one; the measure tool, the range
+// selection, zoom and pan and the captures are controllers of their own
+// (clip/stage_measure_tool.h, stage_range_selection.h, stage_zoom_pan.h,
+// stage_capture.h).
 #include "clip/view_stage.h"
 
 #include "clip/stage_popup_menu.h"

@@ -8,6 +8,7 @@
 
 #include "clip/color_adjust.h"
 #include "clip/image_transforms.h"
+#include "clip/stage_capture.h"
 #include "clip/stage_edit_host.h"
 #include "clip/stage_layout.h"
 #include "clip/stage_measure_tool.h"
@@ -164,6 +165,9 @@ private:
     void ResizeRangeByWheel(short delta) override;
     bool RedrawTwoClickAfterZoom() override;
     void RestartBandAfterZoom() override;
+    void FinishClipRange(const RECT& range) override;
+    CWnd* Frame() override;
+    CWnd* DialogParent() override;
     void CancelDrag() override;
     // Lays the view out for a new size inside the stage window as it stands.
     void LayOutViewInStage(SIZE view) override;
@@ -180,7 +184,7 @@ private:
     void OnResizeStage(const RECT* sizing);
     void OnRepositionPanel();
     SIZE ViewSizeForRoom(SIZE room, int fit) const;
-    void UpdateCaption();
+    void UpdateCaption() override;
     void UpdateStatusFields() override;
     void ClearFields();
 
@@ -198,7 +202,7 @@ private:
         const MessageWords words = PackMessage(payload);
         return SendToFrame(MessageOf<Payload>::kId, words.wParam, words.lParam);
     }
-    void PressPanelButton(int id, bool post = false);
+    void PressPanelButton(int id, bool post = false) override;
     void EndPanelSelection();
     void OnTakeFocus();
     void DropFiles(HDROP__* drop);
@@ -239,18 +243,6 @@ private:
     void KeepImageAfterFailedCapture();
     void NewViewWindow_Make(int ask, int resetLayout);
 
-    // Captures and the clipboard import (view_stage_capture.cpp).
-    // 1 captured into the holder, 0 failed (the user has been told).
-    int CaptureWindowImage(BYTE kind, HWND target);
-    // The scroll-capture question (asked in the question dialog when the
-    // setting says so): 6 scroll capture, 7 normal capture, 2 nothing.
-    int AskScrollCapture(HWND window);
-    // 1 when a scroll capture put an image into the holder, 0 when not (the holder is untouched).
-    int ScrollCaptureImage(BYTE kind, HWND target);
-    // What AfterScrollBehave 3, 4 and 5 do with a scroll-captured image.
-    void AfterScrollCapture();
-    // True when the holder now holds a copy of the bitmap (which stays its owner's).
-    bool ImportClipboardBitmap(HBITMAP bitmap);
     void OnRequestClearBmpField();
     int OpenSharedPath(const QString& path);
     LRESULT OnOpenDialog();
@@ -280,10 +272,12 @@ private:
     std::unique_ptr<CStageRenderer> m_renderer;
     CStageStatusFields m_statusFields;
     std::unique_ptr<CStageImageEditor> m_editor;
-    // The controllers of the mouse over the view, which reach the stage as their host.
+    // The controllers of the mouse over the view and of the captures, which
+    // reach the stage as their host.
     CStageMeasureTool m_measure{this, &m_zoom};
     CStageRangeSelection m_selection{this, &m_zoom, m_renderer.get()};
     CStageZoomPan m_zoomPan{this, &m_zoom, m_renderer.get()};
+    CStageCapture m_capture{this, m_image.get(), &m_zoom};
 
     // Stage state.
     RECT m_rcStage{};         // the stage window, screen

@@ -34,12 +34,12 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     case StageOpenRoute::Capture: {
         const HWND window = Unpack<StageOpenImage>(kind, target).window;
-        const CaptureChoice choice = CaptureChoiceFor(AskScrollCapture(window));
+        const CaptureChoice choice = CaptureChoiceFor(m_capture.AskScrollCapture(window));
         if (choice == CaptureChoice::Nothing)
             return 1;
         if (choice == CaptureChoice::ScrollCapture) {
             // A capture without an image leaves the stage's image as it was.
-            if (ScrollCaptureImage(static_cast<BYTE>(kind), window) != 1)
+            if (m_capture.ScrollCaptureImage(static_cast<BYTE>(kind), window) != 1)
                 break;
             if (!FinishLoadedImage(1)) {
                 FailRequest();
@@ -48,10 +48,10 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
             EnableOneToOneButton();
             SendToFrame(WM_FRAME_CLOSE_SKY);
             SendToFrame(WM_FRAME_CLOSE_CONTRAST);
-            AfterScrollCapture();
+            m_capture.AfterScrollCapture();
             return 1;
         }
-        if (CaptureWindowImage(static_cast<BYTE>(kind), window) != 1) {
+        if (m_capture.CaptureWindowImage(static_cast<BYTE>(kind), window) != 1) {
             AfxMessageBox(QStringLiteral("画像の取り込みに失敗しました。"));
             KeepImageAfterFailedCapture();
         } else if (!FinishLoadedImage(1)) {
@@ -60,7 +60,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     }
     case StageOpenRoute::Clipboard:
-        if (!ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
+        if (!m_capture.ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
             AfxMessageBox(QStringLiteral("クリップボードからの取り込みに失敗しました。"));
             FailRequest();
         } else if (!FinishLoadedImage(0)) {

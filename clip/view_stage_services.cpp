@@ -53,3 +53,8 @@ void CDlgViewStage::ResetHitZoom(int force)
 {
     m_zoomPan.ResetHitZoom(force);
 }
+
+void CDlgViewStage::NameRequestedImage(const QString& name)
+{
+    m_image->path.SetPath(name);
+}

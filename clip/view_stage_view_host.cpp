@@ -103,3 +103,18 @@ void CDlgViewStage::CancelDrag()
 {
     m_zoomPan.CancelDrag();
 }
+
+void CDlgViewStage::FinishClipRange(const RECT& range)
+{
+    m_selection.FinishClipRange(range);
+}
+
+CWnd* CDlgViewStage::Frame()
+{
+    return m_pFrame;
+}
+
+CWnd* CDlgViewStage::DialogParent()
+{
+    return this;
+}
