@@ -1,6 +1,9 @@
 // The view stage's creation, destruction and message table. Layout, the
 // pop-up, the requests and the messages to other windows live in the
-// view_stage_*.cpp files beside this one.
+// view_stage_*.cpp files beside this one; the measure tool, the range
+// selection, zoom and pan and the captures are controllers of their own
+// (clip/stage_measure_tool.h, stage_range_selection.h, stage_zoom_pan.h,
+// stage_capture.h).
 #include "clip/view_stage.h"
 
 #include "clip/stage_popup_menu.h"
@@ -35,8 +38,7 @@ CDlgViewStage::CDlgViewStage()
     : CDialog(&kDialog130ViewStage), m_image(std::make_unique<CLoadBitmapDlg_DupMem>()),
       m_renderer(std::make_unique<CStageRenderer>(&m_zoom)),
       m_editor(std::make_unique<CStageImageEditor>(
-          m_image.get(), &m_accessor, &m_transform, &m_adjust, static_cast<StageEditHost*>(this))),
-      m_band(std::make_unique<CDrawZoomRubberBand>(&m_zoom, PS_SOLID, 0, RGB(255, 255, 255), 0))
+          m_image.get(), &m_accessor, &m_transform, &m_adjust, static_cast<StageEditHost*>(this)))
 {
 }
 
@@ -56,9 +58,10 @@ BOOL CDlgViewStage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_surfaceWnd.SubclassDlgItem(IDC_STAGE_SURFACE, this);
-    m_lastRightClick = m_twoClickPress = m_wheelPress = m_cursorImagePoint = POINT{-1, -1};
-    m_zoomStep = GetZoomFactor();
-    m_hitZoomOn = false;
+    m_lastRightClick = POINT{-1, -1};
+    m_selection.ForgetPresses();
+    m_zoomPan.ReloadZoomStep();
+    m_zoomPan.ResetHitZoom(1);
     m_font.CreateFont();
     DragAcceptFiles(TRUE);
 
@@ -81,15 +84,14 @@ BOOL CDlgViewStage::OnInitDialog()
     RebuildBackBuffer();
     m_zoom.SetOrigin(m_rcSurface.left, m_rcSurface.top);
     m_rcView = RECT{};
-    SetBandArea();
+    m_selection.SetBandArea();
     return TRUE;
 }
 
 void CDlgViewStage::OnDestroy()
 {
     ReleasePointer();
-    for (auto& line : m_crossLines)
-        line.reset();
+    m_selection.DropCrossLines();
     m_popup.DestroyMenu();
     m_popupItems.reset();
     m_popupPictures.reset();
@@ -204,13 +206,13 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         OnTakeFocus();
         return 0;
     case WM_STAGE_RENDER:
-        RenderSurface(0, kRenderAll);
+        Render(kRenderAll);
         return 1;
     case WM_STAGE_SKY_REFRESH:
         RefreshOverview();
         return 1;
     case WM_STAGE_SKY_JUMP:
-        OnSkyJump(static_cast<int>(wParam), static_cast<int>(lParam));
+        m_zoomPan.OnSkyJump(static_cast<int>(wParam), static_cast<int>(lParam));
         return 1;
     case WM_STAGE_SKY_DRAG_BEGIN:
         m_zoom.BeginDrag(
@@ -220,11 +222,11 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_zoom.ResetDrag();
         return 0;
     case WM_STAGE_ZOOM:
-        ZoomInOut_Container(static_cast<int>(static_cast<LPARAM>(wParam)));
+        m_zoomPan.ZoomInOut_Container(static_cast<int>(static_cast<LPARAM>(wParam)));
         return 1;
     case WM_STAGE_FLICK_START: {
         const auto [period, firstStep] = Unpack<StageFlickStart>(wParam, lParam);
-        return OnFlickStart(period, firstStep);
+        return m_zoomPan.OnFlickStart(period, firstStep);
     }
     case WM_STAGE_FLICK_STOP:
         KillTimer(CFlickTracker::kTimerId);
@@ -234,31 +236,31 @@ LRESULT CDlgViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnLensSource(buffer, square);
     }
     case WM_STAGE_RELOAD_ZOOM_STEP:
-        m_zoomStep = GetZoomFactor();
+        m_zoomPan.ReloadZoomStep();
         return 0;
     case WM_STAGE_RENDER_MEASURE:
-        RenderSurface(0, 0);
+        Render(0);
         return 1;
     case WM_STAGE_SET_CLICK_RANGE:
         if (const auto [client, pixel] = Unpack<StageSetClickRange>(wParam, lParam); client && pixel)
-            OnSetClickRange(*client, *pixel);
+            m_selection.SetClickRange(*client, *pixel);
         return 1;
     case WM_STAGE_SET_WHEEL_RANGE:
         if (IsWheelClipActive())
-            ApplyRangeSize(static_cast<int>(wParam), static_cast<int>(lParam));
+            m_selection.ApplyRangeSize(static_cast<int>(wParam), static_cast<int>(lParam));
         return 1;
     case WM_STAGE_APPLY_RANGE_SIZE:
-        ApplyRangeSize(static_cast<int>(wParam), static_cast<int>(lParam));
+        m_selection.ApplyRangeSize(static_cast<int>(wParam), static_cast<int>(lParam));
         return 1;
     case WM_STAGE_SELECT_ALL:
-        OnSelectAll();
+        m_selection.SelectAll();
         return 1;
     case WM_STAGE_VIEW_FIX_AREA:
         if (const RECT* range = Unpack<StageViewFixArea>(wParam, lParam).range)
-            OnViewFixArea(*range);
+            m_selection.ViewFixArea(*range);
         return 1;
     case WM_STAGE_CENTER_CURSOR:
-        OnCenterCursor();
+        m_selection.CenterCursor();
         return 1;
     case WM_STAGE_CROP: {
         const auto [buffer, rect] = Unpack<StageCrop>(wParam, lParam);
@@ -295,32 +297,26 @@ BOOL CDlgViewStage::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
         EndPanelSelection();
-        CancelMeasureLine();
+        m_measure.CancelLine();
     }
     if (msg->message == WM_MOUSEMOVE && msg->hwnd != ::GetDlgItem(m_hWnd, IDC_STAGE_ONE_TO_ONE))
         m_toolTip.Pop();
     return CDialog::PreTranslateMessage(msg);
 }
 
-void CDlgViewStage::RenderSurface(int /*reason*/, int flags)
+void CDlgViewStage::Render(int flags)
 {
     if (!m_renderer->HasBackBuffer() || !m_surfaceWnd.GetSafeHwnd())
         return;
-    StageOverlayState overlay;
-    overlay.selecting = g_nStageMode == StageState::Selecting;
-    overlay.method = g_nRangeSelectMethod;
-    overlay.wheelRangeClient = m_wheelRangeClient;
-    overlay.bandStarted = m_band->IsStarted();
-    overlay.bandRect = IsUnsetRect(m_band->current) ? RECT{} : m_band->current;
-    overlay.cursorImagePoint = m_cursorImagePoint;
+    const StageOverlayState overlay = m_selection.Overlay();
     CClientDC dc(&m_surfaceWnd);
-    m_renderer->Render(HasImage() ? m_image.get() : nullptr, overlay, MeasurePanel(), flags, &dc);
+    m_renderer->Render(HasImage() ? m_image.get() : nullptr, overlay, m_measure.Panel(), flags, &dc);
 }
 
 HBRUSH CDlgViewStage::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
 {
     if (control == &m_surfaceWnd && g_nStageMode == StageState::Normal)
-        RenderSurface(0, kRenderAll);
+        Render(kRenderAll);
     return CDialog::OnCtlColor(dc, control, kind);
 }
 
@@ -339,7 +335,7 @@ HDC CDlgViewStage::DisplayDc()
 
 void CDlgViewStage::Render()
 {
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
 }
 
 void CDlgViewStage::Relayout()

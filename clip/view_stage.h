@@ -7,14 +7,17 @@
 #pragma once
 
 #include "clip/color_adjust.h"
-#include "clip/flick_tracker.h"
 #include "clip/image_transforms.h"
+#include "clip/stage_capture.h"
 #include "clip/stage_edit_host.h"
 #include "clip/stage_layout.h"
+#include "clip/stage_measure_tool.h"
+#include "clip/stage_range_selection.h"
 #include "clip/stage_status_fields.h"
 #include "clip/stage_surface.h"
+#include "clip/stage_view_host.h"
 #include "clip/stage_zoom.h"
-#include "clip/wheel_clip_range.h"
+#include "clip/stage_zoom_pan.h"
 #include "core/typed_message.h"
 #include "core/view_stage_services.h"
 #include "imaging/clip_image_store.h"
@@ -31,16 +34,13 @@
 #include <QString>
 #include <memory>
 
-class StageMeasurePanel;
-class CDrawZoomRubberBand;
-struct MeasurePoint;
 class CStageImageEditor;
 class CStageRenderer;
 struct StagePopupState;
 struct StagePopupMenuItems;
 class ClipPopupMenuPictures;
 
-class CDlgViewStage : public CDialog, public ViewStageServices, private StageEditHost {
+class CDlgViewStage : public CDialog, public ViewStageServices, private StageEditHost, private StageViewHost {
 public:
     enum { IDD = IDD_VIEW_STAGE };
     // NotifyPanel's window numbers: their templates.
@@ -98,14 +98,14 @@ public:
     RECT VisibleImageRect() const override;
     RECT ImageRectOnScreen(const RECT& imageRect) const override;
     POINT ImageRectCentreOnScreen(const RECT& imageRect) const override;
-    RECT SurfaceRectangle() const { return m_rcSurface; }
+    RECT SurfaceRectangle() const override { return m_rcSurface; }
     QString ColorTextOfLastClick() const { return m_colorText; }
     const CClipImageStore& ClipStore() const { return m_clipStore; }
     // The state the pop-up menu is built from at this moment.
     StagePopupState PopupState() const;
     // Ends the one-shot hit zoom: always with force 1, else only while it is on.
     void ResetHitZoom(int force);
-    bool HitZoomOn() const { return m_hitZoomOn; }
+    bool HitZoomOn() const { return m_zoomPan.HitZoomOn(); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -146,6 +146,32 @@ private:
     void CloseOverview() override;
     bool PanelReportsTransformed() const override;
 
+    // StageViewHost (view_stage_view_host.cpp)
+    CWnd* Surface() override;
+    SIZE ZoomRoom() const override;
+    void Render(int flags) override;
+    bool IsShown() const override;
+    bool IsActive() const override;
+    void Activate() override;
+    void BringToTop() override;
+    void FocusSurface() override;
+    POINT ScreenToClientPoint(POINT screen) const override;
+    POINT PointerClientPoint() override;
+    void PutPointerAt(POINT client) override;
+    void StartTimer(UINT_PTR id, UINT period) override;
+    LRESULT SendToStage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostToStage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT NotifyControlPanel(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ResizeRangeByWheel(short delta) override;
+    bool RedrawTwoClickAfterZoom() override;
+    void RestartBandAfterZoom() override;
+    void FinishClipRange(const RECT& range) override;
+    CWnd* Frame() override;
+    CWnd* DialogParent() override;
+    void CancelDrag() override;
+    // Lays the view out for a new size inside the stage window as it stands.
+    void LayOutViewInStage(SIZE view) override;
+
     // Layout (view_stage_layout.cpp).
     StageMetrics Metrics() const;
     POINT StageOriginNow() const;
@@ -158,16 +184,13 @@ private:
     void OnResizeStage(const RECT* sizing);
     void OnRepositionPanel();
     SIZE ViewSizeForRoom(SIZE room, int fit) const;
-    void UpdateCaption();
-    void UpdateStatusFields();
+    void UpdateCaption() override;
+    void UpdateStatusFields() override;
     void ClearFields();
-
-    // Drawing.
-    void RenderSurface(int reason, int flags);
 
     // Messages to other windows (view_stage_messages.cpp).
     LRESULT NotifyPanel(int which, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) override;
     void PostToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     template <TypedPayload Payload> LRESULT NotifyPanel(int which, const Payload& payload)
     {
@@ -179,7 +202,7 @@ private:
         const MessageWords words = PackMessage(payload);
         return SendToFrame(MessageOf<Payload>::kId, words.wParam, words.lParam);
     }
-    void PressPanelButton(int id, bool post = false);
+    void PressPanelButton(int id, bool post = false) override;
     void EndPanelSelection();
     void OnTakeFocus();
     void DropFiles(HDROP__* drop);
@@ -189,7 +212,7 @@ private:
     void ShowPopupMenu(CPoint point);
     bool RunFunctionId(UINT id);
     bool RunStageCommand(UINT id);
-    void ResetLabelArea();
+    void ResetLabelArea() override;
     void OnRbShowRangeCorr();
     void OnRbShowHighlight();
     void OnRbShowGrid();
@@ -197,104 +220,18 @@ private:
     void CursorBack();
     void SetHighlightStyle(int style);
     COLORREF ColorAt(CPoint point);
-    bool InView(CPoint point) const;
+    bool InView(CPoint point) const override;
     int DisplayScale() const;
 
-    // Zoom and pan (view_stage_zoom.cpp, view_stage_pan.cpp).
-    // A left press in the view starts a drag that may pan.
-    void PanPress(CPoint point);
-    // A move while a drag runs pans; a move that ends the drag cancels it.
-    void PanMove(UINT flags, CPoint point);
-    // The common steps of every left release.
-    void PanRelease(CPoint point);
-    // Forgets the drag and the glide.
-    void CancelDrag();
-    // The wheel over the stage: zoom, or the range's size while the wheel selection runs.
-    void WheelAt(UINT flags, short delta, CPoint screenPoint);
-    void CentreAt(CPoint point);
-    void OnGlideTimer();
-    // One zoom step at client point p; true when the zoom changed.
-    bool ZoomStepAt(short direction, POINT p);
-    // The overview window, the render (render 1) and the status fields follow the view.
-    void AfterMousePosition_in_Center(int render);
-    // Puts the pointer on the image pixel q as the view shows it.
-    void MoveCursorToPixel(POINT q);
-    // Moves the visible part against step (image pixels).
-    void PanBy(POINT step);
-    // WM_STAGE_ZOOM: +1 in, -1 out, 0 the fit view.
-    void ZoomInOut_Container(int direction);
-    void OnOneToOne();
-    void OnRbHitZoom();
-    LRESULT OnFlickStart(UINT period, const POINT* step);
-    void OnSkyJump(int perMilleX, int perMilleY);
+    // The zoom lens's source square around the pointer (view_stage_clip.cpp).
     LRESULT OnLensSource(CClipImageSlot** buffer, RECT* rect);
-    double PixelRatioX() const;
-    POINT SurfaceCentre() const;
-    POINT CursorClientPoint();
-    void RaisePanel();
-    // Lays the view out for a new size inside the stage window as it stands.
-    void LayOutViewInStage(SIZE view);
 
-    // Range selection (view_stage_selection.cpp).
-    void SelectionPress(CPoint point);
-    void SelectionRelease(CPoint point);
-    void SelectionMove(UINT flags, CPoint point);
-    // The wheel while the wheel selection runs (and the range is not fixed).
-    void ResizeRangeByWheel(short delta);
-    // After a wheel zoom during the two-click selection; true when a mouse move
-    // must be posted once the queued mouse input is flushed.
-    bool RedrawTwoClickAfterZoom();
-    // The band's drawing area follows the surface.
-    void SetBandArea();
-    // The cursor resource for the view, 0 for the default one.
-    int ViewCursorId() const;
+    // Range selection: what the stage keeps of it (view_stage_clip.cpp).
+    void ReleasePointer();
     // Copies the inclusive image rectangle r into slot; 1, or 0 when it cannot.
     int CropToClipImage(CClipImageSlot* slot, const RECT& r);
-    // Start and cancel from the panel.
-    void EnterClipRange();
-    void CancelClipRange();
-    void TwoClickRelease(CPoint point);
-    void WheelRelease(CPoint point);
-    void TwoClickMove(CPoint point);
-    void WheelMove(CPoint point);
-    void DrawCrossHair(CPoint point);
-    void DrawBandTo(CPoint point);
-    // Copies the back buffer to the surface without composing it again.
-    void RefreshSurface();
-    // The wheel range around the cursor (follow) or where r lies; the client rectangle.
-    RECT PlaceWheelRange(const RECT& r, bool follow, POINT* pointer = nullptr);
-    RECT SmoothWheelRange(const RECT& r, POINT pointer);
-    bool DrawWheelRangeFrame(const RECT& c);
-    // The wheel range for the present mode and pointer (client point).
-    RECT WheelRangeAt(POINT point);
-    void LButtonUp_DelRubberBand_Proccess();
-    // The common end of a click, a lens pick and an automatic clip.
-    void FinishRange(const RECT& range, bool eraseBand);
-    void FinishClipRange(const RECT& range);
-    int OpenClipWindow(const RECT& range);
-    void ReleasePointer();
-    // Requests (view_stage_selection_requests.cpp).
-    void OnSetClickRange(POINT p, POINT q);
-    void ApplyRangeSize(int w, int h);
-    void OnSelectAll();
-    void OnViewFixArea(const RECT& f);
-    void OnCenterCursor();
+    int OpenClipWindow(const RECT& range) override;
     LRESULT OnCrop(CClipImageSlot** out, const RECT* r);
-
-    // The measure tool (view_stage_measure.cpp): the open measure panel, or null.
-    StageMeasurePanel* MeasurePanel() const;
-    MeasurePoint MeasurePointAt(POINT client);
-    void MeasurePress(CPoint point);
-    // True when the move ends with the measure tool (a line is dragged).
-    bool MeasureMove(CPoint point);
-    void MeasureRelease(CPoint point);
-    void HighlightMeasureLine(int line);
-    // The measure cursor for the view, 0 for the arrow.
-    int MeasureCursorId(CPoint point);
-    void SetMeasureCursor();
-    void MeasureNewImage();
-    void ClearMeasureLines();
-    void CancelMeasureLine();
 
     // Image requests (view_stage_requests.cpp).
     LRESULT OnRequestOpenImageFile(WPARAM kind, LPARAM target);
@@ -306,18 +243,6 @@ private:
     void KeepImageAfterFailedCapture();
     void NewViewWindow_Make(int ask, int resetLayout);
 
-    // Captures and the clipboard import (view_stage_capture.cpp).
-    // 1 captured into the holder, 0 failed (the user has been told).
-    int CaptureWindowImage(BYTE kind, HWND target);
-    // The scroll-capture question (asked in the question dialog when the
-    // setting says so): 6 scroll capture, 7 normal capture, 2 nothing.
-    int AskScrollCapture(HWND window);
-    // 1 when a scroll capture put an image into the holder, 0 when not (the holder is untouched).
-    int ScrollCaptureImage(BYTE kind, HWND target);
-    // What AfterScrollBehave 3, 4 and 5 do with a scroll-captured image.
-    void AfterScrollCapture();
-    // True when the holder now holds a copy of the bitmap (which stays its owner's).
-    bool ImportClipboardBitmap(HBITMAP bitmap);
     void OnRequestClearBmpField();
     int OpenSharedPath(const QString& path);
     LRESULT OnOpenDialog();
@@ -347,6 +272,12 @@ private:
     std::unique_ptr<CStageRenderer> m_renderer;
     CStageStatusFields m_statusFields;
     std::unique_ptr<CStageImageEditor> m_editor;
+    // The controllers of the mouse over the view and of the captures, which
+    // reach the stage as their host.
+    CStageMeasureTool m_measure{this, &m_zoom};
+    CStageRangeSelection m_selection{this, &m_zoom, m_renderer.get()};
+    CStageZoomPan m_zoomPan{this, &m_zoom, m_renderer.get()};
+    CStageCapture m_capture{this, m_image.get(), &m_zoom};
 
     // Stage state.
     RECT m_rcStage{};         // the stage window, screen
@@ -357,27 +288,11 @@ private:
     RECT m_rcPanel{};  // the control panel's window, read at initialisation
     POINT m_lastRightClick{-1, -1};
     int m_pointerInView = 0;
-    POINT m_twoClickPress{-1, -1};
-    POINT m_wheelPress{-1, -1};
-    POINT m_cursorImagePoint{-1, -1};
-    RECT m_wheelRangeClient{};
-    std::unique_ptr<CDrawZoomRubberBand> m_band;
-    CWheelClipRange m_wheelRange;
-    std::unique_ptr<CDrawXorLine> m_crossLines[2];
-    bool m_panned = false;       // the present left drag has panned the view
-    bool m_bandRestart = false;  // a hit zoom moved the view under a started band
-    bool m_hitZoomOn = false;
-    double m_hitZoomRatio = 0.0;
-    CFlickTracker m_flick{[this](UINT message, WPARAM wParam, LPARAM lParam) {
-        return GetSafeHwnd() ? SendMessage(message, wParam, lParam) : 0;
-    }};
     // The zoom lens's source square.
     CClipImageSlot m_lensBuffer;
     QString m_colorText;
-    double m_zoomStep = 1.0;
     bool m_inLayout = false;
     SIZE m_lastSizedClient{-1, -1};  // the client size of the last size event
     bool m_moving = false;
     bool m_notifyFrameAfterSize = true;
-    int m_measureHighlight = -1;  // the measure line whose length shows highlighted
 };

@@ -1,17 +1,14 @@
-// The end of a range selection: the range is cut from the image as shown
-// into a free clip-image slot and the frame opens a clip window on it.
-#include "clip/control_panel_messages.h"
+// The cuts the stage makes from the image as shown: a range selection's into
+// a free clip-image slot, on which the frame opens a clip window, and the
+// zoom lens's source square and crop into its buffer.
 #include "clip/rubber_band.h"
-#include "clip/stage_renderer.h"
 #include "clip/view_stage.h"
-#include "core/app_state_queries.h"
+#include "clip/zoom_lens_source.h"
 #include "core/frame_services.h"
-#include "core/histories.h"
-#include "core/settings/app_settings.h"
-#include "core/stage_state.h"
 #include "imaging/dib_helpers.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/window/cursor.h"
+#include "platform/window/pointer_position.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,50 +31,9 @@ RECT ClampToImage(RECT r, int w, int h)
 
 }  // namespace
 
-void CDlgViewStage::LButtonUp_DelRubberBand_Proccess()
+void CDlgViewStage::ReleasePointer()
 {
-    if (m_surfaceWnd.GetSafeHwnd()) {
-        CClientDC dc(&m_surfaceWnd);
-        m_band->Erase(&dc);
-    }
-    m_band->Reset();
-    RenderSurface(0, kRenderAll);
-}
-
-void CDlgViewStage::FinishRange(const RECT& range, bool eraseBand)
-{
-    if (IsClipSelecting() && (eraseBand || m_band->IsStarted() || m_band->HasRect()))
-        LButtonUp_DelRubberBand_Proccess();
-    AppSettings.ClipPrevRect = range;
-    const RangeSelectMethod method = g_nRangeSelectMethod;
-    FinishClipRange(range);
-    RECT done = range;
-    NotifyPanel(kNotifyControlPanel, PanelSetPrevRect{&done});
-    if (method == RangeSelectMethod::TwoClicks)
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_SHOW_POINT, 0, 2);
-    else
-        NotifyPanel(kNotifyControlPanel, WM_CLIPCTL_RANGE_DONE, 0, 2);
-}
-
-void CDlgViewStage::FinishClipRange(const RECT& range)
-{
-    const StageState mode = g_nStageMode;
-    g_nStageMode = StageState::Normal;
-    SetSystemCursor(IDC_ARROW);
-    // The selection's marks go with it: the stage ends in its normal view.
-    m_twoClickPress = m_wheelPress = m_cursorImagePoint = POINT{-1, -1};
-    m_wheelRangeClient = RECT{};
-    m_band->Reset();
-    for (auto& line : m_crossLines)
-        line.reset();
-    m_renderer->FreeHighlightBuffer();
-    m_renderer->Labels().Reset();
-    ReleasePointer();
-    RenderSurface(0, kRenderAll);
-    if (mode != StageState::Selecting)
-        return;
-    if (OpenClipWindow(range) && AppSettings.ClipHistory == 1)
-        AddClipHistoryRect(range);
+    ClipCursor(nullptr);
 }
 
 int CDlgViewStage::OpenClipWindow(const RECT& range)
@@ -148,5 +104,28 @@ int CDlgViewStage::CropToClipImage(CClipImageSlot* slot, const RECT& r)
         std::memcpy(dst, src, rowBytes);
         std::memset(dst + rowBytes, 0xFF, dstStride - rowBytes);
     }
+    return 1;
+}
+
+LRESULT CDlgViewStage::OnCrop(CClipImageSlot** out, const RECT* r)
+{
+    if (!out || !r || !CropToClipImage(&m_lensBuffer, *r))
+        return 0;
+    *out = &m_lensBuffer;
+    return 1;
+}
+
+LRESULT CDlgViewStage::OnLensSource(CClipImageSlot** buffer, RECT* rect)
+{
+    if (!HasImage() || !buffer || !rect)
+        return 0;
+    if (LensSourceRefused(m_rcSurface.right - m_rcSurface.left, m_zoom.VisibleWidth()))
+        return 0;
+    const POINT q = m_zoom.ClientToImagePixel(PointerClientPoint());
+    const RECT r = LensSourceSquare(q, m_zoom.imageWidth, m_zoom.imageHeight);
+    if (CropToClipImage(&m_lensBuffer, r) == 0)
+        return 0;
+    *buffer = &m_lensBuffer;
+    *rect = r;
     return 1;
 }

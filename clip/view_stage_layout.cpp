@@ -97,7 +97,7 @@ void CDlgViewStage::MoveStageWindow()
 void CDlgViewStage::MoveSurface()
 {
     m_surfaceWnd.MoveWindow(&m_rcSurfaceFrame);
-    SetBandArea();
+    m_selection.SetBandArea();
 }
 
 void CDlgViewStage::RebuildBackBuffer()
@@ -129,7 +129,7 @@ void CDlgViewStage::ReStructViewStage(int capture)
     MoveStageWindow();
     MoveSurface();
     m_accessor.SetClipSize(m_rcView.left, m_rcView.top, m_rcView.right, m_rcView.bottom);
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     UpdateCaption();
     UpdateStatusFields();
     if (!(capture && IsClipSelecting())) {
@@ -151,7 +151,7 @@ void CDlgViewStage::LayOutViewInStage(SIZE view)
     m_zoom.SetClientSize(view.cx, view.cy);
     m_accessor.SetClipSize(m_rcView.left, m_rcView.top, m_rcView.right, m_rcView.bottom);
     MoveSurface();
-    SetBandArea();
+    m_selection.SetBandArea();
 }
 
 SIZE CDlgViewStage::ViewSizeForRoom(SIZE room, int fit) const
@@ -221,7 +221,7 @@ void CDlgViewStage::OnSize(UINT type, int cx, int cy)
         CClientDC dc(&m_surfaceWnd);
         m_renderer->Labels().SetClientArea(RECT{0, 0, view.cx, view.cy}, &dc);
     }
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     UpdateStatusFields();
 }
 
@@ -260,7 +260,7 @@ void CDlgViewStage::OnMove(int x, int y)
     NotifyPanel(kNotifyOverview, WM_SKY_REPOSITION);
     if (IsWindowVisible() && !m_inLayout) {
         GetWindowRect(&m_rcStage);
-        RenderSurface(0, kRenderAll);
+        Render(kRenderAll);
         UpdateStatusFields();
     }
 }

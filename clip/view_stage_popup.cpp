@@ -54,7 +54,7 @@ StagePopupState CDlgViewStage::PopupState() const
     s.wheelRunning = IsWheelClipActive() != 0;
     s.bandStarted = IsClickClipRangeSet() != 0;
     s.autoFileName = AppSettings.MakeFilenameAuto == 1;
-    s.hitZoomOn = m_hitZoomOn;
+    s.hitZoomOn = m_zoomPan.HitZoomOn();
     s.centerZoom = AppSettings.CenterZoom == 1;
     s.showGrid = AppSettings.ShowPixelGrid == 1;
     s.centerMarker = AppSettings.ViewCenterMarker == 1;
@@ -175,13 +175,13 @@ bool CDlgViewStage::RunStageCommand(UINT id)
 {
     switch (id) {
     case ID_STAGE_ENTER_CLIP:
-        EnterClipRange();
+        m_selection.Enter();
         // The selection is cancelled with Esc in the stage: the stage takes
         // the keyboard focus, as for the wheel, with the same exceptions.
         OnTakeFocus();
         return true;
     case ID_RB_CANCEL_CLIP_RANGE:
-        CancelClipRange();
+        m_selection.Cancel();
         return true;
     case ID_RB_TWO_CLICK_RANGE:
         PressPanelButton(IDC_PANEL_TWO_CLICK_RANGE);
@@ -223,10 +223,10 @@ bool CDlgViewStage::RunStageCommand(UINT id)
         AppSettings.MakeFilenameAuto = Toggled(AppSettings.MakeFilenameAuto);
         return true;
     case ID_RB_HIT_ZOOM:
-        OnRbHitZoom();
+        m_zoomPan.OnRbHitZoom(m_lastRightClick);
         return true;
     case IDC_STAGE_ONE_TO_ONE:
-        OnOneToOne();
+        m_zoomPan.OnOneToOne();
         return true;
     default:
         return false;
@@ -246,14 +246,14 @@ void CDlgViewStage::OnRbShowRangeCorr()
 {
     AppSettings.ViewRangeCorr = Toggled(AppSettings.ViewRangeCorr);
     ResetLabelArea();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     CursorBack();
 }
 
 void CDlgViewStage::OnNoticeOffViewRangeCorr()
 {
     ResetLabelArea();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
 }
 
 void CDlgViewStage::OnRbShowHighlight()
@@ -262,14 +262,14 @@ void CDlgViewStage::OnRbShowHighlight()
         m_renderer->BuildHighlightBuffer();
     else
         m_renderer->FreeHighlightBuffer();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     CursorBack();
 }
 
 void CDlgViewStage::OnRbShowGrid()
 {
     AppSettings.ShowPixelGrid = Toggled(AppSettings.ShowPixelGrid);
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     CursorBack();
 }
 
@@ -279,7 +279,7 @@ void CDlgViewStage::OnCenterMarker()
     CursorBack();
     if (AppSettings.ViewCenterMarker == 0 && AppSettings.ViewRangeCorr == 0 &&
         !(AppSettings.HighlightZoomAreaClick != 0 && AppSettings.HighlightZoomAreaWheel != 0))
-        RenderSurface(0, kRenderAll);
+        Render(kRenderAll);
 }
 
 void CDlgViewStage::SetHighlightStyle(int style)

@@ -34,12 +34,12 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     case StageOpenRoute::Capture: {
         const HWND window = Unpack<StageOpenImage>(kind, target).window;
-        const CaptureChoice choice = CaptureChoiceFor(AskScrollCapture(window));
+        const CaptureChoice choice = CaptureChoiceFor(m_capture.AskScrollCapture(window));
         if (choice == CaptureChoice::Nothing)
             return 1;
         if (choice == CaptureChoice::ScrollCapture) {
             // A capture without an image leaves the stage's image as it was.
-            if (ScrollCaptureImage(static_cast<BYTE>(kind), window) != 1)
+            if (m_capture.ScrollCaptureImage(static_cast<BYTE>(kind), window) != 1)
                 break;
             if (!FinishLoadedImage(1)) {
                 FailRequest();
@@ -48,10 +48,10 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
             EnableOneToOneButton();
             SendToFrame(WM_FRAME_CLOSE_SKY);
             SendToFrame(WM_FRAME_CLOSE_CONTRAST);
-            AfterScrollCapture();
+            m_capture.AfterScrollCapture();
             return 1;
         }
-        if (CaptureWindowImage(static_cast<BYTE>(kind), window) != 1) {
+        if (m_capture.CaptureWindowImage(static_cast<BYTE>(kind), window) != 1) {
             AfxMessageBox(QStringLiteral("画像の取り込みに失敗しました。"));
             KeepImageAfterFailedCapture();
         } else if (!FinishLoadedImage(1)) {
@@ -60,7 +60,7 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     }
     case StageOpenRoute::Clipboard:
-        if (!ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
+        if (!m_capture.ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
             AfxMessageBox(QStringLiteral("クリップボードからの取り込みに失敗しました。"));
             FailRequest();
         } else if (!FinishLoadedImage(0)) {
@@ -95,13 +95,13 @@ bool CDlgViewStage::FinishLoadedImage(int capture)
         return false;
     }
     ReStructViewStage(capture);
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     m_shownImagePath = m_image->path.Path();
     if (AppSettings.FolderHistory == 1)
         AddWorkFolderHistory(AppSettings.LastAccessDir);
     if (g_szCaptureTitle.isEmpty())
         m_image->path.GetBaseName(&g_szCaptureTitle);
-    MeasureNewImage();
+    m_measure.NewImage();
     return true;
 }
 
@@ -120,7 +120,7 @@ void CDlgViewStage::KeepImageAfterFailedCapture()
     }
     m_image->path.SetPath(m_shownImagePath);
     UpdateCaption();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
 }
 
 int CDlgViewStage::RequestOpenImageFile(const QString& path)
@@ -161,8 +161,8 @@ void CDlgViewStage::NewViewWindow_Make(int ask, int resetLayout)
     }
     SendToFrame(WM_FRAME_CLOSE_SKY);
     m_zoom.Reset();
-    ClearMeasureLines();
-    RenderSurface(0, 0);
+    m_measure.ClearLines();
+    Render(0);
     SetStageMode(StageState::Normal);
     EnableOneToOneButton();
 }
@@ -175,13 +175,13 @@ void CDlgViewStage::OnRequestClearBmpField()
     m_image->FreeDuplicates();
     RebuildBackBuffer();
     m_rcView = RECT{};
-    RenderSurface(0, 0);
+    Render(0);
 }
 
 void CDlgViewStage::OnRequestEntireViewScreen()
 {
     m_zoom.Reset();
-    RenderSurface(0, kRenderAll);
+    Render(kRenderAll);
     UpdateStatusFields();
     SendToFrame(WM_FRAME_CLOSE_SKY);
 }

@@ -38,3 +38,23 @@ POINT CDlgViewStage::ImageRectCentreOnScreen(const RECT& imageRect) const
     ClientToScreen(&centre);
     return centre;
 }
+
+bool CDlgViewStage::ZoomRubberBandStarted() const
+{
+    return m_selection.BandStarted();
+}
+
+bool CDlgViewStage::BandImageRect(RECT* r) const
+{
+    return m_selection.BandImageRect(r);
+}
+
+void CDlgViewStage::ResetHitZoom(int force)
+{
+    m_zoomPan.ResetHitZoom(force);
+}
+
+void CDlgViewStage::NameRequestedImage(const QString& name)
+{
+    m_image->path.SetPath(name);
+}

@@ -97,6 +97,17 @@ protected:
         return POINT{z.visibleRect.left + static_cast<LONG>(std::floor((p.x - z.originX) * perClientX)),
             z.visibleRect.top + static_cast<LONG>(std::floor((p.y - z.originY) * perClientY))};
     }
+    // Clicks the fixed range 0,10 .. 120,40 in the wheel selection; on a
+    // picture 120 wide its right edge is one column beyond the last.
+    void ClickFixedRangeToTheRightEdge()
+    {
+        AppSettings.FixSaveArea = 1;
+        AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
+        Enter(RangeSelectMethod::Wheel);
+        const CPoint at = ViewPoint(60, 30);
+        Move(at);
+        Click(at);
+    }
     const CClipImageSlot* Slot(int i) const { return stage.ClipStore().GetSlot(static_cast<BYTE>(i)); }
     // Shows the part (l, t) .. (r, b) (exclusive) of the image.
     void ShowPart(int l, int t, int r, int b)
@@ -224,13 +235,7 @@ TEST_F(ViewStageSelection, AFixedRangeReachingTheImagesRightEdgeIsCutWithinTheIm
     // A history row may end at the image width; the crop reads only the image's pixels.
     const QImage picture = PatternImage(120, 90);
     Open(picture);
-    AppSettings.FixSaveArea = 1;
-    // Its right edge is the image width, one column beyond the last.
-    AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
-    Enter(RangeSelectMethod::Wheel);
-    const CPoint at = ViewPoint(60, 30);
-    Move(at);
-    Click(at);
+    ClickFixedRangeToTheRightEdge();
     EXPECT_EQ(AppSettings.ClipPrevRect.right, 120);
     ASSERT_NE(Slot(0), nullptr);
     EXPECT_EQ(SlotPicture(*Slot(0)), picture.copy(0, 10, 120, 31));
@@ -241,12 +246,7 @@ TEST_F(ViewStageSelection, WithoutAFrameNoClipWindowOpensAndTheSlotIsFreed)
     SetFrameServices(nullptr);  // nothing can open the clip window
     const QImage picture = PatternImage(120, 90);
     Open(picture);
-    AppSettings.FixSaveArea = 1;
-    AppSettings.PrevSaveRect = RECT{0, 10, 120, 40};
-    Enter(RangeSelectMethod::Wheel);
-    const CPoint at = ViewPoint(60, 30);
-    Move(at);
-    Click(at);
+    ClickFixedRangeToTheRightEdge();
     EXPECT_EQ(Slot(0), nullptr);
 }
 
