@@ -10,7 +10,6 @@
 
 #include "clip/measure_dialog.h"
 #include "clip/overview_window_messages.h"
-#include "clip/rubber_band.h"
 #include "clip/stage_image_editor.h"
 #include "clip/stage_messages.h"
 #include "clip/stage_renderer.h"
