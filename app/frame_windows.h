@@ -5,13 +5,15 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "imaging/clip_image_store.h"
 #include "platform/types/types.h"
 
 #include <array>
 
 class CWnd;
 
-inline constexpr int kClipWindowCount = 12;
+// A clip window stands for a slot of the stage's clip images.
+inline constexpr int kClipWindowCount = CClipImageStore::kSlotCount;
 
 class FrameWindows {
 public:

@@ -107,7 +107,6 @@ public:
     void CloseAllClipWindows();
     // Clip mode shows the clip windows, the multi view hides them.
     void ShowClipWindowsForMode(bool clipMode);
-    int FindClipWindowIndex(HWND window) const;
     int CountClipWindows() const;
     BOOL CanShowClipWindow(int index) const;
     // The clip-range history dialog, modal, unless it runs already.
@@ -154,8 +153,6 @@ public:
     // the top; closed and deleted.
     void OpenTreeFileWindow();
     void OpenTreeFolderWindow();
-    // The file tree is the frame's enabled pop-up and the cursor is on its trees.
-    BOOL IsCursorOnFileTree() const;
     // The point lies on the folder tree's tree while that window is the frame's enabled pop-up.
     bool IsOverFolderTree(POINT screen) const;
     // The open file tree follows TreeLastDir (WM_TREEFILE_SYNC_FOLDER).

@@ -65,15 +65,6 @@ void CMainFrame::ShowClipWindowsForMode(bool clipMode)
             window->ShowWindow(clipMode ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
-int CMainFrame::FindClipWindowIndex(HWND window) const
-{
-    for (int i = 0; i < kClipWindowCount; ++i)
-        if (const CWnd* held = Held(AppWindow::ClipWindow, i);
-            window && held && held->GetSafeHwnd() == window)
-            return i;
-    return -1;
-}
-
 int CMainFrame::CountClipWindows() const
 {
     int count = 0;

@@ -62,7 +62,6 @@ TEST_F(MainFrameClipWindowsGui, ACutRangeOpensTheClipWindowOfItsSlotAndItsComman
     ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
     ASSERT_NE(m_frame->Find<CDlgClipWindow>(1), nullptr);
     EXPECT_EQ(m_frame->ClipWindow(1), m_frame->Find<CDlgClipWindow>(1)->GetSafeHwnd());
-    EXPECT_EQ(m_frame->FindClipWindowIndex(m_frame->ClipWindow(1)), 1);
     EXPECT_EQ(m_frame->CountClipWindows(), 2);
     EXPECT_TRUE(Enabled(ClipWindowCommandOf(1)));
     EXPECT_FALSE(Enabled(ClipWindowCommandOf(2)));
