@@ -106,7 +106,7 @@ constexpr FrameWindowRow kRows[] = {
     {AppWindow::WaitBox, CDlgWaitOperateMsg::IDD, 1, nullptr,
         [](CMainFrame& frame, int) { frame.CloseWaitBox(); }},
     {AppWindow::CaptureChooser, CDlgChoicedCaptureWindow::IDD, 1, Make<CDlgChoicedCaptureWindow>,
-        [](CMainFrame& frame, int) { frame.CloseChooser(); }},
+        [](CMainFrame& frame, int) { frame.Chooser().Close(); }},
     {AppWindow::ColorAdjust, CDlgContrast::IDD, 1, MakeOwned<CDlgContrast>, nullptr},
     // The mask settings work on the multi view's data: they end before it.
     {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, nullptr, CancelRun<AppWindow::MaskDialog>},

@@ -156,12 +156,24 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CloseWaitBox();
         return 0;
     case WM_TIMER:
-        if (HandleChooserTimer(static_cast<UINT_PTR>(wParam)))
+        if (m_chooser.HandleTimer(static_cast<UINT_PTR>(wParam)))
             return 0;
         return CFrameWnd::WindowProc(message, wParam, lParam);
     default:
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT CMainFrame::HandleChooserClosed(WPARAM, LPARAM)
+{
+    m_chooser.OnClosed();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleChooserButtonHover(WPARAM, LPARAM)
+{
+    m_chooser.OnButtonHover();
+    return 0;
 }
 
 CommandUiState CMainFrame::QueryCommandState(UINT id) const

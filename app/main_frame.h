@@ -6,8 +6,10 @@
 // saves them when it closes.
 #pragma once
 
+#include "app/frame_chooser.h"
 #include "app/frame_geometry.h"
 #include "app/frame_message_table.h"
+#include "app/frame_window_host.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
 #include "core/app_state.h"
@@ -25,7 +27,7 @@
 
 class IconMenuItemSet;
 
-class CMainFrame : public CFrameWnd, public AppStateSource, public FrameServices {
+class CMainFrame : public CFrameWnd, public AppStateSource, public FrameServices, public FrameWindowHost {
 public:
     // The frame keeps the windows the table describes (tests pass their own).
     explicit CMainFrame(std::span<const FrameWindowRow> windows = FrameWindowTable());
@@ -40,7 +42,6 @@ public:
     RECT m_rcFrame{};
     RECT m_rcTaskbar{};
     RECT m_rcWorkArea{};
-    RECT m_rcChooser{};
     RECT m_rcBeforeExif{};
     BYTE m_nTaskbarEdge = 0;
     BOOL m_bRestoring = 0;
@@ -50,14 +51,12 @@ public:
     // maximised frame [0 clip mode, 1 multi view]: unchanged, the stage keeps
     // its size (and its zoom) when its mode returns.
     RECT m_rcMaximisedFit[2][2]{};
-    BOOL m_bChooserReopenAllowed = 1;
     // The rename dialog's count of handled files (app/main_frame_rename.cpp).
     int m_nRenameDone = 0;
     LRESULT RunRename();
     void RefreshMultiViewAfterRename();
     // The batch shrink dialog, run modally (app/main_frame_stretch.cpp).
     LRESULT RunStretchImage();
-    UINT m_nChooserGuardTimer = 0;
     const struct FrameMenu* m_pMenu = nullptr;  // the menu shown now (128 or 134)
 
     // The frame's windows as its table makes and holds them: the one of the
@@ -67,15 +66,16 @@ public:
         static const AppWindow kind = FrameWindowKindOf(Window::IDD);
         return dynamic_cast<Window*>(m_held.At(kind, index));
     }
-    CWnd* Held(AppWindow kind, int index = 0) const { return m_held.At(kind, index); }
+    CWnd* Held(AppWindow kind, int index = 0) const override { return m_held.At(kind, index); }
     // Holds a window that the frame did not make (a test's stand-in); null lets go of it.
     void Hold(AppWindow kind, int index, CWnd* window) { m_held.Hold(kind, index, window); }
     // The held window of the kind, else the one its row makes; null when the
     // window could not be made or the frame has no maker for it.
-    CWnd* MakeWindow(AppWindow kind);
+    CWnd* MakeWindow(AppWindow kind) override;
     // Destroys and deletes a held window: at once, or once its handler has
     // returned when the window asked for this from inside one.
-    void CloseHeldWindow(AppWindow kind, int index = 0);
+    void CloseHeldWindow(AppWindow kind, int index = 0) override;
+    HWND FrameWindow() const override { return GetSafeHwnd(); }
 
     // The control panel: made once (template 134) before the stage, shown and
     // brought to the top (app/main_frame_panel.cpp).
@@ -91,10 +91,8 @@ public:
     HWND OpenWaitBox(const QString& title, int maximum);
     void CloseWaitBox();
 
-    // The capture-window chooser (app/main_frame_chooser.cpp): opened once
-    // (m_rcChooser records where), closed and zeroed.
-    void OpenChooser();
-    void CloseChooser();
+    // The capture-window chooser (app/frame_chooser.h).
+    CFrameChooser& Chooser() { return m_chooser; }
 
     // The clip windows and the clip-range history (app/main_frame_clip_windows.cpp).
     // FrameServices: opens clip window `slot` on the stage's filled slot, or
@@ -269,6 +267,7 @@ private:
     std::unique_ptr<IconMenuItemSet> m_mainMenuItems;
     std::unique_ptr<IconMenuItemSet> m_multiViewMenuItems;
     std::unique_ptr<WorkAreaWatch> m_workAreaWatch;
+    CFrameChooser m_chooser{*this};
 
     void FillScreenMetrics();
     void FindTaskbar();
@@ -336,9 +335,6 @@ private:
     bool HandleOptionCommand(UINT id);
     void RunClipModeOptions();
     void RunMultiViewOptions();
-    // The chooser's timers (9 and 28); false for any other.
-    bool HandleChooserTimer(UINT_PTR id);
-    void OnChooserHoverTimer();
     void SendToViewStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     SettingsStore& Store();
 
