@@ -49,7 +49,7 @@ template <class Window> CWnd* MakeOwned(CMainFrame& frame)
 
 CWnd* MakeSkyWindow(CMainFrame& frame)
 {
-    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.m_rcWorkArea; }));
+    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.WorkArea().Rect(); }));
 }
 
 CWnd* MakeMultiViewStage(CMainFrame& frame)

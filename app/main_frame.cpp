@@ -48,11 +48,11 @@ int CMainFrame::OnCreate()
     m_multiViewMenuItems = CreateMultiViewMenuItems(GetIconScale());
     SwitchFrameBars(1);
     SetMessageText(QString::fromUtf16(kIdleStatusText));
-    FillScreenMetrics();
+    FillScreenMetrics(ToolbarHeight(), StatusBarHeight());
 
-    UpdateWorkArea();
+    m_workArea.Update();
     g_nAppMode = 1;
-    m_rcFrame = m_rcWorkArea;
+    m_rcFrame = m_workArea.Rect();
     MoveFrameTo(m_rcFrame);
 
     m_bClosing = 0;
@@ -75,8 +75,7 @@ int CMainFrame::OnCreate()
     RegisterAppBar(GetSafeHwnd(), WM_FRAME_APPBAR);
     m_hWndNextViewer = JoinClipboardViewerChain(GetSafeHwnd());
     // The desktop's panels moving shows as a change of the available area.
-    const HWND self = GetSafeHwnd();
-    m_workAreaWatch = WatchWorkArea([self] { PostMessageW(self, WM_FRAME_APPBAR, ABN_POSCHANGED, 0); });
+    m_workArea.Watch(GetSafeHwnd());
     SetAppStateSource(this);
     SetFrameServices(this);
     return 0;

@@ -12,6 +12,7 @@
 #include "app/frame_window_host.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
+#include "app/work_area.h"
 #include "core/app_state.h"
 #include "core/frame_services.h"
 #include "core/settings/settings_store.h"
@@ -40,10 +41,7 @@ public:
     BOOL m_bOsSupported = 0;
     BOOL m_bClosing = 0;
     RECT m_rcFrame{};
-    RECT m_rcTaskbar{};
-    RECT m_rcWorkArea{};
     RECT m_rcBeforeExif{};
-    BYTE m_nTaskbarEdge = 0;
     BOOL m_bRestoring = 0;
     HWND m_hWndNextViewer = nullptr;
     BOOL m_bStageResizePending = 0;
@@ -203,7 +201,8 @@ public:
     // instead of the frame around the pair. False when the frame is not maximised.
     bool FitStageInsideMaximisedFrame(AppWindow stage);
     void OnTaskbarMoved();
-    void ComputeStageArea();
+    // The desktop's work area the frame keeps inside (app/work_area.h).
+    const CWorkArea& WorkArea() const { return m_workArea; }
 
     // Settings in the program folder, through the settings store.
     void LoadSettings();
@@ -266,16 +265,9 @@ private:
     // The owner-drawn records of the two menus, made once at creation.
     std::unique_ptr<IconMenuItemSet> m_mainMenuItems;
     std::unique_ptr<IconMenuItemSet> m_multiViewMenuItems;
-    std::unique_ptr<WorkAreaWatch> m_workAreaWatch;
+    CWorkArea m_workArea;
     CFrameChooser m_chooser{*this};
 
-    void FillScreenMetrics();
-    void FindTaskbar();
-    // The taskbar, the work area and the stage area, on the primary monitor.
-    void UpdateWorkArea();
-    // The work area a frame at `rect` is kept inside: the frame's own on the
-    // primary monitor, the monitor's on any other.
-    RECT WorkAreaFor(const RECT& rect) const;
     void MoveFrameTo(const RECT& rect);
     bool PlaceAgainOnceFramed();
     void RunFirstShow();

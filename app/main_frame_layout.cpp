@@ -1,5 +1,5 @@
-// The frame's place on the screen: its figures, the taskbar and work area,
-// the fit around the panels, and its reaction to moves and resizes.
+// The frame's place on the screen: its fit around the panels inside the work
+// area (app/work_area.h), and its reaction to moves and resizes.
 #include "app/main_frame.h"
 
 #include "app/frame_globals.h"
@@ -7,7 +7,6 @@
 #include "clip/control_panel.h"
 #include "clip/view_stage.h"
 #include "core/frame_messages.h"
-#include "core/geometry.h"
 #include "core/logging.h"
 #include "core/panel_messages.h"
 #include "platform/app/message_pump.h"
@@ -15,7 +14,6 @@
 #include "platform/window/owned_window_restack.h"
 #include "platform/x11/desktop_services.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -36,107 +34,7 @@ bool IsEmpty(const RECT& r)
     return r.right <= r.left || r.bottom <= r.top;
 }
 
-// The part of the screen the taskbar leaves, to the pixel (the work area the
-// layout figures use stops one pixel short of the taskbar).
-RECT AreaBeside(const RECT& taskbar, BYTE edge, int screenWidth, int screenHeight)
-{
-    RECT area{0, 0, screenWidth, screenHeight};
-    if (edge == kTaskbarNone || IsEmpty(taskbar))
-        return area;
-    switch (edge) {
-    case kTaskbarLeft:
-        area.left = taskbar.right;
-        break;
-    case kTaskbarTop:
-        area.top = taskbar.bottom;
-        break;
-    case kTaskbarRight:
-        area.right = taskbar.left;
-        break;
-    default:
-        area.bottom = taskbar.top;
-        break;
-    }
-    return area;
-}
-
-// One edge of the frame when the work area's edge on that side moves from
-// `was` to `now` (`outward` +1 for the right and bottom edges, -1 for the left
-// and top). A frame that reached the old edge follows it to the new one (no
-// further), so that it shrinks before a panel that came and grows back when
-// it goes; any other frame is only kept inside the new edge.
-LONG FollowEdge(LONG before, LONG pushed, LONG was, LONG now, int outward)
-{
-    if (outward * (before - was) >= -1)
-        return now + outward * std::min<LONG>(0, outward * (before - was));
-    return outward > 0 ? std::min(pushed, now) : std::max(pushed, now);
-}
-
-// The frame's figures (taskbar, work area, stage area) are worked out as for
-// a screen whose corner is (0, 0); the primary monitor may stand anywhere on
-// the desktop, and these move them there and back.
-POINT PrimaryOrigin()
-{
-    const RECT screen = QueryScreenRect();
-    return POINT{screen.left, screen.top};
-}
-
-RECT Shifted(const RECT& r, POINT by)
-{
-    return RECT{r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
-}
-
-POINT Negated(POINT p)
-{
-    return POINT{-p.x, -p.y};
-}
-
 }  // namespace
-
-void CMainFrame::FillScreenMetrics()
-{
-    ScreenMetrics m = QueryScreenMetrics();
-    m.toolbarHeight = ToolbarHeight();
-    m.statusBarHeight = StatusBarHeight();
-    g_ScreenMetrics = m;
-}
-
-void CMainFrame::FindTaskbar()
-{
-    const POINT toCorner = Negated(PrimaryOrigin());
-    m_rcTaskbar = TaskbarFromAvailableArea(
-        Shifted(QueryScreenRect(), toCorner), Shifted(QueryAvailableScreenRect(), toCorner));
-    const bool none =
-        m_rcTaskbar.left == 0 && m_rcTaskbar.top == 0 && m_rcTaskbar.right == 0 && m_rcTaskbar.bottom == 0;
-    m_nTaskbarEdge = none
-        ? BYTE{kTaskbarNone}
-        : TaskbarEdgeOf(m_rcTaskbar, g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight);
-}
-
-void CMainFrame::UpdateWorkArea()
-{
-    FindTaskbar();
-    const RECT work = ComputeWorkArea(
-        m_rcTaskbar, m_nTaskbarEdge, g_ScreenMetrics.screenWidth, g_ScreenMetrics.screenHeight);
-    m_rcWorkArea = Shifted(work, PrimaryOrigin());
-    ComputeStageArea();
-}
-
-RECT CMainFrame::WorkAreaFor(const RECT& rect) const
-{
-    const MonitorArea monitor = MonitorOf(rect);
-    return monitor.monitor == QueryScreenRect() || IsEmpty(monitor.workArea) ? m_rcWorkArea
-                                                                             : monitor.workArea;
-}
-
-void CMainFrame::ComputeStageArea()
-{
-    const POINT origin = PrimaryOrigin();
-    g_rcStageArea =
-        Shifted(::ComputeStageArea(Shifted(m_rcWorkArea, Negated(origin)), g_ScreenMetrics), origin);
-    g_nStageAreaWidth = g_rcStageArea.right - g_rcStageArea.left;
-    g_nStageAreaHeight = g_rcStageArea.bottom - g_rcStageArea.top;
-}
 
 void CMainFrame::MoveFrameTo(const RECT& rect)
 {
@@ -151,7 +49,7 @@ void CMainFrame::MoveFrameTo(const RECT& rect)
     if (!IsEmpty(monitor.monitor) && !LiesOnAnyMonitor({monitor.monitor}, rect))
         at = KeepInside(at, SIZE{rect.right - rect.left, rect.bottom - rect.top}, monitor.workArea);
     const RECT placed{at.x, at.y, at.x + rect.right - rect.left, at.y + rect.bottom - rect.top};
-    RECT r = TrimFrameToWorkArea(placed, WorkAreaFor(placed));
+    RECT r = TrimFrameToWorkArea(placed, m_workArea.For(placed));
     // Before the window manager has framed the window its decorations are not
     // known: leave room for the frame the figures describe.
     if (AwaitsWindowManagerFrame()) {
@@ -219,33 +117,17 @@ bool CMainFrame::FitStageInsideMaximisedFrame(AppWindow which)
 
 void CMainFrame::OnTaskbarMoved()
 {
-    const int width = g_ScreenMetrics.screenWidth;
-    const int height = g_ScreenMetrics.screenHeight;
-    const RECT was = AreaBeside(m_rcTaskbar, m_nTaskbarEdge, width, height);
-    UpdateWorkArea();
+    const RECT was = m_workArea.BesideTaskbar();
+    m_workArea.Update();
     if (CDlgViewStage* stage = Find<CDlgViewStage>())
         stage->CalcViewAreaLimits();
-    // The taskbar's figures are the primary monitor's, from its corner.
-    const POINT origin = PrimaryOrigin();
     RECT frame;
     GetWindowRect(&frame);
-    frame = Shifted(frame, Negated(origin));
-    const int overlap = GetRectOverlap(m_nTaskbarEdge, frame, m_rcTaskbar);
-    const POINT d = TaskbarPushOffset(m_nTaskbarEdge, frame, overlap, width, height);
-    // Pushing alone leaves a frame at the screen's edge under a new panel, and
-    // a frame cut by a panel short once the panel goes: its edges follow the
-    // work area's, and the stage is fitted to the frame's new size.
-    const RECT now = AreaBeside(m_rcTaskbar, m_nTaskbarEdge, width, height);
-    const RECT followed =
-        Shifted(RECT{FollowEdge(frame.left, frame.left + d.x, was.left, now.left, -1),
-                    FollowEdge(frame.top, frame.top + d.y, was.top, now.top, -1),
-                    FollowEdge(frame.right, frame.right + d.x, was.right, now.right, 1),
-                    FollowEdge(frame.bottom, frame.bottom + d.y, was.bottom, now.bottom, 1)},
-            origin);
-    frame = Shifted(frame, origin);
+    const RECT followed = m_workArea.FrameFollowingTaskbar(frame, was);
     const bool moved = followed.left != frame.left || followed.top != frame.top;
     const bool resized = followed.right - followed.left != frame.right - frame.left ||
         followed.bottom - followed.top != frame.bottom - frame.top;
+    // The stage is fitted to the frame's new size.
     if (resized && !IsEmpty(followed))
         m_bStageResizePending = 1;
     if ((moved || resized) && !IsEmpty(followed)) {
@@ -296,7 +178,7 @@ void CMainFrame::OnMove(int, int)
     const int titleBand =
         g_ScreenMetrics.captionHeight + g_ScreenMetrics.frameHeight + g_ScreenMetrics.menuHeight;
     const int y = frame.top + titleBand;
-    const int restingY = m_rcWorkArea.top + titleBand;
+    const int restingY = m_workArea.Rect().top + titleBand;
     switch (ClassifyFrameMove(x, y, g_rcStageArea, g_ScreenMetrics.captionHeight, restingY)) {
     case FrameMoveAction::Ignore:
         return;

@@ -207,13 +207,13 @@ TEST_F(MainFrameGui, FrameFillsTheWorkAreaAndTheStageAreaLiesInside)
     CMainFrame& frame = *app.Frame();
     const RECT screen = QueryScreenRect();
     // Offscreen there is no panel: the work area is the whole screen.
-    EXPECT_EQ(frame.m_nTaskbarEdge, kTaskbarNone);
-    EXPECT_EQ(frame.m_rcWorkArea.right, screen.right);
-    EXPECT_EQ(frame.m_rcWorkArea.bottom, screen.bottom);
+    EXPECT_EQ(frame.WorkArea().TaskbarEdge(), kTaskbarNone);
+    EXPECT_EQ(frame.WorkArea().Rect().right, screen.right);
+    EXPECT_EQ(frame.WorkArea().Rect().bottom, screen.bottom);
     EXPECT_GT(g_nStageAreaWidth, 0);
     EXPECT_GT(g_nStageAreaHeight, 0);
-    EXPECT_GE(g_rcStageArea.left, frame.m_rcWorkArea.left);
-    EXPECT_LE(g_rcStageArea.bottom, frame.m_rcWorkArea.bottom);
+    EXPECT_GE(g_rcStageArea.left, frame.WorkArea().Rect().left);
+    EXPECT_LE(g_rcStageArea.bottom, frame.WorkArea().Rect().bottom);
     // A move inside the bounds is taken; dragged far off to the left, the
     // frame comes back to that place.
     frame.GetWidget()->move(100, 120);
