@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "platform/types/hwnd.h"
+#include "platform/types/types.h"
 
 class CWnd;
 
@@ -19,6 +20,9 @@ public:
     virtual void CloseHeldWindow(AppWindow kind, int index = 0) = 0;
     // The frame's window, where the part's timers fire and its messages go.
     virtual HWND FrameWindow() const = 0;
+    // The client size the frame's own last move asked for: under X11 the
+    // move's size event comes later.
+    virtual SIZE FrameClientSizeAsked() const = 0;
 
 protected:
     ~FrameWindowHost() = default;

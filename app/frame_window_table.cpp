@@ -49,7 +49,7 @@ template <class Window> CWnd* MakeOwned(CMainFrame& frame)
 
 CWnd* MakeSkyWindow(CMainFrame& frame)
 {
-    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.WorkArea().Rect(); }));
+    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.Layout().WorkArea().Rect(); }));
 }
 
 CWnd* MakeMultiViewStage(CMainFrame& frame)
@@ -61,8 +61,8 @@ CWnd* MakeMultiViewStage(CMainFrame& frame)
 
 CWnd* MakeExifWindow(CMainFrame& frame)
 {
-    auto* window = new CDlgViewExifInfo(
-        &frame, [&frame](const RECT& before, const RECT& after) { frame.NarrowFrameForExif(before, after); });
+    auto* window = new CDlgViewExifInfo(&frame,
+        [&frame](const RECT& before, const RECT& after) { frame.Layout().NarrowForExif(before, after); });
     if (!Created(frame, window))
         return nullptr;
     // While the display settings are open the window does not raise the stage.

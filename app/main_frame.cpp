@@ -49,11 +49,8 @@ int CMainFrame::OnCreate()
     SwitchFrameBars(1);
     SetMessageText(QString::fromUtf16(kIdleStatusText));
     FillScreenMetrics(ToolbarHeight(), StatusBarHeight());
-
-    m_workArea.Update();
     g_nAppMode = 1;
-    m_rcFrame = m_workArea.Rect();
-    MoveFrameTo(m_rcFrame);
+    m_layout.PlaceInWorkArea();
 
     m_bClosing = 0;
     InitSpecialFolderPaths();
@@ -75,7 +72,7 @@ int CMainFrame::OnCreate()
     RegisterAppBar(GetSafeHwnd(), WM_FRAME_APPBAR);
     m_hWndNextViewer = JoinClipboardViewerChain(GetSafeHwnd());
     // The desktop's panels moving shows as a change of the available area.
-    m_workArea.Watch(GetSafeHwnd());
+    m_layout.FollowWorkArea();
     SetAppStateSource(this);
     SetFrameServices(this);
     return 0;
@@ -99,19 +96,19 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_FRAME_APPBAR:
         if (wParam == ABN_POSCHANGED)
-            OnTaskbarMoved();
+            m_layout.OnTaskbarMoved();
         return 0;
     case WM_FRAME_FIT:
         if (lParam == kFrameModeMultiViewStage)
-            FitMultiFrame(static_cast<int>(wParam));
+            m_layout.FitMultiFrame(static_cast<int>(wParam));
         else
-            FitClipFrame(static_cast<int>(wParam));
+            m_layout.FitClipFrame(static_cast<int>(wParam));
         return 0;
     case WM_FRAME_REFIT_MODE:
         if (wParam == kFrameModeViewStage)
-            FitClipFrame(0);
+            m_layout.FitClipFrame(0);
         else
-            FitMultiFrame(0);
+            m_layout.FitMultiFrame(0);
         return 0;
     case WM_FRAME_SET_MODE: {
         const bool clipMode = wParam == kFrameModeViewStage || wParam == 1;

@@ -8,11 +8,11 @@
 
 #include "app/frame_chooser.h"
 #include "app/frame_geometry.h"
+#include "app/frame_layout.h"
 #include "app/frame_message_table.h"
 #include "app/frame_window_host.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
-#include "app/work_area.h"
 #include "core/app_state.h"
 #include "core/frame_services.h"
 #include "core/settings/settings_store.h"
@@ -20,8 +20,6 @@
 #include "platform/app/session_end.h"
 #include "platform/window/frame_window.h"
 #include "platform/window/frame_work_area.h"
-
-#include <QDeadlineTimer>
 
 #include <memory>
 #include <span>
@@ -40,15 +38,8 @@ public:
     // Frame state.
     BOOL m_bOsSupported = 0;
     BOOL m_bClosing = 0;
-    RECT m_rcFrame{};
-    RECT m_rcBeforeExif{};
     BOOL m_bRestoring = 0;
     HWND m_hWndNextViewer = nullptr;
-    BOOL m_bStageResizePending = 0;
-    // The frame and stage rectangles of each mode's last fit inside a
-    // maximised frame [0 clip mode, 1 multi view]: unchanged, the stage keeps
-    // its size (and its zoom) when its mode returns.
-    RECT m_rcMaximisedFit[2][2]{};
     // The rename dialog's count of handled files (app/main_frame_rename.cpp).
     int m_nRenameDone = 0;
     LRESULT RunRename();
@@ -74,6 +65,7 @@ public:
     // returned when the window asked for this from inside one.
     void CloseHeldWindow(AppWindow kind, int index = 0) override;
     HWND FrameWindow() const override { return GetSafeHwnd(); }
+    SIZE FrameClientSizeAsked() const override { return RequestedClientSize(); }
 
     // The control panel: made once (template 134) before the stage, shown and
     // brought to the top (app/main_frame_panel.cpp).
@@ -141,8 +133,6 @@ public:
     // The EXIF information window (app/main_frame_exif.cpp): made on the
     // first request and shown; closed and deleted.
     void OpenExifView();
-    // The frame narrowed for the EXIF window, and its rectangle before kept.
-    void NarrowFrameForExif(const RECT& before, const RECT& after);
 
     // The file tree of clip mode and the folder tree of the multi view
     // (app/main_frame_trees.cpp): made on their commands, shown and brought to
@@ -194,15 +184,8 @@ public:
     bool IsClipWindowOverStage() const override;
     bool IsMultiViewInProgram() const override;
 
-    // Layout.
-    void FitClipFrame(int flag);
-    void FitMultiFrame(int flag);
-    // A maximised frame keeps its size: the mode's stage is fitted inside it
-    // instead of the frame around the pair. False when the frame is not maximised.
-    bool FitStageInsideMaximisedFrame(AppWindow stage);
-    void OnTaskbarMoved();
-    // The desktop's work area the frame keeps inside (app/work_area.h).
-    const CWorkArea& WorkArea() const { return m_workArea; }
+    // The frame's place on the screen (app/frame_layout.h).
+    CFrameLayout& Layout() { return m_layout; }
 
     // Settings in the program folder, through the settings store.
     void LoadSettings();
@@ -249,27 +232,18 @@ protected:
     void OnClose() override;
     void OnDestroy() override;
     void OnTimer(UINT_PTR id) override;
-    void OnSizing();
-    void OnExitSizeMove();
 
 private:
     std::span<const FrameWindowRow> m_windows;
     FrameWindows m_held;
     bool m_bFirstShowDone = false;
-    CSize m_requestedClientSize{-1, -1};  // the client size of the frame's own last move
-    QDeadlineTimer m_ownMoveSettles;      // until then size events answer the frame's own move
-    static constexpr int kOwnMoveSettleMs = 500;
-    RECT m_rcAwaitingFrame{};     // placed before the window manager framed the window
-    int m_nAwaitFrameChecks = 0;  // checks for the window manager's frame so far
     std::unique_ptr<SettingsStore> m_settings;
     // The owner-drawn records of the two menus, made once at creation.
     std::unique_ptr<IconMenuItemSet> m_mainMenuItems;
     std::unique_ptr<IconMenuItemSet> m_multiViewMenuItems;
-    CWorkArea m_workArea;
     CFrameChooser m_chooser{*this};
+    CFrameLayout m_layout{*this, *this, *this};
 
-    void MoveFrameTo(const RECT& rect);
-    bool PlaceAgainOnceFramed();
     void RunFirstShow();
     void SwitchFrameBars(BYTE mode);
     // The handlers of the frame's message table (app/frame_message_table.cpp),
@@ -307,7 +281,6 @@ private:
     // The colour-adjustment dialog's command; false for any other.
     bool HandleContrastCommand(UINT id);
     bool HandleMeasureCommand(UINT id);
-    void ResizeFrameTo(const RECT& rect);
     // The tree windows' commands; false for any other.
     bool HandleTreeCommand(UINT id);
     bool IsEnabledPopup(const CWnd* window) const;
