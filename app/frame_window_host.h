@@ -18,6 +18,8 @@ public:
     // Destroys and deletes a held window: at once, or once its handler has
     // returned when the window asked for this from inside one.
     virtual void CloseHeldWindow(AppWindow kind, int index = 0) = 0;
+    // Puts a window the part made into its place (null empties it).
+    virtual void Hold(AppWindow kind, int index, CWnd* window) = 0;
     // The frame's window, where the part's timers fire and its messages go.
     virtual HWND FrameWindow() const = 0;
     // The client size the frame's own last move asked for: under X11 the

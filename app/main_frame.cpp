@@ -113,7 +113,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_FRAME_SET_MODE: {
         const bool clipMode = wParam == kFrameModeViewStage || wParam == 1;
         SwitchFrameBars(clipMode ? 1 : 2);
-        ShowClipWindowsForMode(clipMode);
+        m_clipWindows.ShowForMode(clipMode);
         return 0;
     }
     case WM_MEASUREITEM:
@@ -192,7 +192,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         OpenManual();
         return TRUE;
     default:
-        if (HandleImageCommand(LOWORD(wParam)) || HandleClipWindowCommand(LOWORD(wParam)) ||
+        if (HandleImageCommand(LOWORD(wParam)) || m_clipWindows.HandleCommand(LOWORD(wParam)) ||
             HandleContrastCommand(LOWORD(wParam)) || HandleWorkFolderCommand(LOWORD(wParam)) ||
             HandleMeasureCommand(LOWORD(wParam)) || HandleMaskCommand(LOWORD(wParam)) ||
             HandleExifSettingsCommand(LOWORD(wParam)) || HandleOptionCommand(LOWORD(wParam)) ||

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/frame_chooser.h"
+#include "app/frame_clip_windows.h"
 #include "app/frame_geometry.h"
 #include "app/frame_layout.h"
 #include "app/frame_message_table.h"
@@ -57,7 +58,7 @@ public:
     }
     CWnd* Held(AppWindow kind, int index = 0) const override { return m_held.At(kind, index); }
     // Holds a window that the frame did not make (a test's stand-in); null lets go of it.
-    void Hold(AppWindow kind, int index, CWnd* window) { m_held.Hold(kind, index, window); }
+    void Hold(AppWindow kind, int index, CWnd* window) override { m_held.Hold(kind, index, window); }
     // The held window of the kind, else the one its row makes; null when the
     // window could not be made or the frame has no maker for it.
     CWnd* MakeWindow(AppWindow kind) override;
@@ -84,20 +85,14 @@ public:
     // The capture-window chooser (app/frame_chooser.h).
     CFrameChooser& Chooser() { return m_chooser; }
 
-    // The clip windows and the clip-range history (app/main_frame_clip_windows.cpp).
+    // The clip windows (app/frame_clip_windows.h).
+    const CFrameClipWindows& ClipWindows() const { return m_clipWindows; }
     // FrameServices: opens clip window `slot` on the stage's filled slot, or
     // brings an open one to the top; 0 when it could not be made.
     int OpenClipWindow(
         BYTE slot, CClipImageSlot* image, CPngTransparency* transparency, const RECT& r) override;
-    // Brings an open clip window to the top and restores it.
-    void ShowClipWindow(int index);
-    // Every clip window closed and its slot freed in the stage (ID_CLIPWINDOW_CLOSE_ALL).
-    void CloseAllClipWindows();
-    // Clip mode shows the clip windows, the multi view hides them.
-    void ShowClipWindowsForMode(bool clipMode);
-    int CountClipWindows() const;
-    BOOL CanShowClipWindow(int index) const;
-    // The clip-range history dialog, modal, unless it runs already.
+    // The clip-range history dialog, modal, unless it runs already
+    // (app/main_frame_clip_windows.cpp).
     void RunClipHistory();
     // The clipboard's bitmap as the stage's new image (WM_FRAME_PASTE_BITMAP).
     void PasteClipboardBitmap();
@@ -242,6 +237,7 @@ private:
     std::unique_ptr<IconMenuItemSet> m_mainMenuItems;
     std::unique_ptr<IconMenuItemSet> m_multiViewMenuItems;
     CFrameChooser m_chooser{*this};
+    CFrameClipWindows m_clipWindows{*this, *this};
     CFrameLayout m_layout{*this, *this, *this};
 
     void RunFirstShow();
@@ -276,8 +272,6 @@ private:
     LRESULT HandleCloseTreeFolder(WPARAM wParam, LPARAM lParam);
 
     bool HandleImageCommand(UINT id);
-    // The clip windows' commands; false for any other.
-    bool HandleClipWindowCommand(UINT id);
     // The colour-adjustment dialog's command; false for any other.
     bool HandleContrastCommand(UINT id);
     bool HandleMeasureCommand(UINT id);
