@@ -34,7 +34,8 @@ private:
 };
 
 // Runs a modal dialog held in its place while its loop lasts; its result.
-template <class Dialog> INT_PTR RunHeld(FrameWindows& windows, AppWindow kind, Dialog& dialog)
+// `windows` is what holds the frame's windows (FrameWindows, or the frame).
+template <class Holder, class Dialog> INT_PTR RunHeld(Holder& windows, AppWindow kind, Dialog& dialog)
 {
     windows.Hold(kind, 0, &dialog);
     const INT_PTR result = dialog.DoModal();

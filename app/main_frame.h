@@ -11,6 +11,7 @@
 #include "app/frame_geometry.h"
 #include "app/frame_layout.h"
 #include "app/frame_message_table.h"
+#include "app/frame_rename.h"
 #include "app/frame_window_host.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
@@ -41,10 +42,8 @@ public:
     BOOL m_bClosing = 0;
     BOOL m_bRestoring = 0;
     HWND m_hWndNextViewer = nullptr;
-    // The rename dialog's count of handled files (app/main_frame_rename.cpp).
-    int m_nRenameDone = 0;
-    LRESULT RunRename();
-    void RefreshMultiViewAfterRename();
+    // The rename dialog (app/frame_rename.h).
+    const CFrameRename& Rename() const { return m_rename; }
     // The batch shrink dialog, run modally (app/main_frame_stretch.cpp).
     LRESULT RunStretchImage();
     const struct FrameMenu* m_pMenu = nullptr;  // the menu shown now (128 or 134)
@@ -239,6 +238,7 @@ private:
     CFrameChooser m_chooser{*this};
     CFrameClipWindows m_clipWindows{*this, *this};
     CFrameLayout m_layout{*this, *this, *this};
+    CFrameRename m_rename{*this};
 
     void RunFirstShow();
     void SwitchFrameBars(BYTE mode);
