@@ -62,12 +62,13 @@ bool MeasureRule(const CMainFrame& frame)
 // Clip window I can be brought forward while the panel is idle.
 template <int I> bool ClipWindowThere(const CMainFrame& frame)
 {
-    return frame.CanShowClipWindow(I);
+    return frame.Held(AppWindow::ControlPanel) && !frame.IsSelectionOn() &&
+        frame.Held(AppWindow::ClipWindow, I);
 }
 
 bool AnyClipWindow(const CMainFrame& frame)
 {
-    return frame.CountClipWindows() > 0 && !frame.IsSelectionOn();
+    return frame.ClipWindows().Count() > 0 && !frame.IsSelectionOn();
 }
 
 bool MaskSettingsRule(const CMainFrame& frame)

@@ -1,5 +1,6 @@
 #include "app/frame_status_guide.h"
 
+#include "app/frame_windows.h"
 #include "core/range_select_method.h"
 
 #include <iterator>
@@ -11,7 +12,6 @@ constexpr WPARAM kTopicChooser = 1;
 constexpr WPARAM kTopicClipWindow = 166;
 constexpr LPARAM kEndPointFlag = 0x10;
 constexpr LPARAM kTransparentColourPick = 13;
-constexpr int kClipWindowCount = 12;
 
 QString SelectionText(LPARAM value, const StatusGuideFacts& facts)
 {

@@ -49,7 +49,7 @@ template <class Window> CWnd* MakeOwned(CMainFrame& frame)
 
 CWnd* MakeSkyWindow(CMainFrame& frame)
 {
-    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.m_rcWorkArea; }));
+    return Created(frame, new CDlgSkyWindow(&frame, [&frame] { return frame.Layout().WorkArea().Rect(); }));
 }
 
 CWnd* MakeMultiViewStage(CMainFrame& frame)
@@ -61,8 +61,8 @@ CWnd* MakeMultiViewStage(CMainFrame& frame)
 
 CWnd* MakeExifWindow(CMainFrame& frame)
 {
-    auto* window = new CDlgViewExifInfo(
-        &frame, [&frame](const RECT& before, const RECT& after) { frame.NarrowFrameForExif(before, after); });
+    auto* window = new CDlgViewExifInfo(&frame,
+        [&frame](const RECT& before, const RECT& after) { frame.Layout().NarrowForExif(before, after); });
     if (!Created(frame, window))
         return nullptr;
     // While the display settings are open the window does not raise the stage.
@@ -106,7 +106,7 @@ constexpr FrameWindowRow kRows[] = {
     {AppWindow::WaitBox, CDlgWaitOperateMsg::IDD, 1, nullptr,
         [](CMainFrame& frame, int) { frame.CloseWaitBox(); }},
     {AppWindow::CaptureChooser, CDlgChoicedCaptureWindow::IDD, 1, Make<CDlgChoicedCaptureWindow>,
-        [](CMainFrame& frame, int) { frame.CloseChooser(); }},
+        [](CMainFrame& frame, int) { frame.Chooser().Close(); }},
     {AppWindow::ColorAdjust, CDlgContrast::IDD, 1, MakeOwned<CDlgContrast>, nullptr},
     // The mask settings work on the multi view's data: they end before it.
     {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, nullptr, CancelRun<AppWindow::MaskDialog>},

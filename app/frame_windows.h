@@ -5,13 +5,15 @@
 #pragma once
 
 #include "core/app_state.h"
+#include "imaging/clip_image_store.h"
 #include "platform/types/types.h"
 
 #include <array>
 
 class CWnd;
 
-inline constexpr int kClipWindowCount = 12;
+// A clip window stands for a slot of the stage's clip images.
+inline constexpr int kClipWindowCount = CClipImageStore::kSlotCount;
 
 class FrameWindows {
 public:
@@ -32,7 +34,8 @@ private:
 };
 
 // Runs a modal dialog held in its place while its loop lasts; its result.
-template <class Dialog> INT_PTR RunHeld(FrameWindows& windows, AppWindow kind, Dialog& dialog)
+// `windows` is what holds the frame's windows (FrameWindows, or the frame).
+template <class Holder, class Dialog> INT_PTR RunHeld(Holder& windows, AppWindow kind, Dialog& dialog)
 {
     windows.Hold(kind, 0, &dialog);
     const INT_PTR result = dialog.DoModal();

@@ -184,7 +184,7 @@ void CKestrelApp::FilterMouseMove(const MSG* msg)
     POINT cursor{};
     GetCursorPos(&cursor);
     const HWND chooser = frame.Window(AppWindow::CaptureChooser);
-    if (chooser && !Inside(frame.m_rcChooser, cursor))
+    if (chooser && !Inside(frame.Chooser().Place(), cursor))
         SendMessageW(chooser, WM_CLOSE);
     // An overview drag ends when the pointer leaves the window; the stage is told.
     if (CDlgSkyWindow* sky = frame.Find<CDlgSkyWindow>(); sky && sky->GetSafeHwnd() && sky->IsDragging() &&

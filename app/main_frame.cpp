@@ -48,12 +48,9 @@ int CMainFrame::OnCreate()
     m_multiViewMenuItems = CreateMultiViewMenuItems(GetIconScale());
     SwitchFrameBars(1);
     SetMessageText(QString::fromUtf16(kIdleStatusText));
-    FillScreenMetrics();
-
-    UpdateWorkArea();
+    FillScreenMetrics(ToolbarHeight(), StatusBarHeight());
     g_nAppMode = 1;
-    m_rcFrame = m_rcWorkArea;
-    MoveFrameTo(m_rcFrame);
+    m_layout.PlaceInWorkArea();
 
     m_bClosing = 0;
     InitSpecialFolderPaths();
@@ -75,8 +72,7 @@ int CMainFrame::OnCreate()
     RegisterAppBar(GetSafeHwnd(), WM_FRAME_APPBAR);
     m_hWndNextViewer = JoinClipboardViewerChain(GetSafeHwnd());
     // The desktop's panels moving shows as a change of the available area.
-    const HWND self = GetSafeHwnd();
-    m_workAreaWatch = WatchWorkArea([self] { PostMessageW(self, WM_FRAME_APPBAR, ABN_POSCHANGED, 0); });
+    m_layout.FollowWorkArea();
     SetAppStateSource(this);
     SetFrameServices(this);
     return 0;
@@ -100,24 +96,24 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_FRAME_APPBAR:
         if (wParam == ABN_POSCHANGED)
-            OnTaskbarMoved();
+            m_layout.OnTaskbarMoved();
         return 0;
     case WM_FRAME_FIT:
         if (lParam == kFrameModeMultiViewStage)
-            FitMultiFrame(static_cast<int>(wParam));
+            m_layout.FitMultiFrame(static_cast<int>(wParam));
         else
-            FitClipFrame(static_cast<int>(wParam));
+            m_layout.FitClipFrame(static_cast<int>(wParam));
         return 0;
     case WM_FRAME_REFIT_MODE:
         if (wParam == kFrameModeViewStage)
-            FitClipFrame(0);
+            m_layout.FitClipFrame(0);
         else
-            FitMultiFrame(0);
+            m_layout.FitMultiFrame(0);
         return 0;
     case WM_FRAME_SET_MODE: {
         const bool clipMode = wParam == kFrameModeViewStage || wParam == 1;
         SwitchFrameBars(clipMode ? 1 : 2);
-        ShowClipWindowsForMode(clipMode);
+        m_clipWindows.ShowForMode(clipMode);
         return 0;
     }
     case WM_MEASUREITEM:
@@ -156,12 +152,24 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CloseWaitBox();
         return 0;
     case WM_TIMER:
-        if (HandleChooserTimer(static_cast<UINT_PTR>(wParam)))
+        if (m_chooser.HandleTimer(static_cast<UINT_PTR>(wParam)))
             return 0;
         return CFrameWnd::WindowProc(message, wParam, lParam);
     default:
         return CFrameWnd::WindowProc(message, wParam, lParam);
     }
+}
+
+LRESULT CMainFrame::HandleChooserClosed(WPARAM, LPARAM)
+{
+    m_chooser.OnClosed();
+    return 0;
+}
+
+LRESULT CMainFrame::HandleChooserButtonHover(WPARAM, LPARAM)
+{
+    m_chooser.OnButtonHover();
+    return 0;
 }
 
 CommandUiState CMainFrame::QueryCommandState(UINT id) const
@@ -184,7 +192,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
         OpenManual();
         return TRUE;
     default:
-        if (HandleImageCommand(LOWORD(wParam)) || HandleClipWindowCommand(LOWORD(wParam)) ||
+        if (HandleImageCommand(LOWORD(wParam)) || m_clipWindows.HandleCommand(LOWORD(wParam)) ||
             HandleContrastCommand(LOWORD(wParam)) || HandleWorkFolderCommand(LOWORD(wParam)) ||
             HandleMeasureCommand(LOWORD(wParam)) || HandleMaskCommand(LOWORD(wParam)) ||
             HandleExifSettingsCommand(LOWORD(wParam)) || HandleOptionCommand(LOWORD(wParam)) ||

@@ -6,8 +6,13 @@
 // saves them when it closes.
 #pragma once
 
+#include "app/frame_chooser.h"
+#include "app/frame_clip_windows.h"
 #include "app/frame_geometry.h"
+#include "app/frame_layout.h"
 #include "app/frame_message_table.h"
+#include "app/frame_rename.h"
+#include "app/frame_window_host.h"
 #include "app/frame_window_table.h"
 #include "app/frame_windows.h"
 #include "core/app_state.h"
@@ -18,14 +23,12 @@
 #include "platform/window/frame_window.h"
 #include "platform/window/frame_work_area.h"
 
-#include <QDeadlineTimer>
-
 #include <memory>
 #include <span>
 
 class IconMenuItemSet;
 
-class CMainFrame : public CFrameWnd, public AppStateSource, public FrameServices {
+class CMainFrame : public CFrameWnd, public AppStateSource, public FrameServices, public FrameWindowHost {
 public:
     // The frame keeps the windows the table describes (tests pass their own).
     explicit CMainFrame(std::span<const FrameWindowRow> windows = FrameWindowTable());
@@ -37,27 +40,12 @@ public:
     // Frame state.
     BOOL m_bOsSupported = 0;
     BOOL m_bClosing = 0;
-    RECT m_rcFrame{};
-    RECT m_rcTaskbar{};
-    RECT m_rcWorkArea{};
-    RECT m_rcChooser{};
-    RECT m_rcBeforeExif{};
-    BYTE m_nTaskbarEdge = 0;
     BOOL m_bRestoring = 0;
     HWND m_hWndNextViewer = nullptr;
-    BOOL m_bStageResizePending = 0;
-    // The frame and stage rectangles of each mode's last fit inside a
-    // maximised frame [0 clip mode, 1 multi view]: unchanged, the stage keeps
-    // its size (and its zoom) when its mode returns.
-    RECT m_rcMaximisedFit[2][2]{};
-    BOOL m_bChooserReopenAllowed = 1;
-    // The rename dialog's count of handled files (app/main_frame_rename.cpp).
-    int m_nRenameDone = 0;
-    LRESULT RunRename();
-    void RefreshMultiViewAfterRename();
+    // The rename dialog (app/frame_rename.h).
+    const CFrameRename& Rename() const { return m_rename; }
     // The batch shrink dialog, run modally (app/main_frame_stretch.cpp).
     LRESULT RunStretchImage();
-    UINT m_nChooserGuardTimer = 0;
     const struct FrameMenu* m_pMenu = nullptr;  // the menu shown now (128 or 134)
 
     // The frame's windows as its table makes and holds them: the one of the
@@ -67,15 +55,17 @@ public:
         static const AppWindow kind = FrameWindowKindOf(Window::IDD);
         return dynamic_cast<Window*>(m_held.At(kind, index));
     }
-    CWnd* Held(AppWindow kind, int index = 0) const { return m_held.At(kind, index); }
+    CWnd* Held(AppWindow kind, int index = 0) const override { return m_held.At(kind, index); }
     // Holds a window that the frame did not make (a test's stand-in); null lets go of it.
-    void Hold(AppWindow kind, int index, CWnd* window) { m_held.Hold(kind, index, window); }
+    void Hold(AppWindow kind, int index, CWnd* window) override { m_held.Hold(kind, index, window); }
     // The held window of the kind, else the one its row makes; null when the
     // window could not be made or the frame has no maker for it.
-    CWnd* MakeWindow(AppWindow kind);
+    CWnd* MakeWindow(AppWindow kind) override;
     // Destroys and deletes a held window: at once, or once its handler has
     // returned when the window asked for this from inside one.
-    void CloseHeldWindow(AppWindow kind, int index = 0);
+    void CloseHeldWindow(AppWindow kind, int index = 0) override;
+    HWND FrameWindow() const override { return GetSafeHwnd(); }
+    SIZE FrameClientSizeAsked() const override { return RequestedClientSize(); }
 
     // The control panel: made once (template 134) before the stage, shown and
     // brought to the top (app/main_frame_panel.cpp).
@@ -91,26 +81,17 @@ public:
     HWND OpenWaitBox(const QString& title, int maximum);
     void CloseWaitBox();
 
-    // The capture-window chooser (app/main_frame_chooser.cpp): opened once
-    // (m_rcChooser records where), closed and zeroed.
-    void OpenChooser();
-    void CloseChooser();
+    // The capture-window chooser (app/frame_chooser.h).
+    CFrameChooser& Chooser() { return m_chooser; }
 
-    // The clip windows and the clip-range history (app/main_frame_clip_windows.cpp).
+    // The clip windows (app/frame_clip_windows.h).
+    const CFrameClipWindows& ClipWindows() const { return m_clipWindows; }
     // FrameServices: opens clip window `slot` on the stage's filled slot, or
     // brings an open one to the top; 0 when it could not be made.
     int OpenClipWindow(
         BYTE slot, CClipImageSlot* image, CPngTransparency* transparency, const RECT& r) override;
-    // Brings an open clip window to the top and restores it.
-    void ShowClipWindow(int index);
-    // Every clip window closed and its slot freed in the stage (ID_CLIPWINDOW_CLOSE_ALL).
-    void CloseAllClipWindows();
-    // Clip mode shows the clip windows, the multi view hides them.
-    void ShowClipWindowsForMode(bool clipMode);
-    int FindClipWindowIndex(HWND window) const;
-    int CountClipWindows() const;
-    BOOL CanShowClipWindow(int index) const;
-    // The clip-range history dialog, modal, unless it runs already.
+    // The clip-range history dialog, modal, unless it runs already
+    // (app/main_frame_clip_windows.cpp).
     void RunClipHistory();
     // The clipboard's bitmap as the stage's new image (WM_FRAME_PASTE_BITMAP).
     void PasteClipboardBitmap();
@@ -146,16 +127,12 @@ public:
     // The EXIF information window (app/main_frame_exif.cpp): made on the
     // first request and shown; closed and deleted.
     void OpenExifView();
-    // The frame narrowed for the EXIF window, and its rectangle before kept.
-    void NarrowFrameForExif(const RECT& before, const RECT& after);
 
     // The file tree of clip mode and the folder tree of the multi view
     // (app/main_frame_trees.cpp): made on their commands, shown and brought to
     // the top; closed and deleted.
     void OpenTreeFileWindow();
     void OpenTreeFolderWindow();
-    // The file tree is the frame's enabled pop-up and the cursor is on its trees.
-    BOOL IsCursorOnFileTree() const;
     // The point lies on the folder tree's tree while that window is the frame's enabled pop-up.
     bool IsOverFolderTree(POINT screen) const;
     // The open file tree follows TreeLastDir (WM_TREEFILE_SYNC_FOLDER).
@@ -201,14 +178,8 @@ public:
     bool IsClipWindowOverStage() const override;
     bool IsMultiViewInProgram() const override;
 
-    // Layout.
-    void FitClipFrame(int flag);
-    void FitMultiFrame(int flag);
-    // A maximised frame keeps its size: the mode's stage is fitted inside it
-    // instead of the frame around the pair. False when the frame is not maximised.
-    bool FitStageInsideMaximisedFrame(AppWindow stage);
-    void OnTaskbarMoved();
-    void ComputeStageArea();
+    // The frame's place on the screen (app/frame_layout.h).
+    CFrameLayout& Layout() { return m_layout; }
 
     // Settings in the program folder, through the settings store.
     void LoadSettings();
@@ -255,33 +226,20 @@ protected:
     void OnClose() override;
     void OnDestroy() override;
     void OnTimer(UINT_PTR id) override;
-    void OnSizing();
-    void OnExitSizeMove();
 
 private:
     std::span<const FrameWindowRow> m_windows;
     FrameWindows m_held;
     bool m_bFirstShowDone = false;
-    CSize m_requestedClientSize{-1, -1};  // the client size of the frame's own last move
-    QDeadlineTimer m_ownMoveSettles;      // until then size events answer the frame's own move
-    static constexpr int kOwnMoveSettleMs = 500;
-    RECT m_rcAwaitingFrame{};     // placed before the window manager framed the window
-    int m_nAwaitFrameChecks = 0;  // checks for the window manager's frame so far
     std::unique_ptr<SettingsStore> m_settings;
     // The owner-drawn records of the two menus, made once at creation.
     std::unique_ptr<IconMenuItemSet> m_mainMenuItems;
     std::unique_ptr<IconMenuItemSet> m_multiViewMenuItems;
-    std::unique_ptr<WorkAreaWatch> m_workAreaWatch;
+    CFrameChooser m_chooser{*this};
+    CFrameClipWindows m_clipWindows{*this, *this};
+    CFrameLayout m_layout{*this, *this, *this};
+    CFrameRename m_rename{*this};
 
-    void FillScreenMetrics();
-    void FindTaskbar();
-    // The taskbar, the work area and the stage area, on the primary monitor.
-    void UpdateWorkArea();
-    // The work area a frame at `rect` is kept inside: the frame's own on the
-    // primary monitor, the monitor's on any other.
-    RECT WorkAreaFor(const RECT& rect) const;
-    void MoveFrameTo(const RECT& rect);
-    bool PlaceAgainOnceFramed();
     void RunFirstShow();
     void SwitchFrameBars(BYTE mode);
     // The handlers of the frame's message table (app/frame_message_table.cpp),
@@ -314,12 +272,9 @@ private:
     LRESULT HandleCloseTreeFolder(WPARAM wParam, LPARAM lParam);
 
     bool HandleImageCommand(UINT id);
-    // The clip windows' commands; false for any other.
-    bool HandleClipWindowCommand(UINT id);
     // The colour-adjustment dialog's command; false for any other.
     bool HandleContrastCommand(UINT id);
     bool HandleMeasureCommand(UINT id);
-    void ResizeFrameTo(const RECT& rect);
     // The tree windows' commands; false for any other.
     bool HandleTreeCommand(UINT id);
     bool IsEnabledPopup(const CWnd* window) const;
@@ -339,9 +294,6 @@ private:
     bool HandleOptionCommand(UINT id);
     void RunClipModeOptions();
     void RunMultiViewOptions();
-    // The chooser's timers (9 and 28); false for any other.
-    bool HandleChooserTimer(UINT_PTR id);
-    void OnChooserHoverTimer();
     void SendToViewStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     SettingsStore& Store();
 

@@ -1,7 +1,7 @@
-// The clip windows as the frame keeps them: twelve places, one per slot of
-// the stage's clip-image store; their commands (show one, show all, close
-// all, paste the clipboard's bitmap), the messages they send the frame, and
-// the clip-range history dialog the control panel asks for.
+// The frame's side of clip mode's images: the clip windows' opening for the
+// stage (app/frame_clip_windows.h), the messages they send the frame, the
+// clipboard's bitmap pasted onto the stage, and the clip-range history
+// dialog the control panel asks for.
 #include "app/main_frame.h"
 
 #include "app/frame_clipboard.h"
@@ -24,67 +24,7 @@
 int CMainFrame::OpenClipWindow(
     BYTE slot, CClipImageSlot* image, CPngTransparency* transparency, const RECT& r)
 {
-    if (slot >= kClipWindowCount || !image)
-        return 0;
-    if (CWnd* open = Held(AppWindow::ClipWindow, slot)) {
-        open->BringWindowToTop();
-        return 1;
-    }
-    auto* window = new CDlgClipWindow(slot, image, transparency ? *transparency : CPngTransparency(), r);
-    m_held.Hold(AppWindow::ClipWindow, slot, window);  // first: the window's first messages ask for it
-    if (!window->Create(this)) {
-        qCWarning(lcFrame) << "clip window" << slot + 1 << "could not be made";
-        m_held.Hold(AppWindow::ClipWindow, slot, nullptr);
-        delete window;
-        return 0;
-    }
-    window->BringWindowToTop();
-    return 1;
-}
-
-void CMainFrame::ShowClipWindow(int index)
-{
-    if (CWnd* window = Held(AppWindow::ClipWindow, index)) {
-        window->BringWindowToTop();
-        window->ShowWindow(SW_RESTORE);
-    }
-}
-
-void CMainFrame::CloseAllClipWindows()
-{
-    for (int i = 0; i < kClipWindowCount; ++i) {
-        CloseHeldWindow(AppWindow::ClipWindow, i);
-        SendToViewStage(WM_STAGE_FREE_CLIP_SLOT, static_cast<WPARAM>(i));
-    }
-}
-
-void CMainFrame::ShowClipWindowsForMode(bool clipMode)
-{
-    for (int i = 0; i < kClipWindowCount; ++i)
-        if (CWnd* window = Held(AppWindow::ClipWindow, i))
-            window->ShowWindow(clipMode ? SW_SHOWNOACTIVATE : SW_HIDE);
-}
-
-int CMainFrame::FindClipWindowIndex(HWND window) const
-{
-    for (int i = 0; i < kClipWindowCount; ++i)
-        if (const CWnd* held = Held(AppWindow::ClipWindow, i);
-            window && held && held->GetSafeHwnd() == window)
-            return i;
-    return -1;
-}
-
-int CMainFrame::CountClipWindows() const
-{
-    int count = 0;
-    for (int i = 0; i < kClipWindowCount; ++i)
-        count += Held(AppWindow::ClipWindow, i) ? 1 : 0;
-    return count;
-}
-
-BOOL CMainFrame::CanShowClipWindow(int index) const
-{
-    return Held(AppWindow::ControlPanel) && !IsSelectionOn() && Held(AppWindow::ClipWindow, index);
+    return m_clipWindows.Open(slot, image, transparency, r);
 }
 
 void CMainFrame::RunClipHistory()
@@ -153,28 +93,4 @@ LRESULT CMainFrame::HandlePasteBitmap(WPARAM, LPARAM)
 LRESULT CMainFrame::HandleCopyBitmap(WPARAM wParam, LPARAM lParam)
 {
     return CopyBitmapToClipboard(GetSafeHwnd(), Unpack<FrameCopyBitmap>(wParam, lParam).bitmap) ? 1 : 0;
-}
-
-bool CMainFrame::HandleClipWindowCommand(UINT id)
-{
-    for (int i = 0; i < kClipWindowCount; ++i) {
-        if (id == ClipWindowCommandOf(i)) {
-            ShowClipWindow(i);
-            return true;
-        }
-    }
-    switch (id) {
-    case ID_CLIPWINDOW_SHOW_ALL:
-        for (int i = 0; i < kClipWindowCount; ++i)
-            ShowClipWindow(i);
-        return true;
-    case ID_CLIPWINDOW_CLOSE_ALL:
-        CloseAllClipWindows();
-        return true;
-    case ID_EDIT_PASTE_IMAGE:
-        SendMessage(WM_FRAME_PASTE_BITMAP);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -18,7 +18,7 @@ LRESULT CMainFrame::RunContinueCapture()
         return 0;
     if (Window(AppWindow::ModeBar) && Window(AppWindow::MultiViewPanel))
         ::SendMessage(Window(AppWindow::MultiViewStage), WM_MULTI_STOP_LOAD);
-    CloseAllClipWindows();
+    m_clipWindows.CloseAll();
     SendMessage(WM_FRAME_CLOSE_TREEFILE);
     SendMessage(WM_FRAME_CLOSE_CONTRAST);
     // On the stack: the dialog goes only once its loop, and every handler

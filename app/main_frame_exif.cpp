@@ -10,35 +10,10 @@
 #include "core/frame_messages.h"
 #include "multiview/exif_window.h"
 
-#include <utility>
-
-namespace {
-
-bool IsEmptyRect(const RECT& r)
-{
-    return r.right - r.left == 0 || r.bottom - r.top == 0;
-}
-
-}  // namespace
-
 void CMainFrame::OpenExifView()
 {
     if (CWnd* window = MakeWindow(AppWindow::ExifWindow))
         window->ShowWindow(SW_SHOW);
-}
-
-void CMainFrame::NarrowFrameForExif(const RECT& before, const RECT& after)
-{
-    m_rcBeforeExif = before;
-    ResizeFrameTo(after);
-}
-
-void CMainFrame::ResizeFrameTo(const RECT& rect)
-{
-    MoveFrameTo(rect);
-    // The stage follows the frame's new width.
-    m_bStageResizePending = 1;
-    SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
 }
 
 LRESULT CMainFrame::HandleShowExif(WPARAM wParam, LPARAM lParam)
@@ -57,7 +32,6 @@ LRESULT CMainFrame::HandleCloseExifView(WPARAM, LPARAM)
 
 LRESULT CMainFrame::HandleExifViewDestroyed(WPARAM, LPARAM)
 {
-    if (!IsEmptyRect(m_rcBeforeExif))
-        ResizeFrameTo(std::exchange(m_rcBeforeExif, RECT{}));
+    m_layout.WidenAfterExif();
     return 1;
 }

@@ -50,7 +50,7 @@ void CMainFrame::RunFirstShow()
     OpenModeChoice();
     OpenControlWindow();
     OpenViewStage();
-    FitClipFrame(0);
+    m_layout.FitClipFrame(0);
 
     g_szOpenFilePath = PickOpenFilePath(QCoreApplication::arguments());
     if (!g_szOpenFilePath.isEmpty())

@@ -28,7 +28,7 @@ void CMainFrame::OnDestroy()
 {
     if (m_hWndNextViewer)
         LeaveClipboardViewerChain(GetSafeHwnd(), m_hWndNextViewer);
-    m_workAreaWatch.reset();
+    m_layout.StopFollowingWorkArea();
     SetAppStateSource(nullptr);
     SetFrameServices(nullptr);
     if (GetWindowListHost().mainFrame == GetSafeHwnd())

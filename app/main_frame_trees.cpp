@@ -13,7 +13,6 @@
 #include "core/tree_window_messages.h"
 #include "multiview/file_tree_window.h"
 #include "multiview/folder_tree_window.h"
-#include "platform/window/pointer_position.h"
 #include "res/frame_command_ids.h"
 
 namespace {
@@ -45,16 +44,6 @@ bool CMainFrame::IsEnabledPopup(const CWnd* window) const
 {
     return window && window->GetSafeHwnd() &&
         ::GetWindow(GetSafeHwnd(), GW_ENABLEDPOPUP) == window->GetSafeHwnd();
-}
-
-BOOL CMainFrame::IsCursorOnFileTree() const
-{
-    const CDlgTreeFileWindow* tree = Find<CDlgTreeFileWindow>();
-    if (!IsEnabledPopup(tree))
-        return FALSE;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    return InsideWithEdges(tree->TreeAreaOnScreen(), cursor) ? TRUE : FALSE;
 }
 
 bool CMainFrame::IsOverFolderTree(POINT screen) const

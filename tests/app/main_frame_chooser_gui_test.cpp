@@ -73,7 +73,7 @@ TEST_F(FrameChooser, ARestOnTheButtonOpensItAndItsCloseBlocksReopeningFor750Ms)
     EXPECT_TRUE(GetWindowListHost().isChooserOpen());
     RECT r;
     GetWindowRect(chooser, &r);
-    EXPECT_EQ(m_frame.m_rcChooser, r);
+    EXPECT_EQ(m_frame.Chooser().Place(), r);
     EXPECT_EQ(m_frame.GetMessageText(),
         QStringLiteral(
             "キャプチャーウィンドウの選択 : リストに表示されるウィンドウの最大数は 30 個までです。"));
@@ -84,15 +84,15 @@ TEST_F(FrameChooser, ARestOnTheButtonOpensItAndItsCloseBlocksReopeningFor750Ms)
 
     m_frame.SendMessage(WM_FRAME_CLOSE_CAPTURELIST);
     EXPECT_EQ(m_frame.Window(AppWindow::CaptureChooser), nullptr);
-    EXPECT_EQ(m_frame.m_rcChooser, RECT{});
+    EXPECT_EQ(m_frame.Chooser().Place(), RECT{});
     EXPECT_FALSE(GetWindowListHost().isChooserOpen());
     EXPECT_EQ(m_frame.GetMessageText(), QString());
-    EXPECT_EQ(m_frame.m_bChooserReopenAllowed, 0);
+    EXPECT_EQ(m_frame.Chooser().ReopenAllowed(), 0);
 
     Hover(true);
     EXPECT_EQ(m_frame.Window(AppWindow::CaptureChooser), nullptr);
     m_frame.SendMessage(WM_TIMER, kReopenTimer);
-    EXPECT_EQ(m_frame.m_bChooserReopenAllowed, 1);
+    EXPECT_EQ(m_frame.Chooser().ReopenAllowed(), 1);
     Hover(true);
     EXPECT_NE(m_frame.Window(AppWindow::CaptureChooser), nullptr);
 }

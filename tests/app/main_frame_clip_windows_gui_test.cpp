@@ -62,8 +62,7 @@ TEST_F(MainFrameClipWindowsGui, ACutRangeOpensTheClipWindowOfItsSlotAndItsComman
     ASSERT_NE(m_frame->Find<CDlgClipWindow>(0), nullptr);
     ASSERT_NE(m_frame->Find<CDlgClipWindow>(1), nullptr);
     EXPECT_EQ(m_frame->ClipWindow(1), m_frame->Find<CDlgClipWindow>(1)->GetSafeHwnd());
-    EXPECT_EQ(m_frame->FindClipWindowIndex(m_frame->ClipWindow(1)), 1);
-    EXPECT_EQ(m_frame->CountClipWindows(), 2);
+    EXPECT_EQ(m_frame->ClipWindows().Count(), 2);
     EXPECT_TRUE(Enabled(ClipWindowCommandOf(1)));
     EXPECT_FALSE(Enabled(ClipWindowCommandOf(2)));
     EXPECT_TRUE(Enabled(ID_CLIPWINDOW_CLOSE_ALL));
@@ -76,7 +75,7 @@ TEST_F(MainFrameClipWindowsGui, ACutRangeOpensTheClipWindowOfItsSlotAndItsComman
 
     // Closing all frees the slots too, so the next cut takes slot 0 again.
     Command(ID_CLIPWINDOW_CLOSE_ALL);
-    EXPECT_EQ(m_frame->CountClipWindows(), 0);
+    EXPECT_EQ(m_frame->ClipWindows().Count(), 0);
     EXPECT_EQ(Stage().ClipStore().GetSlot(1), nullptr);
     CutRange(5, 5, 20, 20);
     EXPECT_NE(m_frame->ClipWindow(0), nullptr);

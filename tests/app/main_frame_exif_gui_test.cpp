@@ -71,7 +71,7 @@ TEST_F(MainFrameExifGui, DockingNarrowsAFullFrameAndItsEndWidensItAgain)
     m_frame->GetWindowRect(&narrowed);
     // The frame fills the screen, so the window has no room beside it.
     ASSERT_GT(before.right + (exif.right - exif.left), QueryScreenSize().cx);
-    EXPECT_EQ(m_frame->m_rcBeforeExif, before);
+    EXPECT_EQ(m_frame->Layout().FrameBeforeExif(), before);
     EXPECT_LT(narrowed.right, before.right);
     EXPECT_EQ(exif.right, QueryScreenSize().cx);
     EXPECT_EQ(exif.top, before.top);
@@ -80,7 +80,7 @@ TEST_F(MainFrameExifGui, DockingNarrowsAFullFrameAndItsEndWidensItAgain)
     RECT after{};
     m_frame->GetWindowRect(&after);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
-    EXPECT_EQ(m_frame->m_rcBeforeExif, RECT{});
+    EXPECT_EQ(m_frame->Layout().FrameBeforeExif(), RECT{});
     // Docked again and left open: the frame's end closes it with the rest.
     ASSERT_EQ(ShowExif(path), 1);
     EXPECT_NE(ExifWindow(), nullptr);
@@ -91,9 +91,9 @@ TEST_F(MainFrameExifGui, TheFrameReturnsToItsRectangleAsTheWindowGoesUnlessResiz
     RECT now{};
     m_frame->GetWindowRect(&now);
     // Kept at docking; the window's end restores it once and forgets it.
-    m_frame->m_rcBeforeExif = RECT{now.left, now.top, now.right - 40, now.bottom};
+    m_frame->Layout().NarrowForExif(RECT{now.left, now.top, now.right - 40, now.bottom}, now);
     EXPECT_EQ(m_frame->SendMessage(WM_FRAME_EXIFVIEW_DESTROYED), 1);
-    EXPECT_EQ(m_frame->m_rcBeforeExif, RECT{});
+    EXPECT_EQ(m_frame->Layout().FrameBeforeExif(), RECT{});
     PumpQueued();
     RECT restored{};
     m_frame->GetWindowRect(&restored);

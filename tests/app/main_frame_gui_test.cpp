@@ -207,18 +207,18 @@ TEST_F(MainFrameGui, FrameFillsTheWorkAreaAndTheStageAreaLiesInside)
     CMainFrame& frame = *app.Frame();
     const RECT screen = QueryScreenRect();
     // Offscreen there is no panel: the work area is the whole screen.
-    EXPECT_EQ(frame.m_nTaskbarEdge, kTaskbarNone);
-    EXPECT_EQ(frame.m_rcWorkArea.right, screen.right);
-    EXPECT_EQ(frame.m_rcWorkArea.bottom, screen.bottom);
+    EXPECT_EQ(frame.Layout().WorkArea().TaskbarEdge(), kTaskbarNone);
+    EXPECT_EQ(frame.Layout().WorkArea().Rect().right, screen.right);
+    EXPECT_EQ(frame.Layout().WorkArea().Rect().bottom, screen.bottom);
     EXPECT_GT(g_nStageAreaWidth, 0);
     EXPECT_GT(g_nStageAreaHeight, 0);
-    EXPECT_GE(g_rcStageArea.left, frame.m_rcWorkArea.left);
-    EXPECT_LE(g_rcStageArea.bottom, frame.m_rcWorkArea.bottom);
+    EXPECT_GE(g_rcStageArea.left, frame.Layout().WorkArea().Rect().left);
+    EXPECT_LE(g_rcStageArea.bottom, frame.Layout().WorkArea().Rect().bottom);
     // A move inside the bounds is taken; dragged far off to the left, the
     // frame comes back to that place.
     frame.GetWidget()->move(100, 120);
     PumpQueued();
-    const RECT placed = frame.m_rcFrame;
+    const RECT placed = frame.Layout().FrameRect();
     RECT now;
     frame.GetWindowRect(&now);
     EXPECT_EQ(placed.left, now.left);

@@ -68,7 +68,7 @@ TEST_F(MainFrameRenameGui, ThePanelsButtonRunsTheDialogOnceAndTheViewIsOrderedAg
     EXPECT_EQ(second, 0);
     EXPECT_EQ(g_nRenameMode, kRenameSingle);
     EXPECT_EQ(m_frame->Find<CDlgChangeFileName>(), nullptr);
-    EXPECT_EQ(m_frame->m_nRenameDone, 1);
+    EXPECT_EQ(m_frame->Rename().Done(), 1);
     EXPECT_EQ(boxes.Texts(), QStringList({"ファイル名の変更処理が終了しました。"}));
     EXPECT_FALSE(QFile::exists(folder + "/" + first));
     EXPECT_TRUE(QFile::exists(folder + "/z.png"));

@@ -59,7 +59,7 @@ TEST_F(MainFrameSkyGui, ZoomingOpensTheOverviewAndTheWholeViewClosesIt)
     ::GetWindowRect(m_frame->Window(AppWindow::ControlPanel), &p);
     EXPECT_EQ(o.right, s.left - 1);
     EXPECT_EQ(o.top, p.bottom + 1);
-    EXPECT_LE(o.bottom, m_frame->m_rcWorkArea.bottom);
+    EXPECT_LE(o.bottom, m_frame->Layout().WorkArea().Rect().bottom);
 
     Stage().SendMessage(WM_STAGE_ZOOM, 0, 0);
     EXPECT_FALSE(m_frame->IsSkyWindowOpen());

@@ -235,7 +235,7 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
             Stage().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
         }
     }
-    ASSERT_EQ(m_frame->CountClipWindows(), 5);
+    ASSERT_EQ(m_frame->ClipWindows().Count(), 5);
     // The stacking as the window manager reports it, once it names every window.
     const auto stacking = [] {
         std::vector<HWND> order = OwnWindowsInZOrder();
