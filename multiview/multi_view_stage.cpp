@@ -75,7 +75,6 @@ BOOL CDlgMultiViewStage::OnInitDialog()
     m_backBuffer = std::make_unique<CVirtualWindow>();
     m_backBuffer->SetBackColor(kWhite);
     m_rendering = m_scrollRowPressed = m_printing = m_deleting = false;
-    m_bandValid = FALSE;
     m_contextItem = -1;
     m_dragOutPress = POINT{};
 

@@ -9,6 +9,8 @@
 
 #include "core/multi_view_stage_services.h"
 #include "multiview/multi_view_panel_state.h"
+#include "multiview/stage_band_host.h"
+#include "multiview/stage_band_selection.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
 #include "platform/dialog/dialog.h"
@@ -47,7 +49,7 @@ inline constexpr UINT_PTR IDT_MULTI_AFTER_DROP = 26;
 inline constexpr int kMultiStageMinWidth = 600;
 inline constexpr int kMultiStageMinHeight = 550;
 
-class CDlgMultiViewStage : public CDialog, public MultiViewStageServices {
+class CDlgMultiViewStage : public CDialog, public MultiViewStageServices, private StageBandHost {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -77,11 +79,11 @@ public:
     const CThumbScrollState& Scroll() const { return m_scroll; }
     // The focus as the panel sets it (the preview starts at the first file).
     void SetFocusPosition(int position) override { m_scroll.SetFocus(position); }
-    int ViewMode() const { return m_viewMode; }
+    int ViewMode() const override { return m_viewMode; }
     // Whether the loaders may run now (the panel's display state).
     bool IsLoadAllowed() const;
     // A rubber band runs (mouse input arrives here while it does).
-    BOOL IsRubberBandActive() const { return m_bandActive ? TRUE : FALSE; }
+    BOOL IsRubberBandActive() const { return m_band.IsActive() ? TRUE : FALSE; }
     // The loader threads of this stage.
     CThumbnailLoaders& Loaders() { return *m_loaders; }
     // The masks' data (day list, extensions) and the value tally.
@@ -124,7 +126,7 @@ private:
     void OnRepositionPanel();
     void CreateBackBuffer();
     int LayoutGrid(bool autoStep);
-    HWND PanelWindow() const;
+    HWND PanelWindow() const override;
     RECT GridClientRect() const;
 
     // Messages (multi_view_stage_messages.cpp).
@@ -158,7 +160,7 @@ private:
 public:
     // Paging by n positions (positive: forward); the wheel, the page keys,
     // the band at the grid's edges and the scroll row call it.
-    void OnRequestMultiViewPageChange(int n);
+    void OnRequestMultiViewPageChange(int n) override;
     // How a render draws the page: as usual; only when no render runs (the
     // grid's repaints); or, while thumbnails load, straight to the grid (after
     // a deletion, so that the page changes at once).
@@ -173,7 +175,7 @@ public:
 
 private:
     // Drawing (multi_view_stage_render.cpp).
-    void DrawHeader();
+    void DrawHeader() override;
     void DrawScrollRow();
     void DrawCellFrames();
     void PaintPage();
@@ -228,11 +230,10 @@ private:
     void JumpScrollRow(int x);
     bool IsOwnWindowForeground() const;
     void RedrawFocusAndSelection();
-    // multi_view_stage_input_band.cpp
-    void StartRubberBand(POINT grid);
-    void OnRubberBandMove(POINT screen, bool buttonDown);
-    void EndRubberBand();
-    POINT BandCellAt(POINT grid) const;
+    // multi_view_stage_input_band.cpp: the rubber band's host (with
+    // ViewMode, PanelWindow, DrawHeader and the page change) and the drag-out.
+    RECT GridOnScreen() const override;
+    void RedrawFrames(int cell) override;
     void DragOutSelection();
     // multi_view_stage_input_keys.cpp
     BOOL OnKeyInMultiView(UINT key);
@@ -249,13 +250,6 @@ private:
     LRESULT OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* handled);
 
     int m_pressedCell = -1;
-    bool m_bandActive = false;
-    POINT m_bandStart{};
-    POINT m_bandStartCell{};
-    POINT m_bandCurrent{};
-    POINT m_bandCurrentCell{};
-    RECT m_bandRect{};
-    int m_bandQuadrant = 0;
     int m_exifFile = -1;
     std::unique_ptr<CPngTransparency> m_transparency;
 
@@ -279,7 +273,6 @@ private:
     bool m_deleting = false;
     POINT m_dragOutPress{};
     bool m_copying = false;
-    BOOL m_bandValid = FALSE;
     UINT_PTR m_paintTimer = 0;
     UINT_PTR m_raiseTimer = 0;
     std::unique_ptr<CBitmap> m_maskedBitmap;
@@ -291,6 +284,7 @@ private:
     CThumbGridLayout m_layout;
     CThumbScrollState m_scroll;
     std::unique_ptr<CThumbnailLoaders> m_loaders;
+    CStageBandSelection m_band{*m_list, m_layout, m_scroll, *this};
 
     std::unique_ptr<CPresetFont> m_headerFont;
     std::unique_ptr<CPen> m_cellPen;
