@@ -13,15 +13,12 @@
 #include "imaging/png_transparency.h"
 #include "imaging/preset_font.h"
 #include "imaging/virtual_window.h"
-#include "multiview/drop_copier.h"
 #include "multiview/multi_view_stage_list_boxes.h"
 #include "multiview/multi_view_state.h"
-#include "multiview/overwrite_confirm_dialog.h"
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/dialog/msgbox.h"
-#include "platform/thread/worker_thread.h"
 #include "platform/window/control_mouse_routing.h"
 #include "windows/draw_pens.h"
 
@@ -47,7 +44,7 @@ CDlgMultiViewStage::~CDlgMultiViewStage()
 {
     // The workers end before the list they work on goes.
     StopFileOperations();
-    m_dropWorker.reset();
+    m_dropCopy.EndWorker();
     m_loaders.reset();
 }
 

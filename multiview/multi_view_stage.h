@@ -11,6 +11,8 @@
 #include "multiview/multi_view_panel_state.h"
 #include "multiview/stage_band_host.h"
 #include "multiview/stage_band_selection.h"
+#include "multiview/stage_drop_copy.h"
+#include "multiview/stage_drop_host.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
 #include "platform/dialog/dialog.h"
@@ -34,22 +36,19 @@ class CMaskValueTally;
 class CThumbMask;
 class CLoadBitmap_for_Dlg;
 class CPngTransparency;
-class CDropCopier;
-class CDlgConfirmOverwriteFile;
-class CWorkerThread;
-class DropCopyUi;
 struct GlobalBlock;
-struct HDROP__;
 
-// Timers of the stage.
+// Timers of the stage (and IDT_MULTI_AFTER_DROP of the drop copy).
 inline constexpr UINT_PTR IDT_MULTI_PAGE_PAINT = 20;
-inline constexpr UINT_PTR IDT_MULTI_AFTER_DROP = 26;
 
 // The smallest size of the stage.
 inline constexpr int kMultiStageMinWidth = 600;
 inline constexpr int kMultiStageMinHeight = 550;
 
-class CDlgMultiViewStage : public CDialog, public MultiViewStageServices, private StageBandHost {
+class CDlgMultiViewStage : public CDialog,
+                           public MultiViewStageServices,
+                           private StageBandHost,
+                           private StageDropHost {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -176,7 +175,7 @@ public:
 private:
     // Drawing (multi_view_stage_render.cpp).
     void DrawHeader() override;
-    void DrawScrollRow();
+    void DrawScrollRow() override;
     void DrawCellFrames();
     void PaintPage();
     // Paints from the paint cursor; false while loading left a gap to retry.
@@ -272,9 +271,7 @@ private:
     bool m_printing = false;
     bool m_deleting = false;
     POINT m_dragOutPress{};
-    bool m_copying = false;
     UINT_PTR m_paintTimer = 0;
-    UINT_PTR m_raiseTimer = 0;
     std::unique_ptr<CBitmap> m_maskedBitmap;
 
     std::unique_ptr<CThumbMask> m_mask;
@@ -311,7 +308,7 @@ public:
     // starts, an open question is answered "stop", and the wait handles
     // messages until the copier has ended.
     void StopFileOperations();
-    bool IsCopyingFiles() const { return m_copying; }
+    bool IsCopyingFiles() const { return m_dropCopy.IsCopying(); }
     // The paths of the selection in display order; nothing when a selected
     // position maps to no file. The folder is the list's own.
     std::optional<QStringList> SelectedFilePaths() const;
@@ -336,8 +333,6 @@ protected:
     void OnDropFiles(HDROP__* drop) override;
 
 private:
-    friend class CStageDropCopyUi;
-    bool RunDropStep(UINT message, LPARAM step, LRESULT* result);
     LRESULT OnDeleteOne(int position);
     LRESULT OnDeleteSelected(int count);
     LRESULT OnCopyFiles(int count);
@@ -352,24 +347,11 @@ private:
     bool StillShowsFolder(const QString& folder);
     void StopLoadingForChange();
     void ResumeAfterChange();
-    // The drop copy's steps on the UI thread.
-    void StartDropCopy(HDROP__* drop);
-    bool BeginDropCopy();
-    void ShowCopyProgress(int done, int total);
-    void AddCopiedFile(const QString& path, bool loadStopped);
-    void EndDropCopy(bool loadStopped, bool errors);
-    void FinishDrop();
-    int ConfirmOverwrite();
-    void OnAfterDropTimer();
-    void ShowAbortButton(bool show);
-    void EnableOtherWindows(bool enable);
+    // multi_view_stage_files_drop.cpp: the drop copy's host (with DrawScrollRow).
+    MultiViewPanelState* Panel() const override { return m_panel; }
+    void ShowAbortButton(bool show) override;
+    void RenderPage() override { Render(); }
 
-    std::unique_ptr<DropCopyUi> m_dropUi;
-    std::unique_ptr<CDropCopier> m_dropCopier;
-    std::unique_ptr<CWorkerThread> m_dropWorker;
-    HDROP__* m_drop = nullptr;
-    CDlgConfirmOverwriteFile* m_overwriteDialog = nullptr;
-    bool m_fileOpsClosing = false;
-    // Copier steps now running on the UI thread (a close may come from inside one).
-    int m_inDropStep = 0;
+    // Declared last: it goes first, before the list and the masks it copies into.
+    CStageDropCopy m_dropCopy{*this, *m_list, *m_mask, *this};
 };

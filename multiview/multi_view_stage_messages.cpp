@@ -7,7 +7,6 @@
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
 #include "core/panel_messages.h"
-#include "multiview/drop_copier.h"
 #include "multiview/multi_view_state.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
@@ -101,8 +100,7 @@ BOOL CDlgMultiViewStage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam == 0 && OnContextCommand(LOWORD(wParam)))
         return TRUE;
     if (LOWORD(wParam) == IDC_MULTI_COPY_ABORT) {
-        if (m_dropCopier)
-            m_dropCopier->RequestAbort();
+        m_dropCopy.RequestAbort();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -115,7 +113,7 @@ void CDlgMultiViewStage::OnTimer(UINT_PTR id)
         return;
     }
     if (id == IDT_MULTI_AFTER_DROP) {
-        OnAfterDropTimer();
+        m_dropCopy.OnAfterDropTimer();
         return;
     }
     CDialog::OnTimer(id);

@@ -267,7 +267,7 @@ void CDlgMultiViewStage::DrawScrollRow()
     const RECT inner = Inner(row);
     dc->FillSolidRect(&inner, kScrollRow);
     const int count = m_list->GetFileCount();
-    if (!m_copying && count > 0) {
+    if (!m_dropCopy.IsCopying() && count > 0) {
         const ScrollThumb thumb =
             ScrollThumbFor(inner.right - inner.left, PageCells(), count, m_scroll.First());
         if (thumb.width > 0) {
