@@ -13,6 +13,8 @@
 #include "multiview/stage_band_selection.h"
 #include "multiview/stage_drop_copy.h"
 #include "multiview/stage_drop_host.h"
+#include "multiview/stage_keys.h"
+#include "multiview/stage_keys_host.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
 #include "platform/dialog/dialog.h"
@@ -48,7 +50,8 @@ inline constexpr int kMultiStageMinHeight = 550;
 class CDlgMultiViewStage : public CDialog,
                            public MultiViewStageServices,
                            private StageBandHost,
-                           private StageDropHost {
+                           private StageDropHost,
+                           private StageKeysHost {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -150,7 +153,7 @@ private:
     LRESULT OnMaskDates(bool rebuild);
     LRESULT OnPageLoaded();
     bool MoveLoadedWindow();
-    void StartPageLoad();
+    void StartPageLoad() override;
     void ResumePendingThumbnailLoad();
     void StartRangeLoad(int first, int last);
     int PageCells() const;
@@ -166,7 +169,7 @@ public:
     enum class RenderKind { Page, UnlessRendering, StraightWhileLoading };
     // Renders the page; pageCheck moves the loaded window first; columns and
     // rows (non-zero) re-centre the visible range on the focus before.
-    void RenderWithPageCheck(bool pageCheck, int columns = 0, int rows = 0);
+    void RenderWithPageCheck(bool pageCheck, int columns = 0, int rows = 0) override;
     void Render(RenderKind kind = RenderKind::Page);
     // Draws the whole of a bitmap of srcW x srcH stretched into dst with the
     // multi view's stretch mode (the rename dialog's thumbnail uses it too).
@@ -228,16 +231,18 @@ private:
     void UpdateHover(POINT client, bool fileInfo);
     void JumpScrollRow(int x);
     bool IsOwnWindowForeground() const;
-    void RedrawFocusAndSelection();
+    void RedrawFocusAndSelection() override;
     // multi_view_stage_input_band.cpp: the rubber band's host (with
     // ViewMode, PanelWindow, DrawHeader and the page change) and the drag-out.
     RECT GridOnScreen() const override;
     void RedrawFrames(int cell) override;
     void DragOutSelection();
-    // multi_view_stage_input_keys.cpp
-    BOOL OnKeyInMultiView(UINT key);
-    void OnArrowKey(UINT key);
-    void SendFocusFileInfo();
+    // multi_view_stage_input_keys.cpp: the keys' host (with ViewMode,
+    // GridOnScreen, PanelWindow, the page change, StartPageLoad, the renders
+    // and the readouts).
+    bool IsDeleting() const override { return m_deleting; }
+    bool IsPainting() const override { return m_paintTimer != 0; }
+    void SendFocusFileInfo() override;
     // The panel's name, date and size readouts for one file (none: dashes).
     void SendFileInfo(WORD file);
     // multi_view_stage_commands.cpp
@@ -282,6 +287,7 @@ private:
     CThumbScrollState m_scroll;
     std::unique_ptr<CThumbnailLoaders> m_loaders;
     CStageBandSelection m_band{*m_list, m_layout, m_scroll, *this};
+    CStageKeys m_keys{*this, *m_list, m_layout, m_scroll, *this};
 
     std::unique_ptr<CPresetFont> m_headerFont;
     std::unique_ptr<CPen> m_cellPen;
@@ -291,7 +297,6 @@ private:
     std::unique_ptr<CDrawRectFrame> m_selectFrameA;
     std::unique_ptr<CDrawRectFrame> m_selectFrameB;
     std::unique_ptr<CDrawRectFrame> m_unselectedFrame;
-    uint64_t m_lastPageKeyMs = 0;
     bool m_inputOff = false;
     // The low-memory warning was shown by a view-mode change since the last folder load.
     bool m_lowMemoryWarned = false;
