@@ -15,6 +15,7 @@
 #include "imaging/virtual_window.h"
 #include "multiview/multi_view_stage_list_boxes.h"
 #include "multiview/multi_view_state.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
@@ -36,6 +37,8 @@ CDlgMultiViewStage::CDlgMultiViewStage(CWnd* parent)
       m_tally(std::make_unique<CMaskValueTally>()), m_list(std::make_unique<CThumbnailList>())
 {
     m_loaders = std::make_unique<CThumbnailLoaders>(m_list.get(), &m_list->LoadControl(), m_mask.get());
+    StageLoadingHost& loadingHost = *this;
+    m_loading = std::make_unique<CStageLoading>(*this, *m_list, *m_loaders, m_layout, m_scroll, loadingHost);
     m_list->SetMasks(m_mask.get(), m_tally.get());
     m_list->SetNoticeHandler(ShowThumbnailListNotice);
 }
@@ -78,7 +81,6 @@ BOOL CDlgMultiViewStage::OnInitDialog()
     m_maskedBitmap = std::make_unique<CBitmap>();
     if (HBITMAP masked = LoadMultiViewBitmap(kMaskedFileBitmap))
         m_maskedBitmap->Attach(masked);
-    m_inputOff = false;
 
     m_hoverFrame = std::make_unique<CDrawRectFrame>(PS_SOLID, 1, RGB(0, 255, 0), kWhite);
     m_focusOuterFrame = std::make_unique<CDrawRectFrame>(PS_SOLID, 1, RGB(255, 86, 86), kWhite);

@@ -15,6 +15,7 @@
 #include "multiview/stage_drop_host.h"
 #include "multiview/stage_keys.h"
 #include "multiview/stage_keys_host.h"
+#include "multiview/stage_loading_host.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
 #include "platform/dialog/dialog.h"
@@ -30,6 +31,7 @@ class CDrawRectFrame;
 class CPresetFont;
 class CThumbnailList;
 class CThumbnailLoaders;
+class CStageLoading;
 class CVirtualWindow;
 class CPen;
 class CBitmap;
@@ -51,7 +53,8 @@ class CDlgMultiViewStage : public CDialog,
                            public MultiViewStageServices,
                            private StageBandHost,
                            private StageDropHost,
-                           private StageKeysHost {
+                           private StageKeysHost,
+                           private StageLoadingHost {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -83,7 +86,7 @@ public:
     void SetFocusPosition(int position) override { m_scroll.SetFocus(position); }
     int ViewMode() const override { return m_viewMode; }
     // Whether the loaders may run now (the panel's display state).
-    bool IsLoadAllowed() const;
+    bool IsLoadAllowed() const override;
     // A rubber band runs (mouse input arrives here while it does).
     BOOL IsRubberBandActive() const { return m_band.IsActive() ? TRUE : FALSE; }
     // The loader threads of this stage.
@@ -141,23 +144,15 @@ private:
     LRESULT SendToPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void PostToPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // Loading (multi_view_stage_loading.cpp).
-    LRESULT OnNoticeChangedMultiTargetFolder(WPARAM folder, LPARAM sortBits);
-    LRESULT OnSortModeChanged(int key);
-    LRESULT OnSortOrderChanged(int descending);
-    LRESULT OnBuildSortIndex(unsigned bits, bool wait);
-    LRESULT OnClear();
-    LRESULT OnStopLoad();
-    LRESULT OnPauseLoad(WPARAM mode, LPARAM evenWhenEmpty);
-    LRESULT OnWaitSort(bool waitCursor);
-    LRESULT OnMaskDates(bool rebuild);
-    LRESULT OnPageLoaded();
-    bool MoveLoadedWindow();
+    // multi_view_stage_loading.cpp: the loading's host (with ViewMode, the
+    // panel, IsLoadAllowed, the renders, the drawing and the readouts).
     void StartPageLoad() override;
-    void ResumePendingThumbnailLoad();
-    void StartRangeLoad(int first, int last);
-    int PageCells() const;
-    void ResetFrames();
+    int PageCells() const override;
+    void ResetFrames() override;
+    void PaintLoadedPage() override;
+    void StopPagePaint() override;
+    void UseBackBuffer(bool use) override { m_useBackBuffer = use; }
+    void ForgetLowMemoryWarning() override { m_lowMemoryWarned = false; }
 
 public:
     // Paging by n positions (positive: forward); the wheel, the page keys,
@@ -179,7 +174,7 @@ private:
     // Drawing (multi_view_stage_render.cpp).
     void DrawHeader() override;
     void DrawScrollRow() override;
-    void DrawCellFrames();
+    void DrawCellFrames() override;
     void PaintPage();
     // Paints from the paint cursor; false while loading left a gap to retry.
     bool PaintPageFromCursor();
@@ -244,7 +239,7 @@ private:
     bool IsPainting() const override { return m_paintTimer != 0; }
     void SendFocusFileInfo() override;
     // The panel's name, date and size readouts for one file (none: dashes).
-    void SendFileInfo(WORD file);
+    void SendFileInfo(WORD file) override;
     // multi_view_stage_commands.cpp
     void ShowContextMenu(POINT screen);
     bool OnContextCommand(UINT id);
@@ -286,6 +281,7 @@ private:
     CThumbGridLayout m_layout;
     CThumbScrollState m_scroll;
     std::unique_ptr<CThumbnailLoaders> m_loaders;
+    std::unique_ptr<CStageLoading> m_loading;
     CStageBandSelection m_band{*m_list, m_layout, m_scroll, *this};
     CStageKeys m_keys{*this, *m_list, m_layout, m_scroll, *this};
 
@@ -297,7 +293,6 @@ private:
     std::unique_ptr<CDrawRectFrame> m_selectFrameA;
     std::unique_ptr<CDrawRectFrame> m_selectFrameB;
     std::unique_ptr<CDrawRectFrame> m_unselectedFrame;
-    bool m_inputOff = false;
     // The low-memory warning was shown by a view-mode change since the last folder load.
     bool m_lowMemoryWarned = false;
     std::unique_ptr<CVirtualWindow> m_backBuffer;

@@ -13,6 +13,7 @@
 #include "core/multi_view_messages.h"
 #include "core/settings/app_settings.h"
 #include "exif/exif_tag_mask.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/pointer_position.h"
@@ -41,7 +42,7 @@ RECT Deflated(const RECT& r, int d)
 
 bool CDlgMultiViewStage::IgnoresMouse() const
 {
-    return m_inputOff || g_bFileOperationBusy.load() == 1;
+    return m_loading->IsWaitingForSort() || g_bFileOperationBusy.load() == 1;
 }
 
 bool CDlgMultiViewStage::InGrid(POINT client) const
