@@ -4,7 +4,10 @@
 // panel; the frame makes it once, after the panel, and hands it the panel's
 // state (SetPanelState) before Create. It owns the folder's list, the grid
 // geometry, the visible range and the loader threads, and answers the
-// WM_MULTI_* messages of core/multi_view_messages.h.
+// WM_MULTI_* messages of core/multi_view_messages.h. The rubber band, the
+// drop copy, the keys and the loading order are objects of their own
+// (multiview/stage_*.h), each reaching the stage through its host interface;
+// the stage hands them its window's events.
 #pragma once
 
 #include "core/multi_view_stage_services.h"
