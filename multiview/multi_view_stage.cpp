@@ -13,15 +13,13 @@
 #include "imaging/png_transparency.h"
 #include "imaging/preset_font.h"
 #include "imaging/virtual_window.h"
-#include "multiview/drop_copier.h"
 #include "multiview/multi_view_stage_list_boxes.h"
 #include "multiview/multi_view_state.h"
-#include "multiview/overwrite_confirm_dialog.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumb_mask.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/dialog/msgbox.h"
-#include "platform/thread/worker_thread.h"
 #include "platform/window/control_mouse_routing.h"
 #include "windows/draw_pens.h"
 
@@ -39,6 +37,8 @@ CDlgMultiViewStage::CDlgMultiViewStage(CWnd* parent)
       m_tally(std::make_unique<CMaskValueTally>()), m_list(std::make_unique<CThumbnailList>())
 {
     m_loaders = std::make_unique<CThumbnailLoaders>(m_list.get(), &m_list->LoadControl(), m_mask.get());
+    StageLoadingHost& loadingHost = *this;
+    m_loading = std::make_unique<CStageLoading>(*this, *m_list, *m_loaders, m_layout, m_scroll, loadingHost);
     m_list->SetMasks(m_mask.get(), m_tally.get());
     m_list->SetNoticeHandler(ShowThumbnailListNotice);
 }
@@ -47,7 +47,7 @@ CDlgMultiViewStage::~CDlgMultiViewStage()
 {
     // The workers end before the list they work on goes.
     StopFileOperations();
-    m_dropWorker.reset();
+    m_dropCopy.EndWorker();
     m_loaders.reset();
 }
 
@@ -75,14 +75,12 @@ BOOL CDlgMultiViewStage::OnInitDialog()
     m_backBuffer = std::make_unique<CVirtualWindow>();
     m_backBuffer->SetBackColor(kWhite);
     m_rendering = m_scrollRowPressed = m_printing = m_deleting = false;
-    m_bandValid = FALSE;
     m_contextItem = -1;
     m_dragOutPress = POINT{};
 
     m_maskedBitmap = std::make_unique<CBitmap>();
     if (HBITMAP masked = LoadMultiViewBitmap(kMaskedFileBitmap))
         m_maskedBitmap->Attach(masked);
-    m_inputOff = false;
 
     m_hoverFrame = std::make_unique<CDrawRectFrame>(PS_SOLID, 1, RGB(0, 255, 0), kWhite);
     m_focusOuterFrame = std::make_unique<CDrawRectFrame>(PS_SOLID, 1, RGB(255, 86, 86), kWhite);

@@ -4,11 +4,21 @@
 // panel; the frame makes it once, after the panel, and hands it the panel's
 // state (SetPanelState) before Create. It owns the folder's list, the grid
 // geometry, the visible range and the loader threads, and answers the
-// WM_MULTI_* messages of core/multi_view_messages.h.
+// WM_MULTI_* messages of core/multi_view_messages.h. The rubber band, the
+// drop copy, the keys and the loading order are objects of their own
+// (multiview/stage_*.h), each reaching the stage through its host interface;
+// the stage hands them its window's events.
 #pragma once
 
 #include "core/multi_view_stage_services.h"
 #include "multiview/multi_view_panel_state.h"
+#include "multiview/stage_band_host.h"
+#include "multiview/stage_band_selection.h"
+#include "multiview/stage_drop_copy.h"
+#include "multiview/stage_drop_host.h"
+#include "multiview/stage_keys.h"
+#include "multiview/stage_keys_host.h"
+#include "multiview/stage_loading_host.h"
 #include "multiview/thumb_grid_layout.h"
 #include "multiview/thumb_scroll_state.h"
 #include "platform/dialog/dialog.h"
@@ -24,6 +34,7 @@ class CDrawRectFrame;
 class CPresetFont;
 class CThumbnailList;
 class CThumbnailLoaders;
+class CStageLoading;
 class CVirtualWindow;
 class CPen;
 class CBitmap;
@@ -32,22 +43,21 @@ class CMaskValueTally;
 class CThumbMask;
 class CLoadBitmap_for_Dlg;
 class CPngTransparency;
-class CDropCopier;
-class CDlgConfirmOverwriteFile;
-class CWorkerThread;
-class DropCopyUi;
 struct GlobalBlock;
-struct HDROP__;
 
-// Timers of the stage.
+// Timers of the stage (and IDT_MULTI_AFTER_DROP of the drop copy).
 inline constexpr UINT_PTR IDT_MULTI_PAGE_PAINT = 20;
-inline constexpr UINT_PTR IDT_MULTI_AFTER_DROP = 26;
 
 // The smallest size of the stage.
 inline constexpr int kMultiStageMinWidth = 600;
 inline constexpr int kMultiStageMinHeight = 550;
 
-class CDlgMultiViewStage : public CDialog, public MultiViewStageServices {
+class CDlgMultiViewStage : public CDialog,
+                           public MultiViewStageServices,
+                           private StageBandHost,
+                           private StageDropHost,
+                           private StageKeysHost,
+                           private StageLoadingHost {
 public:
     enum { IDD = IDD_MULTI_VIEW_STAGE };
 
@@ -77,11 +87,11 @@ public:
     const CThumbScrollState& Scroll() const { return m_scroll; }
     // The focus as the panel sets it (the preview starts at the first file).
     void SetFocusPosition(int position) override { m_scroll.SetFocus(position); }
-    int ViewMode() const { return m_viewMode; }
+    int ViewMode() const override { return m_viewMode; }
     // Whether the loaders may run now (the panel's display state).
-    bool IsLoadAllowed() const;
+    bool IsLoadAllowed() const override;
     // A rubber band runs (mouse input arrives here while it does).
-    BOOL IsRubberBandActive() const { return m_bandActive ? TRUE : FALSE; }
+    BOOL IsRubberBandActive() const { return m_band.IsActive() ? TRUE : FALSE; }
     // The loader threads of this stage.
     CThumbnailLoaders& Loaders() { return *m_loaders; }
     // The masks' data (day list, extensions) and the value tally.
@@ -124,7 +134,7 @@ private:
     void OnRepositionPanel();
     void CreateBackBuffer();
     int LayoutGrid(bool autoStep);
-    HWND PanelWindow() const;
+    HWND PanelWindow() const override;
     RECT GridClientRect() const;
 
     // Messages (multi_view_stage_messages.cpp).
@@ -137,35 +147,27 @@ private:
     LRESULT SendToPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void PostToPanel(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // Loading (multi_view_stage_loading.cpp).
-    LRESULT OnNoticeChangedMultiTargetFolder(WPARAM folder, LPARAM sortBits);
-    LRESULT OnSortModeChanged(int key);
-    LRESULT OnSortOrderChanged(int descending);
-    LRESULT OnBuildSortIndex(unsigned bits, bool wait);
-    LRESULT OnClear();
-    LRESULT OnStopLoad();
-    LRESULT OnPauseLoad(WPARAM mode, LPARAM evenWhenEmpty);
-    LRESULT OnWaitSort(bool waitCursor);
-    LRESULT OnMaskDates(bool rebuild);
-    LRESULT OnPageLoaded();
-    bool MoveLoadedWindow();
-    void StartPageLoad();
-    void ResumePendingThumbnailLoad();
-    void StartRangeLoad(int first, int last);
-    int PageCells() const;
-    void ResetFrames();
+    // multi_view_stage_loading.cpp: the loading's host (with ViewMode, the
+    // panel, IsLoadAllowed, the renders, the drawing and the readouts).
+    void StartPageLoad() override;
+    int PageCells() const override;
+    void ResetFrames() override;
+    void PaintLoadedPage() override;
+    void StopPagePaint() override;
+    void UseBackBuffer(bool use) override { m_useBackBuffer = use; }
+    void ForgetLowMemoryWarning() override { m_lowMemoryWarned = false; }
 
 public:
     // Paging by n positions (positive: forward); the wheel, the page keys,
     // the band at the grid's edges and the scroll row call it.
-    void OnRequestMultiViewPageChange(int n);
+    void OnRequestMultiViewPageChange(int n) override;
     // How a render draws the page: as usual; only when no render runs (the
     // grid's repaints); or, while thumbnails load, straight to the grid (after
     // a deletion, so that the page changes at once).
     enum class RenderKind { Page, UnlessRendering, StraightWhileLoading };
     // Renders the page; pageCheck moves the loaded window first; columns and
     // rows (non-zero) re-centre the visible range on the focus before.
-    void RenderWithPageCheck(bool pageCheck, int columns = 0, int rows = 0);
+    void RenderWithPageCheck(bool pageCheck, int columns = 0, int rows = 0) override;
     void Render(RenderKind kind = RenderKind::Page);
     // Draws the whole of a bitmap of srcW x srcH stretched into dst with the
     // multi view's stretch mode (the rename dialog's thumbnail uses it too).
@@ -173,9 +175,9 @@ public:
 
 private:
     // Drawing (multi_view_stage_render.cpp).
-    void DrawHeader();
-    void DrawScrollRow();
-    void DrawCellFrames();
+    void DrawHeader() override;
+    void DrawScrollRow() override;
+    void DrawCellFrames() override;
     void PaintPage();
     // Paints from the paint cursor; false while loading left a gap to retry.
     bool PaintPageFromCursor();
@@ -227,19 +229,20 @@ private:
     void UpdateHover(POINT client, bool fileInfo);
     void JumpScrollRow(int x);
     bool IsOwnWindowForeground() const;
-    void RedrawFocusAndSelection();
-    // multi_view_stage_input_band.cpp
-    void StartRubberBand(POINT grid);
-    void OnRubberBandMove(POINT screen, bool buttonDown);
-    void EndRubberBand();
-    POINT BandCellAt(POINT grid) const;
+    void RedrawFocusAndSelection() override;
+    // multi_view_stage_input_band.cpp: the rubber band's host (with
+    // ViewMode, PanelWindow, DrawHeader and the page change) and the drag-out.
+    RECT GridOnScreen() const override;
+    void RedrawFrames(int cell) override;
     void DragOutSelection();
-    // multi_view_stage_input_keys.cpp
-    BOOL OnKeyInMultiView(UINT key);
-    void OnArrowKey(UINT key);
-    void SendFocusFileInfo();
+    // multi_view_stage_input_keys.cpp: the keys' host (with ViewMode,
+    // GridOnScreen, PanelWindow, the page change, StartPageLoad, the renders
+    // and the readouts).
+    bool IsDeleting() const override { return m_deleting; }
+    bool IsPainting() const override { return m_paintTimer != 0; }
+    void SendFocusFileInfo() override;
     // The panel's name, date and size readouts for one file (none: dashes).
-    void SendFileInfo(WORD file);
+    void SendFileInfo(WORD file) override;
     // multi_view_stage_commands.cpp
     void ShowContextMenu(POINT screen);
     bool OnContextCommand(UINT id);
@@ -249,13 +252,6 @@ private:
     LRESULT OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam, bool* handled);
 
     int m_pressedCell = -1;
-    bool m_bandActive = false;
-    POINT m_bandStart{};
-    POINT m_bandStartCell{};
-    POINT m_bandCurrent{};
-    POINT m_bandCurrentCell{};
-    RECT m_bandRect{};
-    int m_bandQuadrant = 0;
     int m_exifFile = -1;
     std::unique_ptr<CPngTransparency> m_transparency;
 
@@ -278,10 +274,7 @@ private:
     bool m_printing = false;
     bool m_deleting = false;
     POINT m_dragOutPress{};
-    bool m_copying = false;
-    BOOL m_bandValid = FALSE;
     UINT_PTR m_paintTimer = 0;
-    UINT_PTR m_raiseTimer = 0;
     std::unique_ptr<CBitmap> m_maskedBitmap;
 
     std::unique_ptr<CThumbMask> m_mask;
@@ -291,6 +284,9 @@ private:
     CThumbGridLayout m_layout;
     CThumbScrollState m_scroll;
     std::unique_ptr<CThumbnailLoaders> m_loaders;
+    std::unique_ptr<CStageLoading> m_loading;
+    CStageBandSelection m_band{*m_list, m_layout, m_scroll, *this};
+    CStageKeys m_keys{*this, *m_list, m_layout, m_scroll, *this};
 
     std::unique_ptr<CPresetFont> m_headerFont;
     std::unique_ptr<CPen> m_cellPen;
@@ -300,8 +296,6 @@ private:
     std::unique_ptr<CDrawRectFrame> m_selectFrameA;
     std::unique_ptr<CDrawRectFrame> m_selectFrameB;
     std::unique_ptr<CDrawRectFrame> m_unselectedFrame;
-    uint64_t m_lastPageKeyMs = 0;
-    bool m_inputOff = false;
     // The low-memory warning was shown by a view-mode change since the last folder load.
     bool m_lowMemoryWarned = false;
     std::unique_ptr<CVirtualWindow> m_backBuffer;
@@ -317,7 +311,7 @@ public:
     // starts, an open question is answered "stop", and the wait handles
     // messages until the copier has ended.
     void StopFileOperations();
-    bool IsCopyingFiles() const { return m_copying; }
+    bool IsCopyingFiles() const { return m_dropCopy.IsCopying(); }
     // The paths of the selection in display order; nothing when a selected
     // position maps to no file. The folder is the list's own.
     std::optional<QStringList> SelectedFilePaths() const;
@@ -342,8 +336,6 @@ protected:
     void OnDropFiles(HDROP__* drop) override;
 
 private:
-    friend class CStageDropCopyUi;
-    bool RunDropStep(UINT message, LPARAM step, LRESULT* result);
     LRESULT OnDeleteOne(int position);
     LRESULT OnDeleteSelected(int count);
     LRESULT OnCopyFiles(int count);
@@ -358,24 +350,11 @@ private:
     bool StillShowsFolder(const QString& folder);
     void StopLoadingForChange();
     void ResumeAfterChange();
-    // The drop copy's steps on the UI thread.
-    void StartDropCopy(HDROP__* drop);
-    bool BeginDropCopy();
-    void ShowCopyProgress(int done, int total);
-    void AddCopiedFile(const QString& path, bool loadStopped);
-    void EndDropCopy(bool loadStopped, bool errors);
-    void FinishDrop();
-    int ConfirmOverwrite();
-    void OnAfterDropTimer();
-    void ShowAbortButton(bool show);
-    void EnableOtherWindows(bool enable);
+    // multi_view_stage_files_drop.cpp: the drop copy's host (with DrawScrollRow).
+    MultiViewPanelState* Panel() const override { return m_panel; }
+    void ShowAbortButton(bool show) override;
+    void RenderPage() override { Render(); }
 
-    std::unique_ptr<DropCopyUi> m_dropUi;
-    std::unique_ptr<CDropCopier> m_dropCopier;
-    std::unique_ptr<CWorkerThread> m_dropWorker;
-    HDROP__* m_drop = nullptr;
-    CDlgConfirmOverwriteFile* m_overwriteDialog = nullptr;
-    bool m_fileOpsClosing = false;
-    // Copier steps now running on the UI thread (a close may come from inside one).
-    int m_inDropStep = 0;
+    // Declared last: it goes first, before the list and the masks it copies into.
+    CStageDropCopy m_dropCopy{*this, *m_list, *m_mask, *this};
 };

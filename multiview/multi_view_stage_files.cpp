@@ -50,7 +50,7 @@ bool DeleteOrFindGone(const QString& path)
 bool CDlgMultiViewStage::HandleFileOperationMessage(
     UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (RunDropStep(message, lParam, result))
+    if (m_dropCopy.RunStep(message, lParam, result))
         return true;
     switch (message) {
     case WM_MULTI_ADD_FILE:

@@ -1,7 +1,8 @@
 // The stage's mouse: clicks that choose the focus and the selection, the
 // scroll row, hovering (the file's facts in the panel and the green hover
-// frame), the wheel and the double click. The rubber band and the drag-out
-// are in the band file, the keys in the keys file.
+// frame), the wheel and the double click. The rubber band is its own
+// (stage_band_selection.h); the drag-out is in the band file, the keys in the
+// keys file.
 #include "multiview/multi_view_stage.h"
 
 #include "core/app_state.h"
@@ -12,6 +13,7 @@
 #include "core/multi_view_messages.h"
 #include "core/settings/app_settings.h"
 #include "exif/exif_tag_mask.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/pointer_position.h"
@@ -40,7 +42,7 @@ RECT Deflated(const RECT& r, int d)
 
 bool CDlgMultiViewStage::IgnoresMouse() const
 {
-    return m_inputOff || g_bFileOperationBusy.load() == 1;
+    return m_loading->IsWaitingForSort() || g_bFileOperationBusy.load() == 1;
 }
 
 bool CDlgMultiViewStage::InGrid(POINT client) const
@@ -109,7 +111,7 @@ void CDlgMultiViewStage::OnLButtonDown(UINT flags, CPoint point)
     const bool ranked = m_list->GetValidBits() == kSortBitsAll;
     if (position == -1) {
         if (m_viewMode == kMultiViewGrid && ranked)
-            StartRubberBand(ToGrid(p));
+            m_band.Start(ToGrid(p));
     } else if (ranked && m_list->IsSelected(position)) {
         m_dragOutPress = p;
     }
@@ -122,8 +124,8 @@ void CDlgMultiViewStage::OnLButtonUp(UINT flags, CPoint point)
         return;
     m_dragOutPress = POINT{};
     m_scrollRowPressed = false;
-    if (m_bandActive) {
-        EndRubberBand();
+    if (m_band.IsActive()) {
+        m_band.End();
         return;
     }
     const POINT p{point.x, point.y};
@@ -194,7 +196,7 @@ void CDlgMultiViewStage::OnMouseMove(UINT flags, CPoint point)
     if (IgnoresMouse())
         return;
     POINT p{point.x, point.y};
-    if (m_bandActive) {
+    if (m_band.IsActive()) {
         // Routed by the application (999): the point is on the screen already.
         POINT screen = p;
         bool down = (flags & MK_LBUTTON) != 0;
@@ -202,7 +204,7 @@ void CDlgMultiViewStage::OnMouseMove(UINT flags, CPoint point)
             down = GetKeyState(VK_LBUTTON) < 0;
         else
             ClientToScreen(&screen);
-        OnRubberBandMove(screen, down);
+        m_band.Move(screen, down);
         return;
     }
     if (flags == kRoutedMouseFlags)
@@ -282,7 +284,7 @@ void CDlgMultiViewStage::JumpScrollRow(int x)
 
 BOOL CDlgMultiViewStage::OnMouseWheel(UINT flags, short delta, CPoint screenPoint)
 {
-    if (IgnoresMouse() || m_bandActive)
+    if (IgnoresMouse() || m_band.IsActive())
         return FALSE;
     if (IsExifWindowForeground() || !IsWindowVisible() || m_printing || delta == 0)
         return TRUE;

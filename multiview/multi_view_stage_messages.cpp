@@ -7,8 +7,8 @@
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
 #include "core/panel_messages.h"
-#include "multiview/drop_copier.h"
 #include "multiview/multi_view_state.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/dialog/msgbox.h"
@@ -37,9 +37,9 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         OnResizeStage(Unpack<StageResize>(wParam, lParam).frame);
         return 0;
     case WM_MULTI_FOLDER_CHANGED:
-        return OnNoticeChangedMultiTargetFolder(wParam, lParam);
+        return m_loading->OnNoticeChangedMultiTargetFolder(wParam, lParam);
     case WM_MULTI_SORT_MODE_CHANGED:
-        return OnSortModeChanged(static_cast<int>(wParam));
+        return m_loading->OnSortModeChanged(static_cast<int>(wParam));
     case WM_MULTI_RENDER:
         // The range loader posts this whether or not the stage is shown; a
         // hidden stage is drawn when it is shown again.
@@ -47,11 +47,11 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             Render();
         return 0;
     case WM_MULTI_SORT_ORDER_CHANGED:
-        return OnSortOrderChanged(static_cast<int>(wParam));
+        return m_loading->OnSortOrderChanged(static_cast<int>(wParam));
     case WM_MULTI_BUILD_SORT_INDEX:
-        return OnBuildSortIndex(static_cast<unsigned>(wParam), lParam == 1);
+        return m_loading->OnBuildSortIndex(static_cast<unsigned>(wParam), lParam == 1);
     case WM_MULTI_CLEAR:
-        return OnClear();
+        return m_loading->OnClear();
     case WM_MULTI_SUSPEND_WORKERS:
         m_loaders->SuspendLoaders();
         return 0;
@@ -59,9 +59,9 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         m_loaders->ResumeLoaders();
         return 0;
     case WM_MULTI_PAGE_LOADED:
-        return OnPageLoaded();
+        return m_loading->OnPageLoaded();
     case WM_MULTI_PAUSE_LOAD:
-        return OnPauseLoad(wParam, lParam);
+        return m_loading->OnPauseLoad(wParam, lParam);
     case WM_MULTI_GET_CURRENT_PATH:
         return OnGetCurrentPath(wParam, lParam);
     case WM_MULTI_VIEW_MODE_CHANGED:
@@ -73,15 +73,15 @@ LRESULT CDlgMultiViewStage::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case WM_MULTI_CLEAR_SELECTION:
         return OnClearSelection();
     case WM_MULTI_WAIT_SORT:
-        return OnWaitSort(lParam == 1);
+        return m_loading->OnWaitSort(lParam == 1);
     case WM_MULTI_SET_PREVIEW_ITEM:
         return OnSetPreviewItem(static_cast<int>(wParam));
     case WM_MULTI_COLLECT_MASK_DATES:
-        return OnMaskDates(false);
+        return m_loading->OnMaskDates(false);
     case WM_MULTI_REBUILD_MASK_DATES:
-        return OnMaskDates(true);
+        return m_loading->OnMaskDates(true);
     case WM_MULTI_STOP_LOAD:
-        return OnStopLoad();
+        return m_loading->OnStopLoad();
     case WM_MULTI_COPY_PICTURE:
     case WM_MULTI_OPEN_IN_CLIP_MODE: {
         bool handled = false;
@@ -101,8 +101,7 @@ BOOL CDlgMultiViewStage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (lParam == 0 && OnContextCommand(LOWORD(wParam)))
         return TRUE;
     if (LOWORD(wParam) == IDC_MULTI_COPY_ABORT) {
-        if (m_dropCopier)
-            m_dropCopier->RequestAbort();
+        m_dropCopy.RequestAbort();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -115,7 +114,7 @@ void CDlgMultiViewStage::OnTimer(UINT_PTR id)
         return;
     }
     if (id == IDT_MULTI_AFTER_DROP) {
-        OnAfterDropTimer();
+        m_dropCopy.OnAfterDropTimer();
         return;
     }
     CDialog::OnTimer(id);

@@ -11,6 +11,7 @@
 #include "imaging/preset_font.h"
 #include "imaging/virtual_window.h"
 #include "multiview/multi_view_canvas_rules.h"
+#include "multiview/stage_loading.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/app/message_pump.h"
 #include "platform/dialog/msgbox.h"
@@ -94,7 +95,7 @@ void CDlgMultiViewStage::RenderWithPageCheck(bool pageCheck, int columns, int ro
         m_scroll.ClampRange();
     }
     if (pageCheck && IsLoadAllowed() && m_list->GetCapacity() < m_list->GetFileCount()) {
-        if (!MoveLoadedWindow()) {
+        if (!m_loading->MoveLoadedWindow()) {
             m_rendering = false;
             return;
         }
@@ -267,7 +268,7 @@ void CDlgMultiViewStage::DrawScrollRow()
     const RECT inner = Inner(row);
     dc->FillSolidRect(&inner, kScrollRow);
     const int count = m_list->GetFileCount();
-    if (!m_copying && count > 0) {
+    if (!m_dropCopy.IsCopying() && count > 0) {
         const ScrollThumb thumb =
             ScrollThumbFor(inner.right - inner.left, PageCells(), count, m_scroll.First());
         if (thumb.width > 0) {
