@@ -60,16 +60,6 @@ BOOL CDlgTreeFileWindow::Create(CWnd* parent)
     return CDialog::Create(kDialog170TreeFile, parent);
 }
 
-RECT CDlgTreeFileWindow::TreeAreaOnScreen() const
-{
-    RECT folder{}, file{};
-    if (!m_folderTree.GetSafeHwnd() || !m_fileTree.GetSafeHwnd())
-        return RECT{};
-    m_folderTree.GetWindowRect(&folder);
-    m_fileTree.GetWindowRect(&file);
-    return RECT{folder.left, folder.top, file.right, file.bottom};
-}
-
 RECT CDlgTreeFileWindow::ControlPanelRect() const
 {
     return WindowRectOf(AppWindow::ControlPanel);

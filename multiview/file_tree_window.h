@@ -35,8 +35,6 @@ public:
     RECT SplitterRect() const { return m_splitter; }
     bool IsSplitting() const { return m_splitting; }
     bool IsDraggingFile() const { return m_dragging; }
-    // Both trees' rectangle on the screen.
-    RECT TreeAreaOnScreen() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* msg) override;

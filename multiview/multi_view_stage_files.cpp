@@ -9,13 +9,11 @@
 #include "core/folder_listing.h"
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
-#include "multiview/drop_copier.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/file_operations.h"
 #include "platform/window/cursor.h"
-#include "platform/window/drop_files.h"
 #include "res/dialog_279_multi_control.h"
 #include "res/shared_texts.h"
 

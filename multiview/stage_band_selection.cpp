@@ -8,8 +8,6 @@
 #include "multiview/thumbnail_list.h"
 #include "platform/window/window.h"
 
-#include <algorithm>
-
 CStageBandSelection::CStageBandSelection(
     CThumbnailList& list, const CThumbGridLayout& layout, CThumbScrollState& scroll, StageBandHost& host)
     : m_list(list), m_layout(layout), m_scroll(scroll), m_host(host)
@@ -30,9 +28,7 @@ void CStageBandSelection::Start(POINT grid)
     m_valid = false;
     m_start = grid;
     m_startCell = CellAt(grid);
-    m_current = grid;
     m_currentCell = m_startCell;
-    m_rect = RECT{};
     m_quadrant = 1;
 }
 
@@ -44,8 +40,7 @@ void CStageBandSelection::End()
     }
     m_active = false;
     m_valid = false;
-    m_start = m_current = m_startCell = m_currentCell = POINT{};
-    m_rect = RECT{};
+    m_start = m_startCell = m_currentCell = POINT{};
 }
 
 void CStageBandSelection::Move(POINT screen, bool buttonDown)
@@ -65,11 +60,8 @@ void CStageBandSelection::Move(POINT screen, bool buttonDown)
     } else if (screen.x >= grid.right - m_layout.HorizontalGap() / 2) {
         m_host.OnRequestMultiViewPageChange(step);
     }
-    m_current = current;
     m_quadrant = BandQuadrant(m_start, current);
     m_currentCell = CellAt(current);
-    m_rect = RECT{std::min(m_startCell.x, m_currentCell.x), std::min(m_startCell.y, m_currentCell.y),
-        std::max(m_startCell.x, m_currentCell.x), std::max(m_startCell.y, m_currentCell.y)};
 
     const int focusBefore = m_scroll.Focus();
     const int selected = SelectCovered();

@@ -43,8 +43,6 @@ private:
     bool m_valid = false;
     POINT m_start{};
     POINT m_startCell{};
-    POINT m_current{};
     POINT m_currentCell{};
-    RECT m_rect{};
     int m_quadrant = 0;
 };

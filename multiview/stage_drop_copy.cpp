@@ -229,7 +229,7 @@ bool CStageDropCopy::BeginCopy()
             GetAppState().BringToTop(window);
     if (frame)
         ::SetFocus(frame);
-    m_raiseTimer = m_window.SetTimer(IDT_MULTI_AFTER_DROP, 1000);
+    m_window.SetTimer(IDT_MULTI_AFTER_DROP, 1000);
     const bool stopped = m_window.SendMessage(WM_MULTI_STOP_LOAD) != 0;
     m_host.DrawScrollRow();  // empty while it shows the progress
     return stopped;
@@ -238,7 +238,6 @@ bool CStageDropCopy::BeginCopy()
 void CStageDropCopy::OnAfterDropTimer()
 {
     m_window.KillTimer(IDT_MULTI_AFTER_DROP);
-    m_raiseTimer = 0;
     const HWND frame = GetAppState().Window(AppWindow::MainFrame);
     const HWND dialog = m_overwriteDialog ? m_overwriteDialog->GetSafeHwnd() : nullptr;
     for (HWND window :

@@ -78,5 +78,4 @@ private:
     bool m_closing = false;
     // Copier steps now running on the UI thread (a close may come from inside one).
     int m_inStep = 0;
-    UINT_PTR m_raiseTimer = 0;
 };

@@ -26,6 +26,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,6 +35,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -48,6 +50,50 @@ const QString kFailureText =
                    "最小化されているウィンドウはキャプチャ出来ない場合があります。\n\n "
                    "再度実行するとキャプチャ出来る場合があります。\n\n又はXP互換モードで実行して下さい。");
 const QString kStageFailureText = QStringLiteral("画像の取り込みに失敗しました。");
+
+// Where two pictures of one size differ: how many pixels, the rectangle
+// around them and the first one's colours.
+struct PictureDifference {
+    int pixels = 0;
+    QRect box;
+    QPoint first;
+    QRgb ours = 0;
+    QRgb theirs = 0;
+    std::string Describe() const
+    {
+        return QStringLiteral(
+            "%1 pixels differ within %2x%3 at %4,%5; first at %6,%7: ours %8, the compositor's %9")
+            .arg(pixels)
+            .arg(box.width())
+            .arg(box.height())
+            .arg(box.x())
+            .arg(box.y())
+            .arg(first.x())
+            .arg(first.y())
+            .arg(ours & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+            .arg(theirs & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+            .toStdString();
+    }
+};
+
+PictureDifference Compare(const QImage& ours, const QImage& theirs)
+{
+    PictureDifference d;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y) | 0xFF000000u;
+            const QRgb b = theirs.pixel(x, y) | 0xFF000000u;
+            if (a == b)
+                continue;
+            if (d.pixels++ == 0) {
+                d.first = QPoint(x, y);
+                d.ours = a;
+                d.theirs = b;
+            }
+            d.box |= QRect(x, y, 1, 1);
+        }
+    return d;
+}
 
 // Real time; the key press's wait is where grim takes its reference picture.
 class GrimAtKeyPressClock : public CaptureClock {
@@ -251,11 +297,13 @@ TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMome
     const SIZE screen = Desktop().grab.ScreenSize();
     ASSERT_EQ(captured.size(), QSize(screen.cx, screen.cy));
     ASSERT_EQ(captured.size(), reference.size());
-    int differing = 0;
-    for (int y = 0; y < captured.height(); ++y)
-        for (int x = 0; x < captured.width(); ++x)
-            differing += (captured.pixel(x, y) | 0xFF000000u) != (reference.pixel(x, y) | 0xFF000000u);
-    EXPECT_EQ(differing, 0);
+    const PictureDifference difference = Compare(captured, reference);
+    if (difference.pixels > 0) {
+        // Both pictures stay behind for a look at what moved between them.
+        captured.save(QDir::temp().filePath(QStringLiteral("kestrel-whole-screen-ours.png")));
+        reference.save(QDir::temp().filePath(QStringLiteral("kestrel-whole-screen-compositor.png")));
+    }
+    EXPECT_EQ(difference.pixels, 0) << difference.Describe();
     // Both kinds of window are in it: the native background and the X11 window.
     EXPECT_EQ(captured.pixel(2, captured.height() - 3), qRgb(0x3A, 0x6E, 0x2F));
     const POINT origin = m_fixtures.ClientOrigin(x11Window);
