@@ -28,9 +28,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -104,7 +106,7 @@ public:
     void Sleep(DWORD milliseconds) override
     {
         if (milliseconds == kKeyPressWait) {
-            grimStatus = QProcess::execute(QStringLiteral("grim"), {m_file});
+            TakeSettledReference();
             return;
         }
         QThread::msleep(milliseconds);
@@ -112,6 +114,27 @@ public:
     int grimStatus = -1;
 
 private:
+    // While the portal reads the screen the program's loop falls idle, and
+    // the frame's toolbar takes the state of a running capture then. It does
+    // so here first, and the reference is the compositor's picture once two
+    // in a row agree, so that it shows Kestrel's own windows as the portal
+    // will, however late the compositor is on a busy machine.
+    void TakeSettledReference()
+    {
+        QEventLoop idle;
+        QTimer::singleShot(100, &idle, &QEventLoop::quit);
+        idle.exec(QEventLoop::ExcludeUserInputEvents);
+        QImage previous;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            grimStatus = QProcess::execute(QStringLiteral("grim"), {m_file});
+            const QImage shot(m_file);
+            if (grimStatus != 0 || (!previous.isNull() && shot == previous))
+                return;
+            previous = shot;
+            QThread::msleep(50);
+        }
+    }
+
     QString m_file;
     QElapsedTimer m_clock{[] {
         QElapsedTimer t;
