@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
 bool IsEmptyRect(const RECT& r)
 {
     return r.right <= r.left || r.bottom <= r.top;
 }
+
+namespace {
 
 bool IsAllZero(const RECT& r)
 {

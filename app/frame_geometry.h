@@ -23,6 +23,9 @@ enum : BYTE {
     kTaskbarBottom = 8,
 };
 
+// A rectangle without area (right not past left, or bottom not past top).
+bool IsEmptyRect(const RECT& r);
+
 // The side of the screen the taskbar rectangle lies on.
 BYTE TaskbarEdgeOf(const RECT& taskbar, int screenWidth, int screenHeight);
 

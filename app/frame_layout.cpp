@@ -24,11 +24,6 @@ constexpr int kAwaitFrameChecks = 40;
 // Size events of the frame's own move come within this time.
 constexpr int kOwnMoveSettleMs = 500;
 
-bool IsEmpty(const RECT& r)
-{
-    return r.right <= r.left || r.bottom <= r.top;
-}
-
 bool IsZeroSized(const RECT& r)
 {
     return r.right - r.left == 0 || r.bottom - r.top == 0;
@@ -63,7 +58,7 @@ void CFrameLayout::MoveFrameTo(const RECT& rect)
     // trimmed to the work area of the monitor it stands on.
     const MonitorArea monitor = MonitorOf(rect);
     POINT at{rect.left, rect.top};
-    if (!IsEmpty(monitor.monitor) && !LiesOnAnyMonitor({monitor.monitor}, rect))
+    if (!IsEmptyRect(monitor.monitor) && !LiesOnAnyMonitor({monitor.monitor}, rect))
         at = KeepInside(at, SIZE{rect.right - rect.left, rect.bottom - rect.top}, monitor.workArea);
     const RECT placed{at.x, at.y, at.x + rect.right - rect.left, at.y + rect.bottom - rect.top};
     RECT r = TrimFrameToWorkArea(placed, m_workArea.For(placed));
@@ -115,7 +110,7 @@ void CFrameLayout::FitClipFrame(int flag)
     m_bStageResizePending = flag;
     if (FitStageInsideMaximisedFrame(AppWindow::ViewStage))
         return;
-    if (!IsEmpty(panel) || !IsEmpty(stage))
+    if (!IsEmptyRect(panel) || !IsEmptyRect(stage))
         MoveFrameTo(fitted);
 }
 
@@ -128,7 +123,7 @@ void CFrameLayout::FitMultiFrame(int flag)
     (void)flag;
     if (FitStageInsideMaximisedFrame(AppWindow::MultiViewStage))
         return;
-    if (!IsEmpty(panel) || !IsEmpty(view))
+    if (!IsEmptyRect(panel) || !IsEmptyRect(view))
         MoveFrameTo(FitFrameRect(frame, panel, view, g_ScreenMetrics, GetExtraFrameHeight()));
 }
 
@@ -165,9 +160,9 @@ void CFrameLayout::OnTaskbarMoved()
     const bool resized = followed.right - followed.left != frame.right - frame.left ||
         followed.bottom - followed.top != frame.bottom - frame.top;
     // The stage is fitted to the frame's new size.
-    if (resized && !IsEmpty(followed))
+    if (resized && !IsEmptyRect(followed))
         m_bStageResizePending = 1;
-    if ((moved || resized) && !IsEmpty(followed)) {
+    if ((moved || resized) && !IsEmptyRect(followed)) {
         qCDebug(lcFrame) << "frame follows the work area:" << followed.left << followed.top << followed.right
                          << followed.bottom;
         MoveFrameTo(followed);
@@ -178,7 +173,7 @@ void CFrameLayout::OnTaskbarMoved()
 
 bool CFrameLayout::PlaceAgainOnceFramed()
 {
-    if (IsEmpty(m_rcAwaitingFrame) || !m_frame.IsFramedByWindowManager())
+    if (IsEmptyRect(m_rcAwaitingFrame) || !m_frame.IsFramedByWindowManager())
         return false;
     // The window manager's frame is known now: the outer rectangle can be exact.
     const RECT r = std::exchange(m_rcAwaitingFrame, RECT{});
@@ -303,7 +298,7 @@ bool CFrameLayout::HandleTimer(UINT_PTR id)
         return true;
     }
     if (id == kAwaitFrameTimer) {
-        if (PlaceAgainOnceFramed() || IsEmpty(m_rcAwaitingFrame) ||
+        if (PlaceAgainOnceFramed() || IsEmptyRect(m_rcAwaitingFrame) ||
             ++m_nAwaitFrameChecks >= kAwaitFrameChecks)
             m_frame.KillTimer(id);
         return true;
