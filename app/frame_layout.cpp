@@ -43,11 +43,6 @@ void CFrameLayout::PlaceInWorkArea()
     MoveFrameTo(m_rcFrame);
 }
 
-CDlgViewStage* CFrameLayout::ViewStage() const
-{
-    return dynamic_cast<CDlgViewStage*>(m_held.Held(AppWindow::ViewStage));
-}
-
 void CFrameLayout::MoveFrameTo(const RECT& rect)
 {
     // A maximised frame is placed by the window manager: a move would end
@@ -151,7 +146,7 @@ void CFrameLayout::OnTaskbarMoved()
 {
     const RECT was = m_workArea.BesideTaskbar();
     m_workArea.Update();
-    if (CDlgViewStage* stage = ViewStage())
+    if (CDlgViewStage* stage = m_held.Find<CDlgViewStage>())
         stage->CalcViewAreaLimits();
     RECT frame;
     m_frame.GetWindowRect(&frame);
@@ -167,7 +162,7 @@ void CFrameLayout::OnTaskbarMoved()
                          << followed.bottom;
         MoveFrameTo(followed);
     }
-    if (CDlgViewStage* stage = ViewStage())
+    if (CDlgViewStage* stage = m_held.Find<CDlgViewStage>())
         stage->ResizeViewStage(0, 0, 0);
 }
 

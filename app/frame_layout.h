@@ -12,8 +12,6 @@
 
 #include <QDeadlineTimer>
 
-class CDlgViewStage;
-
 class CFrameLayout {
 public:
     // `frame` is the window placed; `windows` tells where the panels and
@@ -60,7 +58,6 @@ private:
     bool PlaceAgainOnceFramed();
     void OnSizing();
     void OnExitSizeMove();
-    CDlgViewStage* ViewStage() const;
 
     CFrameWnd& m_frame;
     const AppStateSource& m_windows;

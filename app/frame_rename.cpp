@@ -7,23 +7,13 @@
 #include "multiview/rename_dialog.h"
 #include "multiview/thumbnail_list.h"
 
-namespace {
-
-template <class Window> Window* HeldAs(const FrameWindowHost& frame, AppWindow kind)
-{
-    return dynamic_cast<Window*>(frame.Held(kind));
-}
-
-}  // namespace
-
 LRESULT CFrameRename::Run()
 {
-    auto* stage = HeldAs<CDlgMultiViewStage>(m_frame, AppWindow::MultiViewStage);
+    auto* stage = m_frame.Find<CDlgMultiViewStage>();
     if (m_frame.Held(AppWindow::RenameDialog) || !stage || !stage->GetSafeHwnd())
         return 0;
     // The EXIF window must not hold a file that changes its name.
-    if (auto* panel = HeldAs<CDlgMultiControlWindow>(m_frame, AppWindow::MultiViewPanel);
-        panel && panel->GetSafeHwnd()) {
+    if (auto* panel = m_frame.Find<CDlgMultiControlWindow>(); panel && panel->GetSafeHwnd()) {
         m_frame.CloseHeldWindow(AppWindow::ExifWindow);
         panel->ResetExifShowButton();
     }
@@ -40,10 +30,10 @@ LRESULT CFrameRename::Run()
 void CFrameRename::RefreshMultiView()
 {
     // The stage may have gone while the dialog ran (the frame closing).
-    auto* stage = HeldAs<CDlgMultiViewStage>(m_frame, AppWindow::MultiViewStage);
+    auto* stage = m_frame.Find<CDlgMultiViewStage>();
     if (!stage || !stage->GetSafeHwnd())
         return;
-    const auto* panel = HeldAs<CDlgMultiControlWindow>(m_frame, AppWindow::MultiViewPanel);
+    const auto* panel = m_frame.Find<CDlgMultiControlWindow>();
     const int key = panel ? panel->SortKey() : kSortByName;
     const int current = stage->Scroll().Focus();
     stage->List().SetValidBits(0);

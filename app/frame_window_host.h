@@ -2,6 +2,7 @@
 // made and closed by kind, and the frame's own window.
 #pragma once
 
+#include "app/frame_window_table.h"
 #include "core/app_state.h"
 #include "platform/types/hwnd.h"
 #include "platform/types/types.h"
@@ -12,6 +13,13 @@ class FrameWindowHost {
 public:
     // The window of the kind with that index, null while closed.
     virtual CWnd* Held(AppWindow kind, int index = 0) const = 0;
+    // The held window of that class (its kind from its template in the
+    // frame's window table), null while closed.
+    template <class Window> Window* Find(int index = 0) const
+    {
+        static const AppWindow kind = FrameWindowKindOf(Window::IDD);
+        return dynamic_cast<Window*>(Held(kind, index));
+    }
     // The held window of the kind, else the one its row makes; null when the
     // window could not be made.
     virtual CWnd* MakeWindow(AppWindow kind) = 0;

@@ -112,11 +112,13 @@ constexpr FrameWindowRow kRows[] = {
     {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, nullptr, CancelRun<AppWindow::MaskDialog>},
     {AppWindow::RenameDialog, CDlgChangeFileName::IDD, 1, nullptr, CancelRun<AppWindow::RenameDialog>},
     {AppWindow::StretchDialog, CDlgStretchImage::IDD, 1, nullptr, EndRunForFrameClose<CDlgStretchImage>},
-    {AppWindow::ExifWindow, CDlgViewExifInfo::IDD, 1, MakeExifWindow, nullptr},
     {AppWindow::MultiViewPanel, CDlgMultiControlWindow::IDD, 1, Make<CDlgMultiControlWindow>,
         [](CMainFrame& frame, int) { frame.CloseMultiControlWindow(); }},
     {AppWindow::MultiViewStage, CDlgMultiViewStage::IDD, 1, MakeMultiViewStage, nullptr},
     {AppWindow::ModeBar, CDlgModeChoice::IDD, 1, MakeOwned<CDlgModeChoice>, nullptr},
+    // The EXIF window after the multi view: its end moves the frame back
+    // to where it stood before the window docked, with no stage left to fit.
+    {AppWindow::ExifWindow, CDlgViewExifInfo::IDD, 1, MakeExifWindow, nullptr},
     {AppWindow::WorkFolderDialog, CDlgWorkFolder::IDD, 1, nullptr, CancelRun<AppWindow::WorkFolderDialog>},
     {AppWindow::Measure, CDlgMeasure::IDD, 1, Make<CDlgMeasure>,
         [](CMainFrame& frame, int) { frame.CloseMeasureWindow(); }},

@@ -50,11 +50,7 @@ public:
 
     // The frame's windows as its table makes and holds them: the one of the
     // class with that index (a clip window's 0..11), null while closed.
-    template <class Window> Window* Find(int index = 0) const
-    {
-        static const AppWindow kind = FrameWindowKindOf(Window::IDD);
-        return dynamic_cast<Window*>(m_held.At(kind, index));
-    }
+    using FrameWindowHost::Find;
     CWnd* Held(AppWindow kind, int index = 0) const override { return m_held.At(kind, index); }
     // Holds a window that the frame did not make (a test's stand-in); null lets go of it.
     void Hold(AppWindow kind, int index, CWnd* window) override { m_held.Hold(kind, index, window); }

@@ -81,8 +81,9 @@ int CDlgClipWindow::RunSaveSizeStep()
     g_nSaveSizeHeight = m_image.cy;
     CDlgSaveImageSize dialog(this);
     const INT_PTR result = dialog.DoModal();
-    if (result != IDOK)
-        return 2;
+    if (result == -1)
+        return 2;  // no dialog, nothing asked
+    // Cancelled, the size stays the clip's own, which the limits judge too.
     if (!ClipSaveSizeAllowed(SIZE{g_nSaveSizeWidth, g_nSaveSizeHeight}, AppSettings.MinSaveSize,
             AppSettings.MaxSaveSizeWidth, AppSettings.MaxSaveSizeHeight)) {
         AfxMessageBox(QStringLiteral("有効な保存サイズが指定されませんでした。"));
@@ -90,7 +91,7 @@ int CDlgClipWindow::RunSaveSizeStep()
         g_nSaveSizeHeight = m_image.cy;
         return 2;
     }
-    return 1;
+    return result == IDOK ? 1 : 2;
 }
 
 bool CDlgClipWindow::RunSaveWorker(BYTE* code)

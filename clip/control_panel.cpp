@@ -9,7 +9,21 @@
 #include "core/settings/app_settings.h"
 #include "core/transform_state.h"
 
-CDlgControlWindow::CDlgControlWindow() : CDialog(&kDialog134ControlPanel)
+namespace {
+
+constexpr PanelToolTip kToolTips[] = {
+    {IDC_PANEL_TWO_CLICK_RANGE, u"クリップ範囲をマウスクリック( 左上 - 右下 )で指定します。"},
+    {IDC_PANEL_WHEEL_RANGE, u"クリップ範囲をマウスホイールで指定します。"},
+    {IDC_PANEL_FIX_RANGE, u"クリップ範囲を前回クリップした範囲で固定します。"},
+    {IDC_PANEL_CAPTURE_ACTIVE_WINDOW, u"アクティブウィンドウを指定秒後にキャプチャーして表示します。"},
+    {IDC_PANEL_CAPTURE_FULL_SCREEN, u"フルスクリーンを指定秒後にキャプチャーして表示します。"},
+    {IDC_PANEL_CONTINUE_CAPTURE, u"連続キャプチャ実行(設定)ダイアログを表示します。"},
+    {IDC_PANEL_FIXED_MODE_DIALOG, u"過去にクリップした履歴ダイアログを表示します。"},
+};
+
+}  // namespace
+
+CDlgControlWindow::CDlgControlWindow() : CPanelDialog(&kDialog134ControlPanel)
 {
 }
 
@@ -54,7 +68,7 @@ BOOL CDlgControlWindow::OnInitDialog()
     EnableSizeControls(true);
     ShowLinkImage();
     ClearReadouts();
-    CreateToolTips();
+    CreateToolTips(kToolTips);
     FillWaitPresets();
     FillStepPresets(0, 0);
     EnableSizeControls(AppSettings.FixSaveArea != 1);

@@ -17,12 +17,13 @@
 #include "platform/dialog/dialog.h"
 #include "res/dialog_134_control_panel.h"
 #include "windows/button_pictures.h"
+#include "windows/panel_dialog.h"
 
 #include <QHash>
 #include <QString>
 #include <memory>
 
-class CDlgControlWindow : public CDialog, public ControlPanelServices, private PanelSelectionHost {
+class CDlgControlWindow : public CPanelDialog, public ControlPanelServices, private PanelSelectionHost {
 public:
     enum { IDD = IDD_CONTROL_WINDOW };
 
@@ -69,7 +70,7 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
 
     // The view stage, as the panel asks about it; tests stand in for it.
-    virtual HWND StageWindow() const;
+    HWND StageWindow() const override;
     virtual bool StageHasImage() const;
     // The visible part of the stage's image in image pixels (right, bottom exclusive).
     virtual RECT StageVisibleImageRect() const;
@@ -100,15 +101,11 @@ private:
     void FreeButtonImages();
     void SetButtonImage(int button, PanelImage image);
     void ShowLinkImage();
-    void CreateToolTips();
     RECT CalcPanelPlacement() const;
     void MoveToPlacement(const RECT& r);
     void OnRepositionPanel();
     void OnUpdateContinueCaptureButton(bool init);
     void ShowColor(COLORREF color);
-    LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    void PostToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    LRESULT SendToStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
     // Sizes, step and wait (control_panel_size_controls.cpp).
     void RefreshControls();
@@ -140,7 +137,6 @@ private:
 
     PanelSelection m_selection{*this};
     std::unique_ptr<CAspectSize> m_aspect;
-    CToolTipCtrl m_toolTip;
     CExButton m_chooserButton;  // tells the frame of each mouse move over it
     CButtonPictures m_pictures;
     int m_rangeWidth = 0;

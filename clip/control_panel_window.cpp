@@ -23,24 +23,6 @@ namespace {
 
 constexpr int kImageCount = 11;
 
-struct ToolTipText {
-    int id;
-    const char16_t* text;
-};
-
-constexpr ToolTipText kToolTips[] = {
-    {IDC_PANEL_TWO_CLICK_RANGE, u"クリップ範囲をマウスクリック( 左上 - 右下 )で指定します。"},
-    {IDC_PANEL_WHEEL_RANGE, u"クリップ範囲をマウスホイールで指定します。"},
-    {IDC_PANEL_FIX_RANGE, u"クリップ範囲を前回クリップした範囲で固定します。"},
-    {IDC_PANEL_CAPTURE_ACTIVE_WINDOW, u"アクティブウィンドウを指定秒後にキャプチャーして表示します。"},
-    {IDC_PANEL_CAPTURE_FULL_SCREEN, u"フルスクリーンを指定秒後にキャプチャーして表示します。"},
-    {IDC_PANEL_CONTINUE_CAPTURE, u"連続キャプチャ実行(設定)ダイアログを表示します。"},
-    {IDC_PANEL_FIXED_MODE_DIALOG, u"過去にクリップした履歴ダイアログを表示します。"},
-};
-
-constexpr int kToolTipAutoPopMs = 5000;
-constexpr int kToolTipInitialMs = 500;
-
 }  // namespace
 
 void CDlgControlWindow::LoadButtonImages()
@@ -77,17 +59,6 @@ void CDlgControlWindow::ShowMethodImage(int button, bool pressed)
 void CDlgControlWindow::ShowLinkImage()
 {
     SetButtonImage(IDC_PANEL_SIZE_LINK, m_sizeLink == 1 ? PanelImage::Linked : PanelImage::NotLinked);
-}
-
-void CDlgControlWindow::CreateToolTips()
-{
-    m_toolTip.Create(this, TTS_ALWAYSTIP);
-    m_toolTip.Activate(TRUE);
-    m_toolTip.SetDelayTime(TTDT_AUTOPOP, kToolTipAutoPopMs);
-    m_toolTip.SetDelayTime(TTDT_INITIAL, kToolTipInitialMs);
-    for (const ToolTipText& tip : kToolTips)
-        if (CWnd* control = GetDlgItem(tip.id))
-            m_toolTip.AddTool(control, QString::fromUtf16(tip.text));
 }
 
 BOOL CDlgControlWindow::PreTranslateMessage(MSG* msg)
@@ -187,22 +158,6 @@ void CDlgControlWindow::CaptureWindowOrScreen(int kind, HWND target)
         return;
     PostTyped(
         stage, StageOpenImage{static_cast<WPARAM>(kind & 0xFF), kind == 1 || kind == 2 ? nullptr : target});
-}
-
-LRESULT CDlgControlWindow::SendToFrame(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return SendToAppWindow(AppWindow::MainFrame, message, wParam, lParam);
-}
-
-void CDlgControlWindow::PostToFrame(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    PostToAppWindow(AppWindow::MainFrame, message, wParam, lParam);
-}
-
-LRESULT CDlgControlWindow::SendToStage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const HWND stage = StageWindow();
-    return stage ? ::SendMessageW(stage, message, wParam, lParam) : 0;
 }
 
 // The real stage.

@@ -95,7 +95,9 @@ void CStageRangeSelection::Cancel()
     ForgetMarks();
     m_renderer->Labels().Reset();
     m_host->Render(kRenderAll);
-    ReleasePointer();
+    // With a fixed range the pointer is let go as well.
+    if (AppSettings.FixSaveArea == 1)
+        ReleasePointer();
 }
 
 void CStageRangeSelection::ForgetPresses()

@@ -14,12 +14,7 @@
 
 namespace {
 
-struct ToolTipText {
-    int id;
-    const char16_t* text;
-};
-
-constexpr ToolTipText kToolTips[] = {
+constexpr PanelToolTip kToolTips[] = {
     {IDC_MULTICTL_LOAD_STOP, u"フォルダ内を再読込み又は中断します。"},
     {IDC_MULTICTL_FOLDER_DIALOG, u"フォルダ選択ダイアログを開きます。"},
     {IDC_MULTICTL_GRID_VIEW, u"サムネイル画像をタイル表示します。"},
@@ -34,12 +29,9 @@ constexpr ToolTipText kToolTips[] = {
     {IDC_MULTICTL_RENAME_BATCH, u"ファイル名変更(一括)"},
 };
 
-constexpr int kToolTipAutoPopMs = 5000;
-constexpr int kToolTipInitialMs = 500;
-
 }  // namespace
 
-CDlgMultiControlWindow::CDlgMultiControlWindow() : CDialog(&kDialog279MultiControl)
+CDlgMultiControlWindow::CDlgMultiControlWindow() : CPanelDialog(&kDialog279MultiControl)
 {
 }
 
@@ -111,7 +103,7 @@ BOOL CDlgMultiControlWindow::OnInitDialog()
     ResetSortRadios();
     CheckDlgButton(IDC_MULTICTL_DESCENDING, m_descending ? 1 : 0);
     SetUpSlider();
-    CreateToolTips();
+    CreateToolTips(kToolTips);
     MeasureHoverAreas();
     ShowItem(IDC_MULTICTL_CELL_POS, false);
     ShowItem(IDC_MULTICTL_TOTALS, false);
@@ -325,17 +317,6 @@ void CDlgMultiControlWindow::ShowViewModeImages()
         IDC_MULTICTL_PREVIEW_VIEW, preview ? MultiPanelImage::PreviewOn : MultiPanelImage::Preview);
 }
 
-void CDlgMultiControlWindow::CreateToolTips()
-{
-    m_toolTip.Create(this, TTS_ALWAYSTIP);
-    m_toolTip.Activate(TRUE);
-    m_toolTip.SetDelayTime(TTDT_AUTOPOP, kToolTipAutoPopMs);
-    m_toolTip.SetDelayTime(TTDT_INITIAL, kToolTipInitialMs);
-    for (const ToolTipText& tip : kToolTips)
-        if (CWnd* control = GetDlgItem(tip.id))
-            m_toolTip.AddTool(control, QString::fromUtf16(tip.text));
-}
-
 void CDlgMultiControlWindow::MeasureHoverAreas()
 {
     const auto topics = MultiHoverTopics();
@@ -358,30 +339,6 @@ void CDlgMultiControlWindow::OnRepositionPanel()
     const RECT r = PanelPlacementBesideFrame(*this);
     MoveWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
     GetWindowRect(&m_rcWindow);
-}
-
-// Lines to the frame and the stage.
-
-LRESULT CDlgMultiControlWindow::SendToFrame(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return SendToAppWindow(AppWindow::MainFrame, message, wParam, lParam);
-}
-
-void CDlgMultiControlWindow::PostToFrame(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    PostToAppWindow(AppWindow::MainFrame, message, wParam, lParam);
-}
-
-LRESULT CDlgMultiControlWindow::SendToStage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const HWND stage = StageWindow();
-    return stage ? ::SendMessageW(stage, message, wParam, lParam) : 0;
-}
-
-void CDlgMultiControlWindow::PostToStage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (const HWND stage = StageWindow())
-        ::PostMessageW(stage, message, wParam, lParam);
 }
 
 void CDlgMultiControlWindow::EnableItem(int id, bool enable)

@@ -20,6 +20,7 @@
 #include "platform/dialog/dialog.h"
 #include "res/dialog_279_multi_control.h"
 #include "windows/button_pictures.h"
+#include "windows/panel_dialog.h"
 
 #include <QHash>
 #include <QString>
@@ -35,7 +36,7 @@ inline constexpr UINT_PTR IDT_MULTICTL_WATCH_REARM = 25;
 // Where the folder text of a load request comes from.
 enum class FolderLoadKind { ComboText = 0, ListItem = 1, ComboTextToHistory = 2 };
 
-class CDlgMultiControlWindow : public CDialog, public MultiViewPanelState {
+class CDlgMultiControlWindow : public CPanelDialog, public MultiViewPanelState {
 public:
     enum { IDD = IDD_MULTI_CONTROL_WINDOW };
 
@@ -97,7 +98,7 @@ protected:
 
     // The stage, as the panel asks about it (multi_control_window_stage.cpp);
     // tests stand in for it.
-    virtual HWND StageWindow() const;
+    HWND StageWindow() const override;
     virtual bool IsStageVisible() const;
     // The folder the stage's list shows ('/'-separated, no trailing '/').
     virtual QString StageFolder() const;
@@ -121,13 +122,8 @@ private:
     void SetButtonImage(int button, MultiPanelImage image);
     void ShowLoadStopImage();
     void ShowViewModeImages();
-    void CreateToolTips();
     void MeasureHoverAreas();
     void OnRepositionPanel();
-    LRESULT SendToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    void PostToFrame(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    LRESULT SendToStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    void PostToStage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void EnableItem(int id, bool enable);
     void ShowItem(int id, bool show);
 
@@ -194,7 +190,6 @@ private:
     CButtonPictures m_pictures;
     HoverArea m_hoverAreas[12]{};
     int m_lastHover = -1;
-    CToolTipCtrl m_toolTip;
     CFolderWatch m_watch;
     bool m_changed = false;
     UINT_PTR m_watchTimer = 0;

@@ -8,6 +8,8 @@
 #include "platform/dialog/msgbox.h"
 #include "res/shared_texts.h"
 
+#include <new>
+
 namespace {
 
 // The radio of each selection method, in method order 1 .. 6.
@@ -100,6 +102,14 @@ bool CDlgChangeFileName::BuildWorkList()
     const int selected = list.GetSelectedCount();
     if (selected == 0) {
         AfxMessageBox(QString::fromUtf16(kTextNoFileChosen), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    // The work list holds each file's name, place and index in one array:
+    // its one allocation is the first of the three the messages number.
+    try {
+        m_items.reserve(static_cast<size_t>(selected));
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(QStringLiteral("メモリが確保できませんでした(1)。"));
         return false;
     }
     const auto add = [&](int position) {

@@ -337,6 +337,17 @@ public:
     std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_mutex); }
 
 private:
+    // One read or change of the sort index, under the list's lock.
+    template <class Call> decltype(auto) SortLocked(Call call) const
+    {
+        auto lock = Lock();
+        return call(m_sort);
+    }
+    template <class Call> decltype(auto) SortLocked(Call call)
+    {
+        auto lock = Lock();
+        return call(m_sort);
+    }
     using FileEntry = ThumbFileEntry;
     struct ThumbEntry {
         ThumbnailState state;

@@ -68,50 +68,42 @@ int CThumbnailList::IsSortReady(int position) const
 
 BYTE CThumbnailList::GetValidBits() const
 {
-    auto lock = Lock();
-    return m_sort.ValidBits();
+    return SortLocked([](const ThumbnailSortIndex& sort) { return sort.ValidBits(); });
 }
 
 void CThumbnailList::SetValidBits(BYTE bits)
 {
-    auto lock = Lock();
-    m_sort.SetValidBits(bits);
+    SortLocked([bits](ThumbnailSortIndex& sort) { sort.SetValidBits(bits); });
 }
 
 BYTE CThumbnailList::GetSortKey() const
 {
-    auto lock = Lock();
-    return m_sort.SortKey();
+    return SortLocked([](const ThumbnailSortIndex& sort) { return sort.SortKey(); });
 }
 
 void CThumbnailList::SetSortKey(BYTE key)
 {
-    auto lock = Lock();
-    m_sort.SetSortKey(key);
+    SortLocked([key](ThumbnailSortIndex& sort) { sort.SetSortKey(key); });
 }
 
 BYTE CThumbnailList::IsDescending() const
 {
-    auto lock = Lock();
-    return m_sort.Descending();
+    return SortLocked([](const ThumbnailSortIndex& sort) { return sort.Descending(); });
 }
 
 void CThumbnailList::SetDescending(BYTE descending)
 {
-    auto lock = Lock();
-    m_sort.SetDescending(descending);
+    SortLocked([descending](ThumbnailSortIndex& sort) { sort.SetDescending(descending); });
 }
 
 bool CThumbnailList::HasRebuildFlag(unsigned bit) const
 {
-    auto lock = Lock();
-    return m_sort.HasRebuildFlag(bit);
+    return SortLocked([bit](const ThumbnailSortIndex& sort) { return sort.HasRebuildFlag(bit); });
 }
 
 bool CThumbnailList::TakeRebuildFlag(unsigned bit)
 {
-    auto lock = Lock();
-    return m_sort.TakeRebuildFlag(bit);
+    return SortLocked([bit](ThumbnailSortIndex& sort) { return sort.TakeRebuildFlag(bit); });
 }
 
 // ----- the sort builder's run -----

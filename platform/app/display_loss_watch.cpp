@@ -1,19 +1,17 @@
 #include "platform/app/display_loss_watch.h"
 
 #include "platform/system/logging.h"
+#include "platform/x11/x11_toolkit_display.h"
 
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QThread>
-#include <QtGui/qguiapplication_platform.h>
 
-#include <X11/Xlib.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <utility>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -43,23 +41,10 @@ LossSave& Save()
 }
 
 std::atomic<QtMessageHandler> g_previousMessageHandler{nullptr};
-std::atomic<XIOErrorHandler> g_previousIoHandler{nullptr};
 
 bool OnUiThread()
 {
     return qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread();
-}
-
-bool ToolkitDisplayBroken()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr && x11->connection() != nullptr && xcb_connection_has_error(x11->connection()) != 0;
-}
-
-Display* ToolkitDisplay()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? x11->display() : nullptr;
 }
 
 void SaveOnUiThread()
@@ -98,14 +83,6 @@ void WatchMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         DisplayLossWatch::SaveBeforeTheProcessEnds();
 }
 
-int WatchXlibIoError(Display* display)
-{
-    if (display != nullptr && display == ToolkitDisplay())
-        DisplayLossWatch::SaveBeforeTheProcessEnds();
-    const XIOErrorHandler previous = g_previousIoHandler.load();
-    return previous != nullptr ? previous(display) : 0;
-}
-
 }  // namespace
 
 void DisplayLossWatch::SaveBeforeTheProcessEnds()
@@ -129,7 +106,7 @@ DisplayLossWatch::DisplayLossWatch(std::function<void()> onLoss)
         save.onLoss = std::move(onLoss);
     }
     g_previousMessageHandler = qInstallMessageHandler(WatchMessages);
-    g_previousIoHandler = XSetIOErrorHandler(WatchXlibIoError);
+    HookToolkitDisplayLoss(&DisplayLossWatch::SaveBeforeTheProcessEnds);
     m_installed = true;
 }
 
@@ -141,9 +118,7 @@ DisplayLossWatch::~DisplayLossWatch()
     const QtMessageHandler currentMessageHandler = qInstallMessageHandler(g_previousMessageHandler.load());
     if (currentMessageHandler != WatchMessages)
         qInstallMessageHandler(currentMessageHandler);
-    const XIOErrorHandler currentIoHandler = XSetIOErrorHandler(g_previousIoHandler.load());
-    if (currentIoHandler != WatchXlibIoError)
-        XSetIOErrorHandler(currentIoHandler);
+    UnhookToolkitDisplayLoss();
     LossSave& save = Save();
     std::lock_guard lock(save.mutex);
     save.state = SaveState::kUnwatched;

@@ -1,5 +1,7 @@
 #include "platform/window/first_paint_report.h"
 
+#include "platform/x11/x11_toolkit_display.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -9,17 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include <X11/Xlib.h>
-
 namespace {
-
-// Waits until the X server has carried out every request Qt sent so far.
-void RoundTripToTheDisplay()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && x11->display() != nullptr)
-        XSync(x11->display(), False);
-}
 
 // Windows that come and go on their own do not count.
 bool CountsForStartup(const QWidget* window)
@@ -59,7 +51,7 @@ private:
         }
         m_reported = true;
         qApp->removeEventFilter(this);
-        RoundTripToTheDisplay();
+        RoundTripToToolkitDisplay();
         std::fputs(kFirstPaintMarker, stdout);
         std::fflush(stdout);
         deleteLater();

@@ -103,3 +103,18 @@ TEST_F(FrameWindowTableGui, TheLookupAnswersOnlyAWindowOfItsClassInItsPlace)
     EXPECT_EQ(frame.Held(AppWindow::ViewStage, 1), nullptr);
     EXPECT_EQ(frame.Held(AppWindow::ClipWindow, -1), nullptr);
 }
+
+TEST(FrameWindowTable, TheProgramsWindowsCloseInTheFramesOrder)
+{
+    // The zoom lens and the clip windows come first (they paint from the
+    // stage's buffers); the rest close in this order.
+    const AppWindow order[] = {AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::FileTree,
+        AppWindow::FolderTree, AppWindow::OverviewWindow, AppWindow::WaitBox, AppWindow::CaptureChooser,
+        AppWindow::ColorAdjust, AppWindow::MultiViewPanel, AppWindow::MultiViewStage, AppWindow::ModeBar,
+        AppWindow::ExifWindow, AppWindow::Measure};
+    const std::span<const FrameWindowRow> rows = FrameWindowTable();
+    const auto rowIndex = [&](AppWindow kind) { return FindFrameWindowRow(rows, kind) - rows.data(); };
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(rowIndex(order[i - 1]), rowIndex(order[i])) << "row " << i;
+    EXPECT_LT(rowIndex(AppWindow::ClipWindow), rowIndex(AppWindow::ViewStage));
+}

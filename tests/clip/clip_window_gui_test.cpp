@@ -515,6 +515,29 @@ TEST_F(ClipWindowGui, ACancelledSaveLeavesNoMessageNoHistoryAndNoClose)
     EXPECT_FALSE(Closed(0));
 }
 
+TEST_F(ClipWindowGui, ACancelledSizeLeavesTheClipsOwnSizeToBeJudged)
+{
+    CDlgClipWindow& w = Open(30, 20);
+    ChooseSize(w, 2);
+    ScriptedFileDialogs files({CancelledDialog()});
+    {
+        // Within the limits the cancel only ends the save.
+        ScriptedMessageBoxes boxes;
+        AnswerSaveSize(0, 0, false);
+        Press(w, IDC_CLIP_SAVE);
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join("/").toStdString();
+    }
+    // The clip's height 20 is below the smallest size: the cancel says so.
+    AppSettings.MinSaveSize = 25;
+    ScriptedMessageBoxes boxes;
+    AnswerSaveSize(0, 0, false);
+    Press(w, IDC_CLIP_SAVE);
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("有効な保存サイズが指定されませんでした。")});
+    EXPECT_EQ(g_nSaveSizeWidth, 30);
+    EXPECT_EQ(g_nSaveSizeHeight, 20);
+    EXPECT_FALSE(Closed(0));
+}
+
 TEST_F(ClipWindowGui, ASmoothResizeThatCannotBeSetUpIsAFailedSave)
 {
     AppSettings.ClipCloseOnSave = 1;

@@ -431,7 +431,7 @@ public:
     void ReleasePointer() override { ++releases; }
 };
 
-TEST_F(ViewStageSelection, ThePointerIsReleasedWhenTheSelectionIsCancelledOrTheStageLosesTheFocus)
+TEST_F(ViewStageSelection, ThePointerIsReleasedWhenAFixedRangeIsCancelledOrTheStageLosesTheFocus)
 {
     Open(PatternImage(200, 160));
     RecordingConfinement confinement;
@@ -442,6 +442,11 @@ TEST_F(ViewStageSelection, ThePointerIsReleasedWhenTheSelectionIsCancelledOrTheS
     AppSettings.PrevSaveRect = RECT{10, 10, 50, 40};
 
     Enter(RangeSelectMethod::Wheel);
+    stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_CANCEL_CLIP_RANGE, 0), 0);
+    EXPECT_EQ(confinement.releases, 1);
+    // A range that is not the fixed one leaves the pointer as it is.
+    AppSettings.FixSaveArea = 0;
+    Enter(RangeSelectMethod::TwoClicks);
     stage.SendMessage(WM_COMMAND, MAKEWPARAM(ID_RB_CANCEL_CLIP_RANGE, 0), 0);
     EXPECT_EQ(confinement.releases, 1);
     Enter(RangeSelectMethod::Wheel);
