@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,12 @@ std::atomic<unsigned> g_temporaryCounter{0};
 
 int OpenUnnamedFile(const QString& folder, mode_t mode)
 {
+    // Naming the file later goes through /proc: without it, a named file.
+    static const bool canName = ::access("/proc/self/fd", X_OK) == 0;
+    if (!canName) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     const QByteArray native = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder);
     if (native.isEmpty()) {
         errno = ENOENT;
