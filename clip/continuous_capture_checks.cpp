@@ -2,10 +2,10 @@
 // may be written, and the free space of the folder's file system.
 #include "clip/continuous_capture_session.h"
 
+#include "core/file_queries.h"
 #include "core/file_types.h"
+#include "core/raw_file.h"
 #include "core/system_figures.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -52,13 +52,13 @@ QString CContinuousCaptureSession::MakeSaveFilePath(int i, int n) const
 
 int CContinuousCaptureSession::CanWriteFile(const QString& path) const
 {
-    return settings.overwrite == 1 || !QFileInfo::exists(path) ? 1 : 0;
+    return settings.overwrite == 1 || GetPathKind(path) == 0 ? 1 : 0;
 }
 
 int CContinuousCaptureSession::AnyTargetFileExists() const
 {
     const int n = settings.count;
-    return QFileInfo::exists(MakeSaveFilePath(1, n)) || QFileInfo::exists(MakeSaveFilePath(n, n)) ? 1 : 0;
+    return GetPathKind(MakeSaveFilePath(1, n)) != 0 || GetPathKind(MakeSaveFilePath(n, n)) != 0 ? 1 : 0;
 }
 
 int CContinuousCaptureSession::EstimateDiskSpace(const QString& folder, int width, int height, int bpp)
@@ -93,7 +93,7 @@ int CContinuousCaptureSession::EstimateDiskSpace(const QString& folder, int widt
 
 bool CContinuousCaptureSession::CheckDiskAt(int i, const QString& lastPath)
 {
-    const ULONGLONG size = static_cast<ULONGLONG>(QFileInfo(lastPath).size()) / 1000000;
+    const ULONGLONG size = GetFileSizeOfPath(lastPath) / 1000000;
     if (size == 0)
         return true;
     const ULONGLONG free = m_system.diskFreeMB ? m_system.diskFreeMB(settings.folder) : 0;

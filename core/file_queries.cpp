@@ -3,9 +3,11 @@
 #include "core/date_utils.h"
 #include "core/path_utils.h"
 #include "platform/system/kernel.h"
+#include "platform/system/native_path.h"
 
 #include <QDir>
-#include <QFile>
+#include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -14,7 +16,7 @@ namespace {
 
 bool StatPath(const QString& path, struct stat* info)
 {
-    return !path.isEmpty() && stat(QFile::encodeName(path).constData(), info) == 0;
+    return !path.isEmpty() && stat(NativePath(path).constData(), info) == 0;
 }
 
 enum class EntryKind { Other, Folder, LinkToFolder };
@@ -40,7 +42,7 @@ EntryKind KindOf(const QByteArray& full, unsigned char type)
 // Calls visit(name, kind) for each entry of the folder but "." and "..".
 template <typename Visit> bool ForEachEntry(const QString& folder, Visit visit)
 {
-    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QByteArray native = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(native.constData()), closedir);
     if (!dir)
         return false;
@@ -84,6 +86,28 @@ int GetPathKind(const QString& path)
     return S_ISDIR(info.st_mode) ? 2 : 1;
 }
 
+bool IsSymbolicLink(const QString& path)
+{
+    struct stat info { };
+    return !path.isEmpty() && lstat(NativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool NothingAtPath(const QString& path)
+{
+    struct stat info { };
+    const QByteArray native = NativePath(path);
+    return !native.isEmpty() && lstat(native.constData(), &info) != 0 && errno == ENOENT;
+}
+
+QString CanonicalPath(const QString& path)
+{
+    const QByteArray native = NativePath(path);
+    if (native.isEmpty())
+        return QString();
+    std::unique_ptr<char, void (*)(void*)> resolved(realpath(native.constData(), nullptr), std::free);
+    return resolved ? PathFromNative(resolved.get()) : QString();
+}
+
 int CountDroppedFiles(const QStringList& paths)
 {
     int count = 0;
@@ -106,7 +130,7 @@ int CountFilesRecursive(const QString& folder, int count)
     AddBackslash(base);
     ForEachEntry(base, [&](const QByteArray& name, EntryKind entry) {
         if (entry == EntryKind::Folder)
-            count = CountFilesRecursive(base + QFile::decodeName(name), count);
+            count = CountFilesRecursive(base + PathFromNative(name), count);
         else if (entry == EntryKind::Other)
             ++count;  // a link to a folder is neither a file nor followed
     });

@@ -16,6 +16,13 @@ int FolderExists(QString& path);
 int IsFolder(const QString& path);
 // 0 not found, 1 file, 2 folder.
 int GetPathKind(const QString& path);
+// True when the path itself is a symbolic link (whatever it leads to).
+bool IsSymbolicLink(const QString& path);
+// True when nothing at all stands under the path, not even a dangling link.
+bool NothingAtPath(const QString& path);
+// The path with every link, "." and ".." resolved; empty when it does not
+// resolve (missing, a loop).
+QString CanonicalPath(const QString& path);
 
 // Files named by a drop: a file counts 1, a folder every file below it,
 // anything missing nothing.

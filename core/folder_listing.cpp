@@ -1,6 +1,7 @@
 #include "core/folder_listing.h"
 
-#include <QFile>
+#include "platform/system/native_path.h"
+
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,6 +30,11 @@ bool StatAt(int dirFd, const char* name, struct stat* info)
     return fstatat(dirFd, name, info, 0) == 0 || fstatat(dirFd, name, info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+bool IsDotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
 }  // namespace
 
 int CompareListingNames(const QString& a, const QString& b)
@@ -40,28 +46,40 @@ int CompareListingNames(const QString& a, const QString& b)
 bool ListFolder(const QString& folder, std::vector<FolderEntry>* entries)
 {
     entries->clear();
-    const QByteArray native = QFile::encodeName(folder.isEmpty() ? QStringLiteral("/") : folder);
+    const QByteArray native = NativePath(folder.isEmpty() ? QStringLiteral("/") : folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(native.constData()), closedir);
     if (!dir)
         return false;
     const int fd = dirfd(dir.get());
     while (const dirent* d = readdir(dir.get())) {
         const char* name = d->d_name;
-        if ((name[0] == '.' && name[1] == 0) || (name[0] == '.' && name[1] == '.' && name[2] == 0))
+        if (IsDotOrDotDot(name))
             continue;
         struct stat info { };
         if (!StatAt(fd, name, &info))
             continue;  // gone since the folder was read
-        entries->push_back(EntryFromStat(QFile::decodeName(name), info));
+        entries->push_back(EntryFromStat(PathFromNative(name), info));
     }
     std::sort(entries->begin(), entries->end(),
         [](const FolderEntry& a, const FolderEntry& b) { return CompareListingNames(a.name, b.name) < 0; });
     return true;
 }
 
+bool AnyFolderEntryName(const QString& folder, const std::function<bool(const QString& name)>& test)
+{
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(NativePath(folder).constData()), closedir);
+    if (!dir)
+        return false;
+    while (const dirent* d = readdir(dir.get())) {
+        if (!IsDotOrDotDot(d->d_name) && test(PathFromNative(d->d_name)))
+            return true;
+    }
+    return false;
+}
+
 bool StatFolderEntry(const QString& path, FolderEntry* entry)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativePath(path);
     struct stat info { };
     if (native.isEmpty() || !StatAt(AT_FDCWD, native.constData(), &info))
         return false;

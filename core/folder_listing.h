@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 inline constexpr DWORD kFileAttributeHidden = 0x2;
@@ -34,6 +35,11 @@ int CompareListingNames(const QString& a, const QString& b);
 // the folder cannot be opened. One stat per entry; an entry that vanishes
 // meanwhile is left out, a link that leads nowhere is listed as itself.
 bool ListFolder(const QString& folder, std::vector<FolderEntry>* entries);
+
+// True when some entry's name (not "." nor "..") passes test; reads names
+// only and stops at the first that passes. False for a folder that cannot
+// be opened.
+bool AnyFolderEntryName(const QString& folder, const std::function<bool(const QString& name)>& test);
 
 // One file's entry as a listing would give it; false when it does not exist.
 bool StatFolderEntry(const QString& path, FolderEntry* entry);

@@ -1,9 +1,9 @@
 #include "core/path_utils.h"
 
+#include "platform/system/native_path.h"
 #include "platform/system/program_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <sys/stat.h>
 
@@ -54,7 +54,7 @@ namespace {
 bool IsDirectory(const QString& path)
 {
     struct stat info { };
-    return stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return stat(NativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -71,8 +71,7 @@ int CreateFolderPath(const QString& path, int capacity)
         if (level.endsWith(u'/'))
             continue;  // a doubled separator adds no level
         // A folder made meanwhile by another thread or program counts as made.
-        if (!IsDirectory(level) && mkdir(QFile::encodeName(level).constData(), 0777) != 0 &&
-            !IsDirectory(level))
+        if (!IsDirectory(level) && mkdir(NativePath(level).constData(), 0777) != 0 && !IsDirectory(level))
             return 0;
     }
     return 1;

@@ -1,6 +1,7 @@
 #include "core/raw_file.h"
 
-#include <QFile>
+#include "platform/system/native_path.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +11,7 @@ namespace {
 
 int OpenPath(const QString& path, int flags)
 {
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativePath(path);
     if (native.isEmpty())
         return -1;
     int fd;

@@ -1,6 +1,7 @@
 #include "core/shell_namespace.h"
 
 #include "core/folder_listing.h"
+#include "platform/system/native_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,7 @@ const ShellNamespace* g_replacement = nullptr;
 bool IsFolder(const QString& path)
 {
     struct stat status { };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::stat(NativePath(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ std::optional<std::vector<ShellFolderEntry>> ShellNamespace::ListFolder(const QS
 ShellPathKind ShellNamespace::PathKind(const QString& path) const
 {
     struct stat status { };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (path.isEmpty() || ::stat(NativePath(path).constData(), &status) != 0)
         return ShellPathKind::Missing;
     return S_ISDIR(status.st_mode) ? ShellPathKind::Folder : ShellPathKind::File;
 }

@@ -1,5 +1,6 @@
 #include "core/system_figures.h"
 
+#include "core/file_queries.h"
 #include "core/file_types.h"
 #include "core/geometry.h"
 #include "core/settings/app_settings.h"
@@ -53,7 +54,7 @@ DWORD GetDiskFreeMBForPath(const QString& path)
     // The file system that will hold the path: its nearest existing folder.
     QString probe =
         QDir::cleanPath(QDir::current().absoluteFilePath(path.isEmpty() ? QStringLiteral(".") : path));
-    while (!QFileInfo(probe).exists() && probe != QStringLiteral("/"))
+    while (GetPathKind(probe) == 0 && probe != QStringLiteral("/"))
         probe = QFileInfo(probe).path();
     ULONGLONG bytes = 0;
     return QueryDiskFreeBytes(probe, &bytes) ? BytesToMB(bytes) : 0;

@@ -1,8 +1,8 @@
 #include "exif/exif_file_io.h"
 
+#include "platform/system/native_path.h"
 #include "platform/system/safe_file_writer.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@ ExifFileHandle::ExifFileHandle(const QString& path, int flags)
     // Non-blocking, so that a named pipe under a picture's name cannot hang
     // the open; anything but a regular file is refused, and a file without
     // any write bit is not opened for writing, whoever runs the program.
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativePath(path);
     m_fd = ::open(native.constData(), flags | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return;

@@ -6,9 +6,9 @@
 #include "imaging/image_settings.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/png_codec.h"
+#include "platform/system/native_path.h"
 #include "res/shared_texts.h"
 
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -128,7 +128,7 @@ int LoadJpegImage(const LoadedCaption& caption, CLoadBitmap_for_Dlg* holder, con
 
 int LoadPngImage(CLoadBitmap_for_Dlg* holder, CPngTransparency* transparency, const LoadedCaption& caption)
 {
-    std::FILE* file = std::fopen(QFile::encodeName(holder->path.Path()).constData(), "rb");
+    std::FILE* file = std::fopen(NativePath(holder->path.Path()).constData(), "rb");
     if (file == nullptr) {
         transparency->Clear();
         return 0;

@@ -35,8 +35,8 @@ QString NameOf(const QString& path)
 // a folder copied there would copy its own copy again and again.
 bool IsAtOrInsideFolder(const QString& path, const QString& folder)
 {
-    const QString inner = QFileInfo(path).canonicalFilePath();
-    const QString outer = QFileInfo(folder).canonicalFilePath();
+    const QString inner = CanonicalPath(path);
+    const QString outer = CanonicalPath(folder);
     if (inner.isEmpty() || outer.isEmpty())
         return false;
     const QString prefix = outer.endsWith(u'/') ? outer : outer + u'/';
@@ -202,7 +202,7 @@ CDropCopier::FolderResult CDropCopier::CopyFolderRecursive(const QString& source
         }
         if (kind == kKindFolder) {
             // A link to a folder is not followed: it could lead back up the tree.
-            if (QFileInfo(from).isSymLink()) {
+            if (IsSymbolicLink(from)) {
                 ++m_counters.failed;
                 result = kFolderFailed;
                 continue;

@@ -6,11 +6,11 @@
 #include "core/file_dialogs.h"
 #include "core/file_queries.h"
 #include "core/file_types.h"
+#include "core/folder_listing.h"
 #include "core/multi_view_messages.h"
 #include "platform/dialog/msgbox.h"
+#include "platform/system/native_path.h"
 
-#include <QDir>
-#include <QFile>
 #include <climits>
 
 namespace {
@@ -22,7 +22,7 @@ enum class HistoryRefusal { None, Missing, Shown };
 // missing, its path is too long, and the user is told so.
 QString FolderNotShownText(const QString& folder, const QString& missingText)
 {
-    if (QFile::encodeName(folder).size() >= PATH_MAX)
+    if (NativePath(folder).size() >= PATH_MAX)
         return QStringLiteral("指定されたフォルダのパスが長すぎます。");
     return missingText;
 }
@@ -182,13 +182,9 @@ LRESULT CDlgMultiControlWindow::OnSetFolder(const QString* folder)
     if (!folder || folder->isEmpty())
         return 0;
     // Switched to only when some entry of it has an image file's extension.
-    const QStringList entries =
-        QDir(*folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : entries) {
-        if (GetImageTypeOfPath(name) != ImageFileType::None) {
-            SwitchToFolder(*folder, false, true);
-            return 1;
-        }
-    }
-    return 0;
+    if (!AnyFolderEntryName(
+            *folder, [](const QString& name) { return GetImageTypeOfPath(name) != ImageFileType::None; }))
+        return 0;
+    SwitchToFolder(*folder, false, true);
+    return 1;
 }

@@ -6,6 +6,7 @@
 // question (the question box lets a folder change run meanwhile).
 #include "multiview/multi_view_stage.h"
 
+#include "core/file_queries.h"
 #include "core/folder_listing.h"
 #include "core/multi_control_messages.h"
 #include "core/multi_view_messages.h"
@@ -37,10 +38,7 @@ QString JoinPath(const QString& folder, const QString& name)
 // program meanwhile): either way its entry leaves the list.
 bool DeleteOrFindGone(const QString& path)
 {
-    if (DeleteFileW(path))
-        return true;
-    const QFileInfo info(path);
-    return !info.exists() && !info.isSymLink();
+    return DeleteFileW(path) || NothingAtPath(path);
 }
 
 }  // namespace

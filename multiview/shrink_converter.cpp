@@ -15,8 +15,8 @@
 #include "multiview/multi_view_stage.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/resource_bitmaps.h"
+#include "platform/system/file_operations.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -180,6 +180,6 @@ ShrinkFileResult ShrinkOneFile(const QString& input, const QString& output, cons
     if (written)
         return ShrinkFileResult::Written;
     if (!existed && GetPathKind(output) == 1)
-        QFile::remove(output);
+        DeleteFileW(output);
     return ShrinkFileResult::Failed;
 }

@@ -2,8 +2,8 @@
 
 #include "core/file_queries.h"
 #include "core/path_utils.h"
+#include "platform/system/native_path.h"
 
-#include <QFile>
 #include <optional>
 #include <set>
 #include <sys/stat.h>
@@ -16,7 +16,7 @@ using FileIdentity = std::pair<dev_t, ino_t>;
 std::optional<FileIdentity> IdentityOf(const QString& path)
 {
     struct stat st { };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(NativePath(path).constData(), &st) != 0)
         return std::nullopt;
     return FileIdentity{st.st_dev, st.st_ino};
 }

@@ -38,13 +38,26 @@ void SettingsStore::LoadSettings()
     const std::uint64_t iniLength = GetFileSizeOfPath(PathIn(m_programFolder, kLegacySettingsFileName));
     if (cfgLength > kMeaningfulFileBytes || iniLength <= kMeaningfulFileBytes) {
         ReadSettingsFile(m_programFolder);
+        RemoveStaleTemporariesOfSaveFolders();
         return;
     }
     ReadLegacyIni(m_programFolder);
+    RemoveStaleTemporariesOfSaveFolders();
     // The legacy file goes only once its settings are safely in the new file;
     // otherwise it is converted again at the next start.
     if (WriteSettingsFile(m_programFolder) == 1) {
         QFile::remove(PathIn(m_programFolder, kLegacySettingsFileName));
+    }
+}
+
+void SettingsStore::RemoveStaleTemporariesOfSaveFolders() const
+{
+    // The folders the program writes pictures into: a save, shrink or
+    // capture cut short by the end of the process may have left a temporary.
+    for (const QString* folder :
+        {&m_settings.LastAccessDir, &m_settings.Step4_SaveFolder, &m_settings.Step6_cc_SaveFolder}) {
+        if (!folder->isEmpty())
+            RemoveStaleTemporaryFiles(*folder);
     }
 }
 

@@ -56,6 +56,8 @@ public:
     QString SettingsFilePath() const { return PathIn(m_programFolder, kSettingsFileName); }
 
 private:
+    // Removes what writers of dead processes left in the save folders.
+    void RemoveStaleTemporariesOfSaveFolders() const;
     QString PathIn(const QString& folder, const char* name) const;
 
     SIZE m_screen;

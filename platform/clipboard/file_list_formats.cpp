@@ -1,12 +1,14 @@
 #include "platform/clipboard/file_list_formats.h"
 
-#include <QUrl>
+#include "platform/system/native_path.h"
 
+// Each URL carries the path's own bytes, so a name that is not UTF-8 reaches
+// the other program as the same file.
 QByteArray FileUriListBytes(const QStringList& paths)
 {
     QByteArray bytes;
     for (const QString& path : paths)
-        bytes += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+        bytes += FileUrlOf(path) + "\r\n";
     return bytes;
 }
 
@@ -14,6 +16,6 @@ QByteArray GnomeCopiedFilesBytes(const QStringList& paths)
 {
     QByteArray bytes("copy");
     for (const QString& path : paths)
-        bytes += '\n' + QUrl::fromLocalFile(path).toEncoded();
+        bytes += '\n' + FileUrlOf(path);
     return bytes;
 }

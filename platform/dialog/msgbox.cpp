@@ -1,6 +1,7 @@
 #include "platform/dialog/msgbox.h"
 
 #include "platform/dialog/service_hook.h"
+#include "platform/system/native_path.h"
 #include "platform/window/ui_thread.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_registry.h"
@@ -72,7 +73,8 @@ protected:
 int ShowRealBox(const MessageBoxRequest& request)
 {
     QWidget* parent = WidgetFromHwnd(request.owner);
-    PlacedMessageBox box(IconOf(request.type), request.caption, request.text, QMessageBox::NoButton, parent);
+    PlacedMessageBox box(
+        IconOf(request.type), request.caption, DisplayPath(request.text), QMessageBox::NoButton, parent);
     if (request.type & (MB_SYSTEMMODAL | MB_TOPMOST))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const QList<int> ids = MessageBoxButtons(request.type);

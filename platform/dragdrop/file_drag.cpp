@@ -6,7 +6,6 @@
 
 #include <QDrag>
 #include <QMimeData>
-#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -27,10 +26,7 @@ void SetFileDragHookForTest(FileDragHook hook)
 QMimeData* MakeFileDragData(const QStringList& paths)
 {
     auto* data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    data->setUrls(urls);
+    data->setData(QStringLiteral("text/uri-list"), FileUriListBytes(paths));
     data->setData(QString::fromLatin1(kGnomeCopiedFilesMime), GnomeCopiedFilesBytes(paths));
     return data;
 }

@@ -3,6 +3,7 @@
 // mode, so exclusive-or lines restore exactly when drawn twice; wider pens,
 // ellipses, polygons and text go through QPainter.
 #include "platform/gdi/gdi_dc.h"
+#include "platform/system/native_path.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -288,8 +289,9 @@ QFont DcFont(const GdiDc& dc)
 
 }  // namespace
 
-BOOL CDC::TextOut(int x, int y, const QString& text)
+BOOL CDC::TextOut(int x, int y, const QString& given)
 {
+    const QString text = DisplayPath(given);
     if (!m_hDC || !m_hDC->target)
         return FALSE;
     const QFont font = DcFont(*m_hDC);
@@ -307,8 +309,10 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
     return TRUE;
 }
 
-int CDC::DrawText(const QString& text, RECT* rect, UINT format)
+int CDC::DrawText(const QString& given, RECT* rect, UINT format)
 {
+    // A file name's undecodable bytes show as replacement characters.
+    const QString text = DisplayPath(given);
     if (!m_hDC || !rect)
         return 0;
     const QFont font = DcFont(*m_hDC);
@@ -354,7 +358,7 @@ int CDC::DrawText(const QString& text, RECT* rect, UINT format)
 CSize CDC::GetTextExtent(const QString& text) const
 {
     const QFontMetrics fm(m_hDC ? DcFont(*m_hDC) : QFont());
-    return CSize(fm.horizontalAdvance(text), fm.height());
+    return CSize(fm.horizontalAdvance(DisplayPath(text)), fm.height());
 }
 
 BOOL CDC::GetTextMetrics(TEXTMETRICW* metrics) const

@@ -2,10 +2,10 @@
 
 #include "platform/image/image_budget.h"
 #include "platform/image/image_codecs.h"
+#include "platform/system/native_path.h"
 #include "platform/system/positioned_io.h"
 #include "platform/system/safe_file_writer.h"
 
-#include <QFile>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -37,7 +37,7 @@ FileFormat SniffFormat(const BYTE* d, std::size_t n)
 // end (/dev/zero).
 bool ReadRegularFile(const QString& path, QByteArray* out)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat st { };

@@ -1,5 +1,7 @@
 #include "platform/system/change_notification.h"
 
+#include "platform/system/native_path.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -37,7 +39,7 @@ HCHANGE FindFirstChangeNotificationW(const QString& folder, BOOL watchSubtree, D
     const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    if (inotify_add_watch(fd, folder.toLocal8Bit().constData(), InotifyMask(filter)) < 0) {
+    if (inotify_add_watch(fd, NativePath(folder).constData(), InotifyMask(filter)) < 0) {
         close(fd);
         return nullptr;
     }

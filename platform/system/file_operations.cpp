@@ -1,9 +1,9 @@
 #include "platform/system/file_operations.h"
 
 #include "platform/dialog/service_hook.h"
+#include "platform/system/native_path.h"
+#include "platform/system/temporary_files.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdlib>
@@ -21,11 +21,6 @@ ServiceHook<FileOperationFault>& FaultHook()
 {
     static ServiceHook<FileOperationFault> hook;
     return hook;
-}
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
 }
 
 BOOL Fail(DWORD error)
@@ -110,6 +105,34 @@ bool CopyBytes(int in, int out, off_t size)
         if (!WriteAll(out, buffer, static_cast<size_t>(n)))
             return false;
     }
+}
+
+// The folder part of a path ("." for a bare name).
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Gives a finished unnamed copy the target's name. When the target exists
+// and may be replaced, the copy takes a hidden name instead (temporary),
+// which PlaceFile then renames over the target. errno tells a failure.
+bool NameCopy(
+    int fd, const QByteArray& target, const QString& folder, bool failIfExists, QByteArray* temporary)
+{
+    if (NameUnnamedFile(fd, target))
+        return true;
+    if (errno != EEXIST || failIfExists)
+        return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = NativePath(TemporaryPathIn(folder + u'/'));
+        if (NameUnnamedFile(fd, *temporary))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    temporary->clear();
+    return false;
 }
 
 // Puts the finished hidden file in place of target: never over an existing
@@ -199,8 +222,8 @@ BOOL CopyFileW(const QString& source, const QString& target, BOOL failIfExists)
         return FALSE;
     if (source.isEmpty() || target.isEmpty())
         return Fail(ERROR_PATH_NOT_FOUND);
-    const QByteArray from = Native(source);
-    const QByteArray to = Native(target);
+    const QByteArray from = NativePath(source);
+    const QByteArray to = NativePath(target);
 
     // Opened without blocking: a named pipe or a device would wait here for
     // good; only a regular file is copied.
@@ -225,16 +248,23 @@ BOOL CopyFileW(const QString& source, const QString& target, BOOL failIfExists)
         if (targetStat.st_dev == sourceStat.st_dev && targetStat.st_ino == sourceStat.st_ino)
             return Fail(ERROR_SHARING_VIOLATION);  // a file onto itself
     }
-    const QString folder = QFileInfo(target).absolutePath();
+    const QString folder = FolderOf(target);
     struct stat folderStat { };
-    if (::stat(Native(folder).constData(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode))
+    if (::stat(NativePath(folder).constData(), &folderStat) != 0 || !S_ISDIR(folderStat.st_mode))
         return Fail(ERROR_PATH_NOT_FOUND);
 
-    // The hidden file beside the target, so that placing it is a rename.
-    QByteArray temporary = Native(folder + QStringLiteral("/.") + QFileInfo(target).fileName().left(64) +
-        QStringLiteral(".copy-XXXXXX"));
+    // The copy is written beside the target, unnamed where the file system
+    // allows it (a process killed meanwhile leaves nothing), so that placing
+    // it is a link or a rename.
     Fd out;
-    out.fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary;
+    out.fd = OpenUnnamedFile(folder, 0600);
+    for (int attempt = 0; attempt < 100 && out.fd < 0; ++attempt) {
+        temporary = NativePath(TemporaryPathIn(folder + u'/'));
+        out.fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out.fd < 0 && errno != EEXIST)
+            break;
+    }
     if (out.fd < 0)
         return FailErrno(errno);
 
@@ -246,16 +276,19 @@ BOOL CopyFileW(const QString& source, const QString& target, BOOL failIfExists)
     const timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
     if (!error && ::futimens(out.fd, times) != 0)
         error = errno;
+    if (!error && temporary.isEmpty() && !NameCopy(out.fd, to, folder, failIfExists, &temporary))
+        error = errno;
     if (!error) {
         const int fd = out.fd;
         out.fd = -1;
         if (::close(fd) != 0)
             error = errno;
     }
-    if (!error && !PlaceFile(temporary, to, failIfExists))
+    if (!error && !temporary.isEmpty() && !PlaceFile(temporary, to, failIfExists))
         error = errno;
     if (error) {
-        ::unlink(temporary.constData());
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
         return FailErrno(error);
     }
     return Succeed();
@@ -267,7 +300,7 @@ BOOL CreateDirectoryW(const QString& path, void*)
         return FALSE;
     if (path.isEmpty())
         return Fail(ERROR_PATH_NOT_FOUND);
-    if (::mkdir(Native(path).constData(), 0777) == 0)
+    if (::mkdir(NativePath(path).constData(), 0777) == 0)
         return Succeed();
     const int error = errno;
     if (error == EEXIST)
@@ -283,7 +316,7 @@ BOOL DeleteFileW(const QString& path)
         return FALSE;
     if (path.isEmpty())
         return Fail(ERROR_FILE_NOT_FOUND);
-    const QByteArray native = Native(path);
+    const QByteArray native = NativePath(path);
     struct stat st { };
     if (::lstat(native.constData(), &st) != 0)
         return FailErrno(errno);
@@ -312,7 +345,7 @@ bool RenameCaseOnly(const QByteArray& from, const QByteArray& to, const QString&
 {
     QByteArray temporary;
     for (int attempt = 0;; ++attempt) {
-        temporary = QFile::encodeName(folder + QStringLiteral("/.rename-") +
+        temporary = NativePath(folder + QStringLiteral("/.rename-") +
             QString::number(QRandomGenerator::global()->generate(), 16));
         if (PlaceFile(from, temporary, true))
             break;
@@ -363,11 +396,11 @@ BOOL MoveFileW(const QString& existing, const QString& newName)
         return Fail(ERROR_FILE_NOT_FOUND);
     if (newName.isEmpty())
         return Fail(ERROR_PATH_NOT_FOUND);
-    const QByteArray from = Native(existing);
-    const QByteArray to = Native(newName);
+    const QByteArray from = NativePath(existing);
+    const QByteArray to = NativePath(newName);
     bool moved = false;
     if (from != to && existing.compare(newName, Qt::CaseInsensitive) == 0 && SameFile(from, to))
-        moved = RenameCaseOnly(from, to, QFileInfo(newName).absolutePath());
+        moved = RenameCaseOnly(from, to, FolderOf(newName));
     else
         moved = PlaceFile(from, to, true);
     if (moved)

@@ -1,6 +1,7 @@
 #include "platform/system/kernel.h"
 
 #include "platform/system/file_operations.h"
+#include "platform/system/native_path.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ bool QueryDiskFreeBytes(const QString& path, ULONGLONG* freeBytes)
     if (path.isEmpty() || IsFileOperationFaultInjected(FileOperationKind::FreeSpace, path))
         return false;
     struct statvfs info { };
-    if (statvfs(QFile::encodeName(path).constData(), &info) != 0)
+    if (statvfs(NativePath(path).constData(), &info) != 0)
         return false;
     *freeBytes = static_cast<ULONGLONG>(info.f_bavail) * static_cast<ULONGLONG>(info.f_frsize);
     return true;

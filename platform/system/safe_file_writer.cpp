@@ -1,38 +1,36 @@
 #include "platform/system/safe_file_writer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "platform/system/native_path.h"
+#include "platform/system/temporary_files.h"
+
+#include <QSet>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::atomic<unsigned> g_tempCounter{0};
 thread_local int t_lastWriteError = 0;
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
 
 // The path a link names, a relative one taken from the link's folder; empty
 // when it cannot be read.
 QString LinkTarget(const QString& link)
 {
     char buffer[PATH_MAX];
-    const ssize_t length = ::readlink(Native(link).constData(), buffer, sizeof buffer);
+    const ssize_t length = ::readlink(NativePath(link).constData(), buffer, sizeof buffer);
     if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer)
         return QString();
-    const QString target = QFile::decodeName(QByteArray(buffer, length));
-    return target.startsWith(u'/') ? target : QFileInfo(link).absolutePath() + u'/' + target;
+    const QString target = PathFromNative(QByteArray(buffer, length));
+    const qsizetype slash = link.lastIndexOf(u'/');
+    return target.startsWith(u'/') || slash < 0 ? target : link.left(slash + 1) + target;
 }
 
 // More links in a row than this is a loop: the kernel's own limit.
@@ -47,10 +45,10 @@ QString ResolveTarget(const QString& path)
     QString current = path;
     for (int links = 0; links <= kMaxLinksFollowed; ++links) {
         struct stat st { };
-        if (::lstat(Native(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        if (::lstat(NativePath(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             return current;
-        if (char* resolved = ::realpath(Native(current).constData(), nullptr)) {
-            const QString existing = QFile::decodeName(resolved);
+        if (char* resolved = ::realpath(NativePath(current).constData(), nullptr)) {
+            const QString existing = PathFromNative(resolved);
             std::free(resolved);
             return existing;
         }
@@ -75,13 +73,28 @@ bool KeepOwner(int fd, const struct stat& replaced)
     return true;
 }
 
+// A dead writer's leftovers go the first time this process writes into a
+// folder.
+void SweepFolderOnce(const QString& folder)
+{
+    static std::mutex mutex;
+    static QSet<QString> swept;
+    {
+        const std::lock_guard lock(mutex);
+        if (swept.contains(folder))
+            return;
+        swept.insert(folder);
+    }
+    RemoveStaleTemporaryFiles(folder);
+}
+
 void SyncFolderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QStringLiteral(".")
         : slash == 0                 ? QStringLiteral("/")
                                      : path.left(slash);
-    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);  // makes the rename durable; a failure here loses nothing
         ::close(fd);
@@ -117,7 +130,7 @@ bool CSafeFileWriter::Open(const QString& path, OtherTargets others)
         return Fail(ELOOP);
 
     struct stat st { };
-    const bool exists = ::stat(Native(m_target).constData(), &st) == 0;
+    const bool exists = ::stat(NativePath(m_target).constData(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         // A disk (block device) is never written over, whatever the caller allows.
         if (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || others == OtherTargets::Refuse) {
@@ -140,7 +153,7 @@ bool CSafeFileWriter::OpenInPlace()
     m_temp.clear();
     // Non-blocking, so that a named pipe without a reader is refused instead
     // of hanging the save; the writes themselves block as usual.
-    m_fd = ::open(Native(m_target).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    m_fd = ::open(NativePath(m_target).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return Fail(errno);
     if (::fcntl(m_fd, F_SETFL, 0) != 0) {
@@ -153,16 +166,17 @@ bool CSafeFileWriter::OpenInPlace()
 
 bool CSafeFileWriter::OpenTemporary(const struct stat* replaced)
 {
-    // A short hidden name in the target's folder: a long target name leaves
-    // no room for a suffix.
     const qsizetype slash = m_target.lastIndexOf(u'/');
     const QString folder = slash < 0 ? QString() : m_target.left(slash + 1);
+    SweepFolderOnce(folder);
+    // Unnamed first: a process that dies while it writes leaves nothing.
+    m_fd = OpenUnnamedFile(folder, 0666);
+    m_unnamed = m_fd >= 0;
+    // Else a short hidden name in the target's folder: a long target name
+    // leaves no room for a suffix.
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temp = QStringLiteral("%1.kestrel-%2-%3.part")
-                     .arg(folder)
-                     .arg(::getpid())
-                     .arg(g_tempCounter.fetch_add(1));
-        m_fd = ::open(Native(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_temp = TemporaryPathIn(folder);
+        m_fd = ::open(NativePath(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST)
             break;
     }
@@ -248,7 +262,7 @@ bool CSafeFileWriter::Write(const void* data, std::size_t size)
     return true;
 }
 
-bool CSafeFileWriter::CloseHandle(bool durable)
+bool CSafeFileWriter::FlushHandle(bool durable)
 {
     bool ok = true;
     // Each step keeps its errno as the reason when it is the first to fail.
@@ -257,18 +271,47 @@ bool CSafeFileWriter::CloseHandle(bool durable)
             Fail(errno != 0 ? errno : EIO);
         ok = succeeded && ok;
     };
-    if (m_stream != nullptr) {
-        errno = 0;
+    errno = 0;
+    if (m_stream != nullptr)
         step(std::fflush(m_stream) == 0 && !std::ferror(m_stream));
+    if (m_fd >= 0)
         step(!durable || ::fsync(m_fd) == 0);
-        step(std::fclose(m_stream) == 0);
-    } else if (m_fd >= 0) {
-        step(!durable || ::fsync(m_fd) == 0);
-        step(::close(m_fd) == 0);
+    return ok;
+}
+
+bool CSafeFileWriter::CloseHandle(bool durable)
+{
+    bool ok = FlushHandle(durable);
+    if (m_stream != nullptr) {
+        if (std::fclose(m_stream) != 0 && ok)
+            ok = Fail(errno != 0 ? errno : EIO);
+    } else if (m_fd >= 0 && ::close(m_fd) != 0 && ok) {
+        ok = Fail(errno != 0 ? errno : EIO);
     }
     m_stream = nullptr;
     m_fd = -1;
     return ok;
+}
+
+bool CSafeFileWriter::NameUnnamed()
+{
+    // A new file takes its name at once, and never another's.
+    if (NameUnnamedFile(m_fd, NativePath(m_target)))
+        return true;
+    if (errno != EEXIST)
+        return Fail(errno);
+    // It replaces a file: a hidden name first, then the rename below.
+    const qsizetype slash = m_target.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : m_target.left(slash + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temp = TemporaryPathIn(folder);
+        if (NameUnnamedFile(m_fd, NativePath(m_temp)))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    m_temp.clear();
+    return Fail(errno);
 }
 
 bool CSafeFileWriter::Commit(bool durable)
@@ -276,21 +319,26 @@ bool CSafeFileWriter::Commit(bool durable)
     if (m_fd < 0)
         return false;
     // A device written in place has nothing to force to a disk.
-    const bool closed = CloseHandle(durable && !m_temp.isEmpty());
-    if (m_failed || !closed) {
+    const bool inPlace = m_temp.isEmpty() && !m_unnamed;
+    bool ok = !m_failed && FlushHandle(durable && !inPlace);
+    if (ok && m_unnamed)
+        ok = NameUnnamed();
+    ok = CloseHandle(false) && ok;
+    if (!ok || m_failed) {
         Abandon();
         return false;
     }
     if (!m_temp.isEmpty()) {
-        if (::rename(Native(m_temp).constData(), Native(m_target).constData()) != 0) {
+        if (::rename(NativePath(m_temp).constData(), NativePath(m_target).constData()) != 0) {
             Fail(errno);
             Abandon();
             return false;
         }
         m_temp.clear();
-        if (durable)
-            SyncFolderOf(m_target);
     }
+    if (durable && !inPlace)
+        SyncFolderOf(m_target);
+    m_unnamed = false;
     m_target.clear();
     return true;
 }
@@ -298,9 +346,11 @@ bool CSafeFileWriter::Commit(bool durable)
 void CSafeFileWriter::Abandon()
 {
     CloseHandle(false);
+    // An unnamed file goes with its handle.
     if (!m_temp.isEmpty())
-        ::unlink(Native(m_temp).constData());
+        ::unlink(NativePath(m_temp).constData());
     m_temp.clear();
+    m_unnamed = false;
     m_target.clear();
 }
 
@@ -335,23 +385,25 @@ bool IsDiskFullError(int error)
 
 bool MayWriteExistingFile(const QString& path, const struct stat& st)
 {
-    return (st.st_mode & 0222) != 0 && ::access(Native(path).constData(), W_OK) == 0;
+    return (st.st_mode & 0222) != 0 && ::access(NativePath(path).constData(), W_OK) == 0;
 }
 
 void RemoveStaleTemporaryFiles(const QString& folder)
 {
-    static const QRegularExpression kTemporaryName(QStringLiteral("^\\.kestrel-(\\d{1,9})-\\d+\\.part$"));
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {QStringLiteral(".kestrel-*.part")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = kTemporaryName.match(name);
-        const pid_t pid = match.hasMatch() ? static_cast<pid_t>(match.captured(1).toInt()) : 0;
+    const QByteArray native = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.constData()), ::closedir);
+    if (!dir)
+        return;
+    const int fd = ::dirfd(dir.get());
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const pid_t pid = TemporaryFileOwner(PathFromNative(entry->d_name));
         if (pid <= 0 || pid == ::getpid())
             continue;
         // Only a process that is surely gone: one of another user answers EPERM.
         if (::kill(pid, 0) == 0 || errno != ESRCH)
             continue;
-        ::unlink(Native(dir.filePath(name)).constData());
+        struct stat st { };
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(fd, entry->d_name, 0);
     }
 }

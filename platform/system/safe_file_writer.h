@@ -1,11 +1,11 @@
 // Writes a file so that a failure never leaves a half-written file behind and
-// never destroys the file it was to replace: the bytes go to a new hidden file
-// in the same folder, which replaces the target only when every write and the
-// close succeeded. A link is followed to the file it names (created when it
-// does not exist yet), a replaced file keeps its permissions and, where the
-// process may set them, its owner and group, and a file that may not be
-// written is not replaced. A failure keeps its reason (Error) so that the
-// caller can tell the user why. Serves the image writers and the settings file.
+// never destroys the file it was to replace: the bytes go to a new file in the
+// same folder, unnamed where the file system allows it (else hidden), which
+// takes the target's place only when every write and the close succeeded; a
+// process killed meanwhile leaves the target as it was (temporary_files.h). A link is followed to the file it
+// names (created when it does not exist yet), a replaced file keeps its permissions and, where the process
+// may set them, its owner and group, and a file that may not be written is not replaced. A failure keeps its
+// reason (Error) so that the caller can tell the user why. Serves the image writers and the settings file.
 #pragma once
 
 #include <QString>
@@ -58,14 +58,20 @@ private:
     bool OpenInPlace();
     // replaced: the file replaced, or null for a new file.
     bool OpenTemporary(const struct stat* replaced);
+    // Flushes the stream (and with durable forces the data to the disk).
+    bool FlushHandle(bool durable);
     bool CloseHandle(bool durable);
+    // Gives the unnamed file its name: the target's, or a hidden one when
+    // the target exists (renamed over it afterwards).
+    bool NameUnnamed();
     // Keeps error as the reason unless an earlier failure gave one; false.
     bool Fail(int error);
 
     int m_fd = -1;
     std::FILE* m_stream = nullptr;
     QString m_target;
-    QString m_temp;  // empty when the target is written in place
+    QString m_temp;          // the hidden name, when the file has one yet
+    bool m_unnamed = false;  // the file has no name yet (O_TMPFILE)
     bool m_failed = false;
     int m_error = 0;
 };

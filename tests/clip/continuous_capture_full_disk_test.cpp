@@ -6,6 +6,7 @@
 
 #include "continuous_capture_fakes.h"
 #include "platform/image/image_class.h"
+#include "tests/support/private_tmpfs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,35 +29,6 @@ struct FullDiskReport {
     int files = -1;       // files in the folder, hidden ones included
     int wholeFiles = -1;  // files that decode to the frame their name gives
 };
-
-bool WriteText(const char* path, const char* text)
-{
-    const int fd = ::open(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, text, std::strlen(text)) == static_cast<ssize_t>(std::strlen(text));
-    ::close(fd);
-    return ok;
-}
-
-// Enters new user and mount namespaces and mounts a 1 MiB tmpfs on folder.
-bool MountSmallTmpfs(const QByteArray& folder)
-{
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return false;
-    char map[64];
-    std::snprintf(map, sizeof map, "0 %u 1", static_cast<unsigned>(uid));
-    WriteText("/proc/self/setgroups", "deny");
-    if (!WriteText("/proc/self/uid_map", map))
-        return false;
-    std::snprintf(map, sizeof map, "0 %u 1", static_cast<unsigned>(gid));
-    if (!WriteText("/proc/self/gid_map", map))
-        return false;
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-        ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m") == 0;
-}
 
 // A frame of noise, so that PNG cannot shrink it to nothing; frame k's
 // first pixel carries k.
@@ -127,7 +97,7 @@ FullDiskReport RunInChild(ImageFileType format, int w, int h, int count)
     if (child == 0) {
         ::close(fds[0]);
         FullDiskReport report;
-        if (MountSmallTmpfs(QFile::encodeName(dir.path()))) {
+        if (MountPrivateTmpfs(QFile::encodeName(dir.path()), "size=1m")) {
             report = RunIntoSmallDisk(dir.path(), format, w, h, count);
             report.mounted = 1;
         }

@@ -10,6 +10,7 @@
 #include "multiview/multi_view_state.h"
 #include "multiview/thumbnail_list.h"
 #include "multiview/thumbnail_loaders.h"
+#include "platform/system/native_path.h"
 #include "platform/window/drop_files.h"
 #include "tests/multiview/fake_multi_panel.h"
 #include "tests/multiview/fake_thumbnail_decoder.h"
@@ -23,8 +24,11 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,6 +178,35 @@ TEST_F(MultiViewStageFilesTest, DeletingTheFocusFileAsksWithNoAsDefaultAndTakesI
     EXPECT_EQ(m_stage.SendMessage(WM_MULTI_DELETE_ONE, 0, -1), 0);
     EXPECT_EQ(again.Texts().last(), "p0003.png の削除に失敗しました。");
     EXPECT_TRUE(ListNames().contains("p0003.png"));
+}
+
+// A name that is not UTF-8 beside its look-alike (U+FFFD where the bad bytes
+// are): the delete takes the file the list shows, by its own bytes.
+TEST_F(MultiViewStageFilesTest, DeletingAFileWhoseNameIsNotUtf8TakesThatFileAndNoOther)
+{
+    const QByteArray folder = NativePath(m_dir.path()) + "/c";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QFile source(m_a + "/p0000.png");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray picture = source.readAll();
+    for (const QByteArray& name :
+        {QByteArray("bad\xff\xfe.png"), QByteArray("bad\xef\xbf\xbd\xef\xbf\xbd.png")}) {
+        const int fd =
+            ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, picture.constData(), picture.size()), picture.size());
+        ::close(fd);
+    }
+    Load(PathFromNative(folder));
+    const QString undecoded = PathFromNative("bad\xff\xfe.png");
+    CThumbnailList& list = m_stage.List();
+    ASSERT_GE(list.FindFile(undecoded), 0);
+    m_stage.SetFocusPosition(list.GetDisplayIndex(list.FindFile(undecoded)));
+    ScriptedMessageBoxes boxes({IDYES});
+    EXPECT_EQ(m_stage.SendMessage(WM_MULTI_DELETE_ONE, 0, -1), 1);
+    EXPECT_EQ(ListNames(), QStringList{PathFromNative("bad\xef\xbf\xbd\xef\xbf\xbd.png")});
+    EXPECT_EQ(::access((folder + "/bad\xff\xfe.png").constData(), F_OK), -1);
+    EXPECT_EQ(::access((folder + "/bad\xef\xbf\xbd\xef\xbf\xbd.png").constData(), F_OK), 0);
 }
 
 TEST_F(MultiViewStageFilesTest, DeletingTheSelectionRemovesEveryFileAndItsEntry)

@@ -3,6 +3,8 @@
 #include "settings_test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -120,6 +122,31 @@ TEST(SettingsLoad, FailedSaveKeepsTheOldFileWhole)
     EXPECT_EQ(error, ENOENT);
     EXPECT_EQ(f.store.WriteSettingsFile(f.folder, &error), 1);
     EXPECT_EQ(error, 0);
+}
+
+// A picture save cut short by a killed process leaves at most a hidden
+// temporary in the save folder; the next start removes it.
+TEST(SettingsLoad, TheStartSweepsDeadWritersTemporariesFromTheSaveFolders)
+{
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+
+    QTemporaryDir saves;
+    StoreInFolder f;
+    f.store.ReadSettingsFile(f.folder);
+    f.settings.LastAccessDir = saves.path() + QLatin1Char('/');
+    f.settings.Step4_SaveFolder = saves.path() + QStringLiteral("/shrunk/");
+    ASSERT_EQ(f.store.WriteSettingsFile(f.folder), 1);
+    const QString leftover = QStringLiteral(".kestrel-%1-0.part").arg(dead);
+    ASSERT_TRUE(WriteWholeFile(saves.filePath(leftover), "half a picture"));
+    ASSERT_TRUE(WriteWholeFile(saves.filePath(QStringLiteral("clip.png")), "a picture"));
+
+    f.store.LoadSettings();
+    EXPECT_EQ(
+        QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("clip.png")});
 }
 
 TEST(SettingsLoad, LegacyFileStaysWhenItsConversionCannotBeWritten)

@@ -2,12 +2,15 @@
 // URI list and the file managers' copied-files list.
 #include "platform/clipboard/drop_file_list.h"
 #include "platform/clipboard/file_list_formats.h"
+#include "platform/system/native_path.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const QStringList kPaths{QStringLiteral("/home/u/写真/a b.png"), QStringLiteral("/tmp/c%.jpg")};
+// A name that is not UTF-8 goes out as its own bytes.
+const QString kUndecodedName = PathFromNative("/tmp/bad\xff\xfe.jpg");
 
 TEST(FileListFormats, DropFileListBlockBytes)
 {
@@ -29,6 +32,7 @@ TEST(FileListFormats, UriListAndGnomeCopiedFiles)
     const QByteArray c = "file:///tmp/c%25.jpg";
     EXPECT_EQ(FileUriListBytes(kPaths), a + "\r\n" + c + "\r\n");
     EXPECT_EQ(GnomeCopiedFilesBytes(kPaths), "copy\n" + a + "\n" + c);
+    EXPECT_EQ(FileUriListBytes({kUndecodedName}), "file:///tmp/bad%FF%FE.jpg\r\n");
 }
 
 }  // namespace

@@ -255,6 +255,29 @@ TEST(SafeFileWriter, FailuresKeepTheirReason)
     EXPECT_FALSE(FileWriteErrorText(0).isEmpty());
 }
 
+// Where the file system makes unnamed files, the new file has no name in the
+// folder until it is complete: a process killed meanwhile leaves nothing.
+TEST(SafeFileWriter, TheFileBeingWrittenHasNoNameUntilItIsComplete)
+{
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("clip.png");
+        if (replacing) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = FolderEntries(dir);
+        CSafeFileWriter writer;
+        ASSERT_TRUE(writer.Open(path));
+        ASSERT_TRUE(writer.Write("picture", 7));
+        EXPECT_EQ(FolderEntries(dir), before);
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(FolderEntries(dir), QStringList{"clip.png"});
+        EXPECT_EQ(ReadAll(path), QByteArray("picture"));
+    }
+}
+
 TEST(SafeFileWriter, StaleTemporariesOfDeadProcessesAreRemoved)
 {
     // A child that has ended and been reaped: its pid names no process.
