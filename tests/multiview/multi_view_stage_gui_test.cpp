@@ -424,6 +424,7 @@ TEST_F(MultiViewStageTest, PreviewShowsTheStripUnderThePictureOfTheFocus)
 TEST_F(MultiViewStageTest, APictureTooLargeForTheProgramSaysSoInThePreview)
 {
     AppSettings.MaxSaveSizeWidth = 10000;
+    AppSettings.MaxSaveSizeHeight = 8000;
     const QString folder = m_dir.filePath(QStringLiteral("large"));
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QImage(10001, 2, QImage::Format_RGB32).save(folder + QStringLiteral("/a-wide.png")));
