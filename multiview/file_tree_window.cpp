@@ -233,7 +233,8 @@ BOOL CDlgTreeFileWindow::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_MOUSEMOVE)
         m_tooltip.FollowMouse(msg);
     // Each step lists a folder: a held arrow walks at most one folder per throttle period.
-    if (msg->message == WM_KEYDOWN && DropHeldArrowKey(IsArrowHeld(), Now(), m_lastChangeTick))
+    if (msg->message == WM_KEYDOWN &&
+        DropHeldArrowKey(IsArrowHeld(), IsKeyRepeat(msg->lParam), Now(), m_lastChangeTick))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -298,7 +299,9 @@ BOOL CDlgTreeFileWindow::OnFolderTreeNotify(const NMHDR& header, LPARAM lParam, 
         m_folderTree.ScreenToClient(&at);
         at.x = std::max<LONG>(at.x, 0);
         at.y = std::max<LONG>(at.y - 2, 0);
-        if (HTREEITEM item = m_folderTree.HitTest(CPoint(at))) {
+        UINT where = 0;
+        HTREEITEM item = m_folderTree.HitTest(CPoint(at), &where);
+        if (item && !IsExpandButtonClick(where)) {
             m_folderTree.SelectItem(item);
             if (!m_folderTree.GetItemText(item).isEmpty()) {
                 CWaitCursor wait;

@@ -287,7 +287,8 @@ void CDlgTreeFolderWindow::LayOutShortcutRows(int clientWidth)
 BOOL CDlgTreeFolderWindow::PreTranslateMessage(MSG* msg)
 {
     // Each step lists a folder: a held arrow walks at most one folder per throttle period.
-    if (msg->message == WM_KEYDOWN && DropHeldArrowKey(IsArrowHeld(), Now(), m_lastChangeTick))
+    if (msg->message == WM_KEYDOWN &&
+        DropHeldArrowKey(IsArrowHeld(), IsKeyRepeat(msg->lParam), Now(), m_lastChangeTick))
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -376,7 +377,9 @@ void CDlgTreeFolderWindow::OnTreeClick()
     m_tree.ScreenToClient(&at);
     at.x = std::max<LONG>(at.x, 0);
     at.y = std::max<LONG>(at.y - 2, 0);
-    if (HTREEITEM item = m_tree.HitTest(CPoint(at))) {
+    UINT where = 0;
+    HTREEITEM item = m_tree.HitTest(CPoint(at), &where);
+    if (item && !IsExpandButtonClick(where)) {
         m_tree.SelectItem(item);
         if (!m_tree.GetItemText(item).isEmpty()) {
             CWaitCursor wait;

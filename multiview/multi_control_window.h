@@ -132,6 +132,8 @@ private:
     void OnFolderCombo(UINT code);
     void OnFolderDialog();
     void MoveComboToItsPlace();
+    // True when the folder shown changed on disk and is read again.
+    bool ReloadShownFolderIfChanged();
     LRESULT OnSetFolder(const QString* folder);
     CComboBox* FolderCombo() const;
 

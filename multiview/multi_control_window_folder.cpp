@@ -76,7 +76,7 @@ bool CDlgMultiControlWindow::SwitchToFolder(const QString& path, bool showMissin
         // folder shown already is simply left as it is.
         if (showMissing && refusal == HistoryRefusal::Missing)
             AfxMessageBox(FolderNotShownText(folder, QStringLiteral("指定されたフォルダは存在しません。")));
-        return false;
+        return refusal == HistoryRefusal::Shown && ReloadShownFolderIfChanged();
     }
     MoveFolderToHistoryFront(m_history, folder);
     FillFolderCombo();
@@ -113,7 +113,8 @@ void CDlgMultiControlWindow::RequestFolderLoad(FolderLoadKind kind, bool force)
     MoveComboToItsPlace();
     if (!StageWindow() || !exists)
         return;
-    if (folder == StageFolder() && StageFileCount() > 0 && !force)
+    // The folder shown stays as it is unless it changed on disk since.
+    if (folder == StageFolder() && StageFileCount() > 0 && (ReloadShownFolderIfChanged() || !force))
         return;
 
     // A new folder starts unsorted; the date order is built first.
@@ -128,6 +129,17 @@ void CDlgMultiControlWindow::RequestFolderLoad(FolderLoadKind kind, bool force)
     PostTyped(StageWindow(), MultiFolderChanged{&m_requestFolder, SortBitsOfKey(m_sortKey)});
     m_changed = false;
     StartFolderWatch(folder);
+}
+
+bool CDlgMultiControlWindow::ReloadShownFolderIfChanged()
+{
+    // The folder shown, chosen again after it changed on disk (a rename, a
+    // copy by another program), is read again as the load button would:
+    // the list shows the folder as it is now, not as it was.
+    if (!m_changed)
+        return false;
+    OnLoadStop();
+    return true;
 }
 
 void CDlgMultiControlWindow::MoveComboToItsPlace()

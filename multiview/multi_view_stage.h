@@ -303,6 +303,9 @@ private:
 
     uint64_t m_lastCtlColorMs = 0;
     uint64_t m_lastBadPreviewMs = 0;
+    // The file whose picture the preview could not load: not tried again
+    // (nor its box shown again) until another file is shown.
+    QString m_unloadablePreviewPath;
     QString m_lastPreviewPath;
 
     // File operations.
@@ -354,6 +357,7 @@ private:
     MultiViewPanelState* Panel() const override { return m_panel; }
     void ShowAbortButton(bool show) override;
     void RenderPage() override { Render(); }
+    void ClearSelection() override { OnClearSelection(); }
 
     // Declared last: it goes first, before the list and the masks it copies into.
     CStageDropCopy m_dropCopy{*this, *m_list, *m_mask, *this};

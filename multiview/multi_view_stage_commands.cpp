@@ -258,9 +258,8 @@ HBITMAP CDlgMultiViewStage::LoadPreviewBitmap(const QString& path)
     loader->path.SetPath(path);
     if (!m_transparency)
         m_transparency = std::make_unique<CPngTransparency>();
-    // The preview shows the placeholder for a file it cannot show, and no box
-    // at all: a box would let the arrow keys stack one more for each file.
-    const ImageMessagesMuted muted;
+    // A file that does not read shows its thumbnail without a word; one the
+    // program cannot take (too large, no memory) says so in its box.
     if (!LoadQuietly(ExtensionOf(NamePartOfPath(path)), loader, m_transparency.get()) ||
         !loader->CreateBitmap(m_sourceDC->GetSafeHdc())) {
         loader->Free();

@@ -197,6 +197,10 @@ LRESULT CDlgMultiViewStage::OnClearSelection()
 {
     m_list->ClearSelection();
     m_scroll.SetFocus(-1);
+    // The panel's count and file readouts follow at once: a count of files
+    // still selected would stand beside buttons greyed for want of a focus.
+    SendToPanel(WM_MULTICTL_SELECTED_COUNT, 0);
+    SendFocusFileInfo();
     return 1;
 }
 

@@ -436,11 +436,18 @@ void CDlgMultiViewStage::ShowPreviewPicture(int position)
         return;
     }
     const QString name = m_list->GetFileName(file);
-    if (name != m_list->GetLastPreviewPath() || !m_list->GetPreviewBitmap()) {
+    const QString path = m_list->GetFilePath(file);
+    if ((name != m_list->GetLastPreviewPath() || !m_list->GetPreviewBitmap()) &&
+        path != m_unloadablePreviewPath) {
         m_list->SetPreviewBitmap(nullptr);
         m_list->SetLastPreviewPath(name);
+        // Marked before the load: a render while its box is open shows the
+        // thumbnail instead of loading (and asking) again.
+        m_unloadablePreviewPath = path;
         CWaitCursor wait;
-        m_list->SetPreviewBitmap(LoadPreviewBitmap(m_list->GetFilePath(file)));
+        m_list->SetPreviewBitmap(LoadPreviewBitmap(path));
+        if (m_list->GetPreviewBitmap())
+            m_unloadablePreviewPath.clear();
     }
 
     HBITMAP picture = nullptr;

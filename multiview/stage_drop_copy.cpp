@@ -306,7 +306,7 @@ void CStageDropCopy::EndCopy(bool loadStopped, bool errors)
     m_copying = false;
     if (errors && !m_closing)
         AfxMessageBox(QStringLiteral("エラーにより、いくつかのファイルがコピーされませんでした。"));
-    m_list.ClearSelection();
+    m_host.ClearSelection();
     if (loadStopped) {
         // The folder is loaded again.
         m_window.PostMessage(WM_MULTI_CLEAR);

@@ -17,4 +17,6 @@ public:
     // The scroll row, empty while a copy runs.
     virtual void DrawScrollRow() = 0;
     virtual void RenderPage() = 0;
+    // No file selected and none the focus, and the panel's readouts say so.
+    virtual void ClearSelection() = 0;
 };

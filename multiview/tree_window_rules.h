@@ -3,6 +3,7 @@
 // throttle that keeps a held arrow from listing a folder at every repeat.
 #pragma once
 
+#include "platform/types/messages.h"
 #include "platform/types/types.h"
 
 // FW and FH are the sizing frame's width and height plus 4, CAP the caption's
@@ -21,9 +22,16 @@ struct TreeWindowFigures {
 POINT TreeWindowDefaultPosition(const RECT& panel, int captionHeight);
 
 // Each selection change lists a folder, which is slow: while an arrow key is
-// held, a key press is dropped until this long after the last change.
+// held, the keyboard's repeats are dropped until this long after the last
+// change. A press of its own (the key let go in between) always counts.
 inline constexpr DWORD kTreeKeyThrottleMs = 500;
-bool DropHeldArrowKey(bool arrowHeld, DWORD now, DWORD lastChange);
+bool DropHeldArrowKey(bool arrowHeld, bool repeat, DWORD now, DWORD lastChange);
+// A key message that the keyboard's repeat made (the key was down already).
+bool IsKeyRepeat(LPARAM keyData);
+
+// A click on an item's expand button: the tree has opened or closed the item
+// already, and the click does nothing more.
+bool IsExpandButtonClick(UINT hitFlags);
 
 // The drag codes the trees report their mouse with.
 inline constexpr int kFileTreeFolderDragCode = 256;

@@ -1,6 +1,7 @@
 // Combo boxes, editable and drop-down lists.
 #include "platform/controls/control_widgets.h"
 #include "platform/controls/controls.h"
+#include "platform/window/window_text.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -80,6 +81,7 @@ int CComboBox::SetCurSel(int index)
         return CB_ERR;
     }
     c->setCurrentIndex(index);
+    ShowTextFromItsStart(c);
     return index;
 }
 

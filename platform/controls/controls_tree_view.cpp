@@ -403,7 +403,12 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const
             const QRect row = v->visualItemRect(item);
             const int iconRight = row.left() + v->iconSize().width() + 4;
             const int textRight = iconRight + v->fontMetrics().horizontalAdvance(item->text(0)) + 4;
-            if (point.x < row.left())
+            // The expand button stands in the last indentation step before the item.
+            const bool button =
+                item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+            if (point.x < row.left() && button && point.x >= row.left() - v->indentation())
+                where = TVHT_ONITEMBUTTON;
+            else if (point.x < row.left())
                 where = TVHT_ONITEMINDENT;
             else if (point.x < iconRight)
                 where = TVHT_ONITEMICON;

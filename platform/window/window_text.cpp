@@ -7,6 +7,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+void ShowTextFromItsStart(QComboBox* combo)
+{
+    if (QLineEdit* field = combo->lineEdit())
+        field->setCursorPosition(0);
+}
+
 void SetWidgetText(QWidget* widget, const QString& text)
 {
     if (auto* b = qobject_cast<QAbstractButton*>(widget))
@@ -20,8 +26,10 @@ void SetWidgetText(QWidget* widget, const QString& text)
     else if (auto* g = qobject_cast<QGroupBox*>(widget))
         g->setTitle(text);
     else if (auto* c = qobject_cast<QComboBox*>(widget)) {
-        if (c->isEditable())
+        if (c->isEditable()) {
             c->setEditText(text);
+            ShowTextFromItsStart(c);
+        }
     } else
         widget->setWindowTitle(text);
 }

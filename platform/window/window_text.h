@@ -4,7 +4,13 @@
 
 #include <QString>
 
+class QComboBox;
 class QWidget;
 
 void SetWidgetText(QWidget* widget, const QString& text);
 QString WidgetText(const QWidget* widget);
+
+// A combo box's field shows a text the program put there from its first
+// character, as the platform's edit fields do: a long folder path keeps its
+// start in sight (the caret goes to the start; nothing is selected).
+void ShowTextFromItsStart(QComboBox* combo);

@@ -194,11 +194,11 @@ TEST_F(FolderTreeWindowGui, KeysSelectWithASelectionRefreshAndSpaceClicks)
     EXPECT_EQ(ReportedFolders(), (QStringList{m_a, m_a}));
 }
 
-TEST_F(FolderTreeWindowGui, AHeldArrowStepsAtMostOncePerHalfSecond)
+TEST_F(FolderTreeWindowGui, AHeldArrowStepsAtMostOncePerHalfSecondButEveryPressCounts)
 {
     Open();
     m_window.Tree().SetFocus();
-    MSG key{m_window.Tree().GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0, 0, {}};
+    MSG key{m_window.Tree().GetSafeHwnd(), WM_KEYDOWN, VK_DOWN, 0x40000001, 0, {}};  // a repeat
     m_window.arrowHeld = true;
     m_window.now = 20000;
     KeyClick(m_window.Tree().GetWidget(), Qt::Key_Up);  // a change remembers the time
@@ -208,6 +208,10 @@ TEST_F(FolderTreeWindowGui, AHeldArrowStepsAtMostOncePerHalfSecond)
     EXPECT_FALSE(m_window.PreTranslateMessage(&key));
     m_window.now = 20100;
     m_window.arrowHeld = false;
+    EXPECT_FALSE(m_window.PreTranslateMessage(&key));
+    // A press of its own while the key is down comes through at once.
+    m_window.arrowHeld = true;
+    key.lParam = 1;
     EXPECT_FALSE(m_window.PreTranslateMessage(&key));
 }
 

@@ -13,8 +13,10 @@
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -201,6 +203,28 @@ TEST_F(MultiControlGui, ANewFolderStartsLoadingUnsortedWithTheDateOrderFirstAndI
     EXPECT_EQ(stage.Of(WM_MULTI_FOLDER_CHANGED).size(), 1);
 }
 
+TEST_F(MultiControlGui, TheFolderShownChosenAgainIsReadAgainOnlyWhenItChangedOnDisk)
+{
+    const QString a = MakeFolder(QStringLiteral("a"));
+    Load(a);
+    panel.SendMessage(WM_MULTICTL_DISPLAY_STATE, kMultiDisplayFinished);
+    stage.received.clear();
+    EXPECT_FALSE(panel.SwitchToFolder(a, false, true));
+    Pump();
+    EXPECT_TRUE(stage.received.isEmpty());
+
+    // A file renamed in it (by the rename dialog or anyone): chosen again, it
+    // is read again, as the load button does, so the list shows the new name
+    // where the folder's listing has it.
+    ASSERT_TRUE(QFile::rename(a + QStringLiteral("/a.jpg"), a + QStringLiteral("/z.jpg")));
+    ASSERT_TRUE(PumpUntil([&] { return panel.ChangedFlag() == 1; }));
+    EXPECT_TRUE(panel.SwitchToFolder(a, false, true));
+    Pump();
+    EXPECT_EQ(stage.Messages(), (QList<UINT>{WM_MULTI_CLEAR, WM_MULTI_PAUSE_LOAD}));
+    EXPECT_EQ(stage.Of(WM_MULTI_PAUSE_LOAD)[0].wParam, kMultiLoadResume);
+    EXPECT_EQ(panel.DisplayState(), kMultiDisplayLoading);
+}
+
 TEST_F(MultiControlGui, LoadStopFlipsBetweenLoadingAndStoppedAndAFinishedLoadWaitsForAChange)
 {
     const QString a = MakeFolder(QStringLiteral("a"));
@@ -273,6 +297,11 @@ TEST_F(MultiControlGui, HistoryKeepsTwentyFoldersNewestFirst)
     EXPECT_EQ(panel.History(0), folders[10]);
     EXPECT_EQ(panel.History(1), folders[20]);
     EXPECT_EQ(stage.folders.last(), folders[10]);
+    // The field shows the path from its start, however narrow it is.
+    const QLineEdit* field = static_cast<QComboBox*>(combo->GetWidget())->lineEdit();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), folders[10]);
+    EXPECT_EQ(field->cursorPosition(), 0);
 }
 
 TEST_F(MultiControlGui, AFolderPathBeyondTheSystemLimitIsToldAsTooLong)

@@ -117,24 +117,58 @@ TEST_F(MultiViewStageFilesTest, ThePanelsReadoutsFollowEachOperation)
         m_stage.SendMessage(
             WM_MULTI_SET_FILE_NAME, static_cast<WPARAM>(file), reinterpret_cast<LPARAM>(&name));
     };
+    // The focus file selected and named by the panel, as a click leaves it.
+    const auto selectFocus = [&](const char* name) {
+        const int position = list.GetDisplayIndex(list.FindFile(QString::fromLatin1(name)));
+        m_stage.SetFocusPosition(position);
+        list.SetSelection(position, 1);
+        m_panel.shownName = QString::fromLatin1(name);
+    };
+    const auto drop = [&](const QString& name) {
+        QDir(m_dir.path()).mkpath(QStringLiteral("src"));
+        const QString source = m_dir.path() + QStringLiteral("/src/") + name;
+        ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(source, "PNG"));
+        m_panel.displayState = kMultiDisplayFinished;  // nothing loads: the copy adds to the list
+        HDROP record = MakeDropRecord({source}, POINT{5, 5});
+        m_stage.SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(record));
+        ASSERT_TRUE(PumpUntil([&] {
+            return !m_stage.IsCopyingFiles() && g_bFileOperationBusy.load() == 0 &&
+                DragQueryFileW(record, 0xFFFFFFFFu, nullptr) == 0;
+        }));
+    };
     // Each step, then what the panel's name box shows (or must no longer
-    // show) and whether a picture size stands beside the byte size.
+    // show), whether a picture size stands beside the byte size, and the
+    // count of selected files the panel was told last.
     const struct {
         const char* step;
         std::function<void()> act;
         const char* shown;
         const char* gone;
         int imageSize;  // 1 shown, 0 not, -1 either (the next file's thumbnail may still load)
+        int selected;   // -1: not looked at
     } steps[] = {
-        {"rename", [&] { renameFocus("p0002.png", "q0002.png"); }, "q0002.png", "p0002.png", 1},
+        {"rename", [&] { renameFocus("p0002.png", "q0002.png"); }, "q0002.png", "p0002.png", 1, -1},
         {"delete",
             [&] {
                 ScriptedMessageBoxes boxes({IDYES});
                 m_stage.SendMessage(WM_MULTI_DELETE_ONE, 0, -1);
             },
-            nullptr, "q0002.png", -1},
-        {"another folder", [&] { Load(m_b); }, "---", nullptr, 0},
-        {"placeholder", [&] { renameFocus("p0001.png", "p0001.png"); }, "p0001.png", nullptr, 0},
+            nullptr, "q0002.png", -1, -1},
+        {"another folder", [&] { Load(m_b); }, "---", nullptr, 0, -1},
+        {"placeholder", [&] { renameFocus("p0001.png", "p0001.png"); }, "p0001.png", nullptr, 0, -1},
+        // After renames the frame clears the selection and the focus.
+        {"selection cleared",
+            [&] {
+                selectFocus("p0003.png");
+                m_stage.SendMessage(WM_MULTI_CLEAR_SELECTION);
+            },
+            "---", nullptr, 0, 0},
+        {"drop",
+            [&] {
+                selectFocus("p0004.png");
+                drop(QStringLiteral("g1.png"));
+            },
+            "---", nullptr, 0, 0},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
@@ -147,6 +181,13 @@ TEST_F(MultiViewStageFilesTest, ThePanelsReadoutsFollowEachOperation)
         }
         if (s.imageSize >= 0) {
             EXPECT_EQ(m_panel.shownImageSize, s.imageSize == 1);
+        }
+        if (s.selected >= 0) {
+            EXPECT_EQ(list.GetSelectedCount(), s.selected);
+            const FakePanel::Message* count = m_panel.LastOf(WM_MULTICTL_SELECTED_COUNT);
+            ASSERT_NE(count, nullptr);
+            EXPECT_EQ(count->wParam, static_cast<WPARAM>(s.selected));
+            EXPECT_EQ(m_stage.FocusPosition(), -1);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "tests/multiview/fake_multi_panel.h"
 #include "tests/multiview/fake_thumbnail_decoder.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -414,6 +415,39 @@ TEST_F(MultiViewStageTest, PreviewShowsTheStripUnderThePictureOfTheFocus)
     EXPECT_EQ(GridPixel((picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2),
         qRgb(200, 0, 0) & 0xFFFFFF);
     EXPECT_EQ(GridPixel((strip0.left + strip0.right) / 2, (strip0.top + strip0.bottom) / 2),
+        qRgb(200, 0, 0) & 0xFFFFFF);
+}
+
+// A picture wider than the program takes: the preview says so in its box
+// (a file that does not read stays quiet) and falls back to the thumbnail,
+// once each time the user comes to the file, however often it is drawn.
+TEST_F(MultiViewStageTest, APictureTooLargeForTheProgramSaysSoInThePreview)
+{
+    AppSettings.MaxSaveSizeWidth = 10000;
+    AppSettings.MaxSaveSizeHeight = 8000;
+    const QString folder = m_dir.filePath(QStringLiteral("large"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QImage(10001, 2, QImage::Format_RGB32).save(folder + QStringLiteral("/a-wide.png")));
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(folder + QStringLiteral("/b-fits.png")));
+    ASSERT_EQ(LoadFolder(folder), 1);
+    ASSERT_TRUE(PumpUntil([&] { return LoadersIdle() && Loaded(0, 1); }));
+    ScriptedMessageBoxes boxes;
+    const auto show = [&](int position) {
+        m_stage.SendMessage(WM_MULTI_SET_PREVIEW_ITEM, static_cast<WPARAM>(position));
+        PumpUntil([&] { return !Access::Painting(m_stage); });
+    };
+    m_stage.SendMessage(WM_MULTI_VIEW_MODE_CHANGED, kMultiViewPreview);
+    show(0);
+    const QString tooLarge = QStringLiteral("Kestrelが扱える画像サイズを超えています。");
+    EXPECT_EQ(boxes.Texts(), QStringList{tooLarge});
+    show(0);
+    EXPECT_EQ(boxes.Texts(), QStringList{tooLarge}) << "drawn again: not asked again";
+    show(1);
+    show(0);
+    EXPECT_EQ(boxes.Texts(), (QStringList{tooLarge, tooLarge})) << "come back to: told again";
+    // The thumbnail stands in for the picture.
+    const RECT picture = m_stage.Grid().PictureRect();
+    EXPECT_EQ(GridPixel((picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2),
         qRgb(200, 0, 0) & 0xFFFFFF);
 }
 

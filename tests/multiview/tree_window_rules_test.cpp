@@ -13,18 +13,22 @@ TEST(TreeWindowRules, DefaultPositionAndHeldArrowThrottle)
 {
     EXPECT_EQ(TreeWindowDefaultPosition(RECT{100, 50, 401, 650}, 23), (POINT{250, 73}));
     const struct {
-        bool held;
+        bool held, repeat;
         DWORD now, last;
         bool dropped;
     } cases[] = {
-        {true, 1000, 600, true},          // 400 ms since the last change
-        {true, 1100, 600, false},         // 500 ms: the next step may come
-        {false, 1000, 900, false},        // a key that is not held repeating passes
-        {true, 100, 0xFFFFFF00u, true},   // 356 ms across the tick count's wrap
-        {true, 0xFFFFFF00u, 100, false},  // long ago
+        {true, true, 1000, 600, true},          // 400 ms since the last change
+        {true, true, 1100, 600, false},         // 500 ms: the next step may come
+        {false, true, 1000, 900, false},        // a key that is not held repeating passes
+        {true, false, 1000, 950, false},        // a press of its own, 50 ms after the last
+        {true, true, 100, 0xFFFFFF00u, true},   // 356 ms across the tick count's wrap
+        {true, true, 0xFFFFFF00u, 100, false},  // long ago
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DropHeldArrowKey(c.held, c.now, c.last), c.dropped) << c.now << " " << c.last;
+        EXPECT_EQ(DropHeldArrowKey(c.held, c.repeat, c.now, c.last), c.dropped) << c.now << " " << c.last;
+    // The repeat is the key data's bit 30: the key was down before this message.
+    EXPECT_TRUE(IsKeyRepeat(LPARAM{0x40000001}));
+    EXPECT_FALSE(IsKeyRepeat(LPARAM{0x00000001}));
 }
 
 TEST(FolderTreeGeometry, StoredSizeRepairedAsTheWindowOpens)
