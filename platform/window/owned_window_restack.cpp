@@ -64,16 +64,6 @@ Stacking CompareWithWindowManager(const std::vector<HWND>& topmostFirst)
     return inOrder ? Stacking::Matches : Stacking::Differs;
 }
 
-void RaiseBottomFirst(const std::vector<HWND>& topmostFirst)
-{
-    for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) {
-        if (QWidget* w = WidgetOf(*it)) {
-            w->raise();
-            NoteWindowRaised(*it);
-        }
-    }
-}
-
 // Reads the window manager's stacking until the windows stand in their order.
 class RestackWatch : public QObject {
 public:
@@ -101,7 +91,7 @@ private:
                 m_timer.stop();
                 return;
             }
-            RaiseBottomFirst(m_windows);
+            RaiseOwnWindowsBottomFirst(m_windows);
         }
     }
 

@@ -62,16 +62,6 @@ std::vector<HWND> OwnedWindowsBelowBody(const CWnd* owner)
     return others;
 }
 
-void RaiseBottomFirstAbove(const std::vector<HWND>& topmostFirst)
-{
-    for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) {
-        if (CWnd* wnd = CWnd::FromHandle(*it); wnd && wnd->GetWidget()) {
-            wnd->GetWidget()->raise();
-            NoteWindowRaised(*it);
-        }
-    }
-}
-
 // Watches the stacking for a while after a part of a body was raised, and
 // puts the owner's other windows back above the body when the raise put
 // the body over them.
@@ -129,7 +119,7 @@ private:
             const std::vector<HWND> below = OwnedWindowsBelowBody(owner);
             if (!below.empty()) {
                 ++m_restacks;
-                RaiseBottomFirstAbove(below);
+                RaiseOwnWindowsBottomFirst(below);
             }
         }
         if (m_since.elapsed() >= kBodyWatchSpanMs) {
@@ -181,6 +171,6 @@ void RaiseOwnedWindowsAboveBodyOf(HWND raised)
         if (const CWnd* wnd = CWnd::FromHandle(hwnd);
             wnd && wnd->GetOwner() == owner && !IsPartOfOwnerBody(hwnd))
             others.push_back(hwnd);
-    RaiseBottomFirstAbove(others);
+    RaiseOwnWindowsBottomFirst(others);
     BodyStackingWatch::Instance().Watch(owner->GetSafeHwnd());
 }
