@@ -25,6 +25,7 @@
 #include "options/exif_clear_settings_dialog.h"
 #include "options/exif_display_settings_dialog.h"
 #include "options/option_containers.h"
+#include "platform/window/owner_body.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ template <class Window> CWnd* Make(CMainFrame& frame)
 template <class Window> CWnd* MakeOwned(CMainFrame& frame)
 {
     return Created(frame, new Window(&frame));
+}
+
+// A window laid inside the frame as a part of it: the frame's other windows stay above it.
+template <CWnd* (*Maker)(CMainFrame&)> CWnd* PartOfFrame(CMainFrame& frame)
+{
+    CWnd* made = Maker(frame);
+    if (made)
+        MarkAsPartOfOwnerBody(made->GetSafeHwnd());
+    return made;
 }
 
 CWnd* MakeSkyWindow(CMainFrame& frame)
@@ -97,8 +107,8 @@ constexpr FrameWindowRow kRows[] = {
     {AppWindow::ZoomLens, CDlgZoomLens::IDD, 1, nullptr, nullptr},
     {AppWindow::ClipWindow, CDlgClipWindow::IDD, kClipWindowCount, nullptr, nullptr},
     {AppWindow::ClipHistoryDialog, CDlgClipHistory::IDD, 1, nullptr, CancelRun<AppWindow::ClipHistoryDialog>},
-    {AppWindow::ViewStage, CDlgViewStage::IDD, 1, Make<CDlgViewStage>, nullptr},
-    {AppWindow::ControlPanel, CDlgControlWindow::IDD, 1, Make<CDlgControlWindow>, nullptr},
+    {AppWindow::ViewStage, CDlgViewStage::IDD, 1, PartOfFrame<Make<CDlgViewStage>>, nullptr},
+    {AppWindow::ControlPanel, CDlgControlWindow::IDD, 1, PartOfFrame<Make<CDlgControlWindow>>, nullptr},
     {AppWindow::FileTree, CDlgTreeFileWindow::IDD, 1, MakeOwned<CDlgTreeFileWindow>, nullptr},
     {AppWindow::FolderTree, CDlgTreeFolderWindow::IDD, 1, MakeOwned<CDlgTreeFolderWindow>, nullptr},
     {AppWindow::OverviewWindow, CDlgSkyWindow::IDD, 1, MakeSkyWindow,
@@ -112,15 +122,15 @@ constexpr FrameWindowRow kRows[] = {
     {AppWindow::MaskDialog, CDlgMaskThumbnailWindow::IDD, 1, nullptr, CancelRun<AppWindow::MaskDialog>},
     {AppWindow::RenameDialog, CDlgChangeFileName::IDD, 1, nullptr, CancelRun<AppWindow::RenameDialog>},
     {AppWindow::StretchDialog, CDlgStretchImage::IDD, 1, nullptr, EndRunForFrameClose<CDlgStretchImage>},
-    {AppWindow::MultiViewPanel, CDlgMultiControlWindow::IDD, 1, Make<CDlgMultiControlWindow>,
+    {AppWindow::MultiViewPanel, CDlgMultiControlWindow::IDD, 1, PartOfFrame<Make<CDlgMultiControlWindow>>,
         [](CMainFrame& frame, int) { frame.CloseMultiControlWindow(); }},
-    {AppWindow::MultiViewStage, CDlgMultiViewStage::IDD, 1, MakeMultiViewStage, nullptr},
-    {AppWindow::ModeBar, CDlgModeChoice::IDD, 1, MakeOwned<CDlgModeChoice>, nullptr},
+    {AppWindow::MultiViewStage, CDlgMultiViewStage::IDD, 1, PartOfFrame<MakeMultiViewStage>, nullptr},
+    {AppWindow::ModeBar, CDlgModeChoice::IDD, 1, PartOfFrame<MakeOwned<CDlgModeChoice>>, nullptr},
     // The EXIF window after the multi view: its end moves the frame back
     // to where it stood before the window docked, with no stage left to fit.
     {AppWindow::ExifWindow, CDlgViewExifInfo::IDD, 1, MakeExifWindow, nullptr},
     {AppWindow::WorkFolderDialog, CDlgWorkFolder::IDD, 1, nullptr, CancelRun<AppWindow::WorkFolderDialog>},
-    {AppWindow::Measure, CDlgMeasure::IDD, 1, Make<CDlgMeasure>,
+    {AppWindow::Measure, CDlgMeasure::IDD, 1, PartOfFrame<Make<CDlgMeasure>>,
         [](CMainFrame& frame, int) { frame.CloseMeasureWindow(); }},
     {AppWindow::ContinuousCaptureDialog, CDlgContinueCapture::IDD, 1, nullptr,
         EndRunForFrameClose<CDlgContinueCapture>},

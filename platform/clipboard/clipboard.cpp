@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,12 +50,9 @@ struct ClipboardState {
     QPointer<QMimeData> published;  // our last content, while the clipboard holds it
     QPointer<QObject> watch;        // lives as long as the application
 
-    // The content before a print-screen picture, and whether it goes back
-    // at the next close (the picture it waits for is `kept`'s published one).
-    std::unique_ptr<QMimeData> kept;
-    bool keptHadOwner = false;
-    bool putBackArmed = false;
-    QPointer<QMimeData> keptFor;
+    // The print-screen key's picture: the program's clipboard bitmap until
+    // the clipboard is next closed. The desktop's clipboard never sees it.
+    HBITMAP screenPicture = nullptr;
 };
 
 ClipboardState& State()
@@ -87,12 +83,13 @@ void FreeRetired(ClipboardState& s)
     s.retired.clear();
 }
 
-void LearnFormatsOf(ClipboardState& s, const QMimeData* data)
+// Asks the desktop: content of another program costs round trips to the X server.
+void LearnFormats(ClipboardState& s)
 {
     // The list is asked for once: of another program's content, every
     // question (hasImage() asks once for each image format) costs a round
-    // trip to the X server. The answers are those of hasImage(), hasText()
-    // and hasUrls().
+    // trip. The answers are those of hasImage(), hasText() and hasUrls().
+    const QMimeData* data = DesktopClipboard()->mimeData();
     const QStringList formats = data ? data->formats() : QStringList();
     s.hasBitmap = formats.contains(QLatin1String("application/x-qt-image"));
     s.hasFiles = formats.contains(QLatin1String("text/uri-list"));
@@ -100,12 +97,6 @@ void LearnFormatsOf(ClipboardState& s, const QMimeData* data)
         [](const QString& format) { return format.startsWith(QLatin1String("text/plain")); });
     s.hasText = plainText || s.hasFiles;
     s.formatsKnown = true;
-}
-
-// Asks the desktop: content of another program costs round trips to the X server.
-void LearnFormats(ClipboardState& s)
-{
-    LearnFormatsOf(s, DesktopClipboard()->mimeData());
 }
 
 // A change of the clipboard's content. Our own publications are known
@@ -116,11 +107,7 @@ void OnClipboardChanged()
     if (s.changing || (s.published && DesktopClipboard()->mimeData() == s.published))
         return;
     s.published = nullptr;
-    s.kept.reset();  // the user's newer content stays
-    s.putBackArmed = false;
-    // Learnt when asked: the change signals of a capture's own round (the
-    // picture put on the clipboard and the content put back) ask nothing.
-    s.formatsKnown = false;
+    s.formatsKnown = false;  // learnt when asked
     if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
         s.retired.push_back(std::exchange(s.held, HeldData{}));
     if (s.open) {
@@ -246,67 +233,23 @@ HANDLE GetText(ClipboardState& s)
     return block;
 }
 
-// Every format of the content (formats, asked once), as data that stays
-// valid when its owner goes.
-std::unique_ptr<QMimeData> CopyOf(const QMimeData* source, const QStringList& formats)
+void DropScreenPicture(ClipboardState& s)
 {
-    auto copy = std::make_unique<QMimeData>();
-    if (!source || formats.isEmpty())
-        return copy;
-    for (const QString& format : formats)
-        copy->setData(format, source->data(format));
-    if (source->hasImage())
-        copy->setImageData(source->imageData());
-    return copy;
-}
-
-// The content kept before the picture goes back; the picture is freed.
-void PutBack(ClipboardState& s)
-{
-    std::unique_ptr<QMimeData> kept = std::move(s.kept);
-    const bool hadOwner = s.keptHadOwner;
-    s.putBackArmed = false;
-    s.keptFor = nullptr;
-    if (s.held.bitmap || s.held.textBlock || s.held.fileListBlock)
-        s.retired.push_back(std::exchange(s.held, HeldData{}));
-    // The formats are those of the content put back: no need to ask the desktop.
-    s.changing = true;
-    if (hadOwner) {
-        LearnFormatsOf(s, kept.get());
-        s.published = kept.get();
-        DesktopClipboard()->setMimeData(kept.release());
-    } else {
-        LearnFormatsOf(s, nullptr);
-        s.published = nullptr;
-        DesktopClipboard()->clear();
-    }
-    s.changing = false;
-    s.changedWhileOpen = true;
+    if (s.screenPicture)
+        DeleteObject(std::exchange(s.screenPicture, nullptr));
 }
 
 }  // namespace
 
-void KeepClipboardContents()
+bool HoldScreenPictureUntilRead(HBITMAP picture)
 {
     KESTREL_ASSERT_UI_THREAD();
-    FollowClipboardChanges();
     ClipboardState& s = State();
-    if (!s.watch)
-        return;
-    const QMimeData* now = DesktopClipboard()->mimeData();
-    const QStringList formats = now ? now->formats() : QStringList();
-    s.keptHadOwner = !formats.isEmpty();
-    s.kept = CopyOf(now, formats);
-    s.putBackArmed = false;
-}
-
-void PutBackAfterNextRead()
-{
-    ClipboardState& s = State();
-    if (!s.kept)
-        return;
-    s.putBackArmed = true;
-    s.keptFor = s.published;
+    if (!picture || s.open)
+        return false;
+    DropScreenPicture(s);
+    s.screenPicture = picture;
+    return true;
 }
 
 void FollowClipboardChanges()
@@ -340,15 +283,8 @@ BOOL CloseClipboard()
         return FALSE;
     s.open = false;
     s.openedBy = nullptr;
-    // The picture was read: the user's content comes back, unless the
-    // clipboard was given something else meanwhile.
-    if (s.putBackArmed) {
-        if (s.keptFor && s.published == s.keptFor)
-            PutBack(s);
-        else
-            s.kept.reset();
-        s.putBackArmed = false;
-    }
+    // The screen picture was there to be read once: the desktop's content answers again.
+    DropScreenPicture(s);
     FreeRetired(s);
     const bool changed = s.changedWhileOpen;
     s.changedWhileOpen = false;
@@ -363,6 +299,7 @@ BOOL EmptyClipboard()
     ClipboardState& s = State();
     if (!s.open)
         return FALSE;
+    DropScreenPicture(s);
     Free(s.held);
     // Content of no format, rather than clearing, which leaves another
     // program's content in place on X11: emptying takes the clipboard over.
@@ -375,6 +312,8 @@ BOOL IsClipboardFormatAvailable(UINT format)
     KESTREL_ASSERT_UI_THREAD();
     FollowClipboardChanges();
     ClipboardState& s = State();
+    if (s.screenPicture)
+        return format == CF_BITMAP ? TRUE : FALSE;  // the picture is all there is
     if (!s.watch)
         return FALSE;
     if (!s.formatsKnown)
@@ -397,6 +336,8 @@ HANDLE GetClipboardData(UINT format)
     ClipboardState& s = State();
     if (!s.open)
         return nullptr;
+    if (s.screenPicture)
+        return format == CF_BITMAP ? s.screenPicture : nullptr;
     switch (format) {
     case CF_BITMAP:
         return GetBitmap(s);

@@ -17,6 +17,7 @@
 #include "platform/types/types.h"
 
 using HANDLE = void*;
+struct GdiBitmap;
 
 // Clipboard formats: CF_BITMAP takes and gives an HBITMAP, CF_TEXT an HGLOBAL
 // holding NUL-ended code page 932 text. CF_HDROP takes an HGLOBAL holding a
@@ -55,12 +56,10 @@ HANDLE SetClipboardData(UINT format, HANDLE data);
 // format answers and the viewer chain need it); done once.
 void FollowClipboardChanges();
 
-// Inside the layer, for the print-screen key: the user's clipboard survives
-// the picture the key puts there. KeepClipboardContents copies what the
-// desktop's clipboard holds now (every format). PutBackAfterNextRead arms the
-// copy once the picture is on the clipboard: when the clipboard is next
-// closed (the program has read the picture) the copy goes back. Any other
-// change of the clipboard meanwhile (a copy by the user or another program)
-// drops the copy instead.
-void KeepClipboardContents();
-void PutBackAfterNextRead();
+// Inside the layer, for the print-screen key: the picture is the program's
+// clipboard bitmap (and its only format) until the clipboard is next closed,
+// when it is freed. The desktop's clipboard is not touched: the user's
+// content keeps its owner, other programs never see the picture, and the
+// program's own copies are all that ever take the desktop's clipboard.
+// False (the picture stays the caller's) while a window has the clipboard open.
+bool HoldScreenPictureUntilRead(GdiBitmap* picture);

@@ -67,19 +67,8 @@ void PutScreenOnClipboard(bool activeWindowOnly)
         return;
     }
     BlackenOutsideMonitors(bitmap->image, rect);
-    if (!OpenClipboard(nullptr)) {
+    if (!HoldScreenPictureUntilRead(bitmap))
         DeleteObject(bitmap);
-        return;
-    }
-    // What the user had on the clipboard comes back once the picture is read.
-    KeepClipboardContents();
-    EmptyClipboard();
-    const bool set = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
-    if (!set)
-        DeleteObject(bitmap);
-    CloseClipboard();
-    if (set)
-        PutBackAfterNextRead();
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ public:
     }
 };
 
+// How long after a key in an owned window the bar's window may take to become active.
+constexpr qint64 kActivationWaitMs = 2000;
+
 bool IsAltKey(int key)
 {
     return key == Qt::Key_Alt;
@@ -49,6 +52,30 @@ MenuBarKeys::MenuBarKeys(QMenuBar* bar) : QObject(bar), m_bar(bar)
 bool MenuBarKeys::IsInBarWindow(QObject* object) const
 {
     return static_cast<QWidget*>(object)->window() == m_bar->window();
+}
+
+bool MenuBarKeys::IsInOwnedWindow(QObject* object) const
+{
+    const QWidget* window = static_cast<QWidget*>(object)->window();
+    if (window->isModal() || window->windowType() == Qt::Popup || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return false;
+    // Up the chain of owners: an owned window's parent widget lies in its owner.
+    for (const QWidget* owner = window->parentWidget(); owner; owner = owner->window()->parentWidget())
+        if (owner->window() == m_bar->window())
+            return true;
+    return false;
+}
+
+void MenuBarKeys::SelectFromOwnedWindow()
+{
+    QWidget* window = m_bar->window();
+    if (window->isActiveWindow()) {
+        ToggleSelection();
+        return;
+    }
+    m_selectOnActivation.start();
+    window->activateWindow();
 }
 
 void MenuBarKeys::ToggleSelection()
@@ -95,26 +122,44 @@ bool MenuBarKeys::eventFilter(QObject* object, QEvent* event)
     case QEvent::KeyPress: {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool inBarWindow = IsInBarWindow(object);
+        const bool inOwnedWindow = !inBarWindow && IsInOwnedWindow(object);
         if (IsAltKey(k->key())) {
-            m_altAlone = inBarWindow && (Held(k) & ~Qt::AltModifier) == Qt::NoModifier;
+            const bool alone = (Held(k) & ~Qt::AltModifier) == Qt::NoModifier;
+            m_altAlone = (inBarWindow || inOwnedWindow) && alone;
+            m_altAloneInOwned = inOwnedWindow;
             return false;
         }
         m_altAlone = false;
-        if (k->key() == Qt::Key_F10 && Held(k) == Qt::NoModifier && inBarWindow && m_bar->isVisible()) {
+        if (k->key() != Qt::Key_F10 || Held(k) != Qt::NoModifier || !m_bar->isVisible())
+            return false;
+        if (inBarWindow)
             ToggleSelection();
-            return true;
-        }
-        return false;
+        else if (inOwnedWindow)
+            SelectFromOwnedWindow();
+        return inBarWindow || inOwnedWindow;
     }
     case QEvent::KeyRelease: {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (!IsAltKey(k->key()) || k->isAutoRepeat())
             return false;
         // The release goes on to the window too: the key's state must see Alt up.
-        if (std::exchange(m_altAlone, false) && IsInBarWindow(object) && m_bar->isVisible())
+        if (!std::exchange(m_altAlone, false) || !m_bar->isVisible())
+            return false;
+        if (m_altAloneInOwned && IsInOwnedWindow(object))
+            SelectFromOwnedWindow();
+        else if (!m_altAloneInOwned && IsInBarWindow(object))
             ToggleSelection();
         return false;
     }
+    case QEvent::WindowActivate:
+        // The bar's window, activated for a key typed in an owned window.
+        if (object == m_bar->window() && m_selectOnActivation.isValid()) {
+            const bool inTime = m_selectOnActivation.elapsed() < kActivationWaitMs;
+            m_selectOnActivation.invalidate();
+            if (inTime && m_bar->isVisible() && !QApplication::activePopupWidget())
+                ToggleSelection();
+        }
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:

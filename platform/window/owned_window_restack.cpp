@@ -1,5 +1,6 @@
 #include "platform/window/owned_window_restack.h"
 
+#include "platform/window/owner_body.h"
 #include "platform/window/window.h"
 #include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_handles.h"
@@ -63,16 +64,6 @@ Stacking CompareWithWindowManager(const std::vector<HWND>& topmostFirst)
     return inOrder ? Stacking::Matches : Stacking::Differs;
 }
 
-void RaiseBottomFirst(const std::vector<HWND>& topmostFirst)
-{
-    for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) {
-        if (QWidget* w = WidgetOf(*it)) {
-            w->raise();
-            NoteWindowRaised(*it);
-        }
-    }
-}
-
 // Reads the window manager's stacking until the windows stand in their order.
 class RestackWatch : public QObject {
 public:
@@ -100,7 +91,7 @@ private:
                 m_timer.stop();
                 return;
             }
-            RaiseBottomFirst(m_windows);
+            RaiseOwnWindowsBottomFirst(m_windows);
         }
     }
 
@@ -112,8 +103,12 @@ private:
 
 }  // namespace
 
-void ShowInStacking(QWidget* owner, const QList<HWND>& topmostFirst)
+void ShowInStacking(QWidget* owner, const QList<HWND>& stacking)
 {
+    // The owner's body below its other windows, whatever raised it meanwhile.
+    QList<HWND> topmostFirst = stacking;
+    std::stable_partition(
+        topmostFirst.begin(), topmostFirst.end(), [](HWND h) { return !IsPartOfOwnerBody(h); });
     std::vector<HWND> shown;
     for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) {
         if (QWidget* w = WidgetOf(*it)) {

@@ -15,8 +15,8 @@
 class QWidget;
 
 // Shows `topmostFirst` (own windows, topmost first) bottom first and restores
-// that order among them once the window manager has mapped them all. The
-// watch ends with `owner`.
+// that order among them once the window manager has mapped them all; parts of
+// an owner's body (owner_body.h) go below the rest. The watch ends with `owner`.
 void ShowInStacking(QWidget* owner, const QList<HWND>& topmostFirst);
 
 // Owned windows shown before their owner was managed by the window manager

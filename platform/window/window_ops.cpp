@@ -3,6 +3,7 @@
 #include "platform/controls/control_widgets.h"
 #include "platform/window/control_colours.h"
 #include "platform/window/owned_window_restack.h"
+#include "platform/window/owner_body.h"
 #include "platform/window/window_dispatch.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_stacking.h"
@@ -229,6 +230,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         } else if (after == HWND_TOP) {
             m_widget->raise();
             NoteWindowRaised(m_hWnd);
+            RaiseOwnedWindowsAboveBodyOf(m_hWnd);
         } else if (insertAfter && insertAfter->m_widget) {
             m_widget->stackUnder(insertAfter->m_widget);
             NoteWindowStackedUnder(m_hWnd, insertAfter->m_hWnd);
@@ -301,6 +303,7 @@ void CWnd::BringWindowToTop()
     if (m_widget) {
         m_widget->raise();
         NoteWindowRaised(m_hWnd);
+        RaiseOwnedWindowsAboveBodyOf(m_hWnd);
     }
 }
 
@@ -332,6 +335,8 @@ CWnd* CWnd::SetActiveWindow()
     if (m_widget) {
         m_widget->window()->raise();
         m_widget->window()->activateWindow();
+        if (const CWnd* top = WindowDispatch::FromWidget(m_widget->window(), false))
+            RaiseOwnedWindowsAboveBodyOf(top->GetSafeHwnd());
     }
     return previous;
 }

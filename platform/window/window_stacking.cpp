@@ -76,6 +76,16 @@ void NoteWindowStackedUnder(HWND hwnd, HWND above)
     g_kept.insert(at == g_kept.end() ? g_kept.begin() : at + 1, hwnd);
 }
 
+void RaiseOwnWindowsBottomFirst(const std::vector<HWND>& topmostFirst)
+{
+    for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it) {
+        if (QWidget* w = TopLevelWidget(*it)) {
+            w->raise();
+            NoteWindowRaised(*it);
+        }
+    }
+}
+
 std::vector<HWND> OwnWindowsInZOrder()
 {
     std::erase_if(g_kept, [](HWND hwnd) { return !TopLevelWidget(hwnd); });  // destroyed windows

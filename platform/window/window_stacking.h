@@ -25,6 +25,10 @@ void NoteWindowRaised(HWND hwnd);
 void NoteWindowLowered(HWND hwnd);
 void NoteWindowStackedUnder(HWND hwnd, HWND above);
 
+// Raises the program's windows (topmost first) bottom first, so that they
+// end on top in that order, and notes each raise.
+void RaiseOwnWindowsBottomFirst(const std::vector<HWND>& topmostFirst);
+
 // The program's visible top-level windows, topmost first.
 std::vector<HWND> OwnWindowsInZOrder();
 

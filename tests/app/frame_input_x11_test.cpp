@@ -1,6 +1,7 @@
 // Keys and the wheel through the real X server, as a person's keyboard and
 // mouse arrive, in the windows of the main frame: a message box takes its
-// own Enter, Esc and Space wherever it opens; F10 selects the menu bar; a
+// own Enter, Esc and Space wherever it opens; F10 selects the menu bar, also
+// after a click on the picture or a thumbnail; a
 // Ctrl shortcut typed while the program is busy still counts; one
 // wheel notch over the thumbnail grid of a multi view in the background is
 // one page.
@@ -184,6 +185,32 @@ TEST_F(FrameInputX11, F10SelectsTheMenuBarAndDownOpensTheFirstMenu)
     m_person.Key("Escape");
     EXPECT_TRUE(
         PumpUntil([&] { return !QApplication::activePopupWidget() && !bar->activeAction(); }, kDeadlineMs));
+}
+
+// The picture and the thumbnails are parts of the frame: after a click on
+// them, the keys still reach the frame's menu bar, in either mode.
+TEST_F(FrameInputX11, F10OrALoneAltAfterAClickOnThePictureOrAThumbnailSelectsTheMenuBar)
+{
+    QMenuBar* bar = m_frame->GetWidget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ShowOnStage(PatternImage(120, 90));
+    struct Case {
+        bool multiView;
+        const char* key;
+    };
+    const Case cases[] = {{false, "F10"}, {false, "Alt_L"}, {true, "F10"}, {true, "Alt_L"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.multiView ? "thumbnail " : "picture ") + c.key);
+        if (c.multiView && g_nAppMode != 2)
+            ShowFolderOfPictures(4);
+        CWnd& stage = c.multiView ? static_cast<CWnd&>(*m_frame->Find<CDlgMultiViewStage>()) : Stage();
+        ASSERT_TRUE(ClickToActivate(m_person, stage, QPoint(40, 40)));
+        m_person.Key(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return bar->activeAction() == bar->actions().value(0); }, kDeadlineMs));
+        EXPECT_TRUE(m_frame->GetWidget()->isActiveWindow());
+        m_person.Key("Escape");
+        EXPECT_TRUE(PumpUntil([&] { return !bar->activeAction(); }, kDeadlineMs));
+    }
 }
 
 TEST_F(FrameInputX11, ACtrlShortcutTypedWhileTheProgramIsBusyStillCounts)

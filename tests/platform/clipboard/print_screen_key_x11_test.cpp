@@ -1,8 +1,7 @@
 // The simulated print-screen key on the test display: the whole screen, or
-// with Alt the active window, lands on the real clipboard as a bitmap that
-// the program reads back and that a second X client (xclip) sees until the
-// program has read it; then the clipboard holds what it held before, also
-// when another client owned it.
+// with Alt the active window, lands on the program's clipboard as a bitmap
+// that the program reads back once. The desktop's clipboard is never taken:
+// another client (xclip) that owns it keeps it, with its content, throughout.
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/print_screen_key.h"
 #include "platform/gdi/gdi.h"
@@ -11,7 +10,6 @@
 #include "tests/support/x11_fixture_windows.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -49,16 +47,6 @@ QImage ClipboardBitmap()
     return image;
 }
 
-// The clipboard's picture as another X client reads it: xclip, while this
-// process serves the request from its event loop.
-QImage ImageThroughXclip()
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "image/png"});
-    WaitUntil([&] { return xclip.state() == QProcess::NotRunning; });
-    return QImage::fromData(xclip.readAllStandardOutput(), "PNG");
-}
-
 class PrintScreenKeyX11 : public testing::Test {
 protected:
     void SetUp() override
@@ -84,6 +72,9 @@ protected:
 
 TEST_F(PrintScreenKeyX11, WholeScreenReachesTheClipboard)
 {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
     const SIZE screen = Desktop().grab.ScreenSize();
     QImage picture;
     // Other tests may cover the window a while: press again until it shows.
@@ -94,43 +85,30 @@ TEST_F(PrintScreenKeyX11, WholeScreenReachesTheClipboard)
     }));
     EXPECT_EQ(picture.size(), QSize(screen.cx, screen.cy));
     EXPECT_EQ(picture.pixel(m_origin.x + 1, m_origin.y + 1), 0xFF3060F0u);
-
-    if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
-        GTEST_SKIP() << "xclip is not installed";
-    // Until the program reads it, the picture is the desktop's clipboard.
-    PressPrintScreen(false);
-    const QImage seen = ImageThroughXclip();
-    ASSERT_EQ(seen.size(), picture.size());
-    EXPECT_EQ(seen.pixel(m_origin.x + 60, m_origin.y + 35) & 0xFFFFFF, 0x3060F0u);
-    EXPECT_FALSE(ClipboardBitmap().isNull());
+    // It was there to be read once.
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
 }
 
-TEST_F(PrintScreenKeyX11, TheClipboardOfAnotherClientComesBackOnceThePictureIsRead)
+TEST_F(PrintScreenKeyX11, TheClipboardOfAnotherClientKeepsItsOwnerAndContent)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         GTEST_SKIP() << "xclip is not installed";
-    // A second client owns the clipboard with the user's text.
-    QProcess owner;
-    owner.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-i", "-quiet"});
-    ASSERT_TRUE(owner.waitForStarted(kDeadlineMs));
-    owner.write("user text 切り取り");
-    owner.closeWriteChannel();
+    const QByteArray text("user text 切り取り");
+    XclipOffer offer(text, QStringLiteral("UTF8_STRING"));
+    ASSERT_NE(offer.Owner(), 0u);
     ASSERT_TRUE(WaitUntil([] { return IsClipboardFormatAvailable(CF_TEXT) != FALSE; }));
 
-    PressPrintScreen(false);
-    EXPECT_FALSE(ClipboardBitmap().isNull());  // the capture reads its picture
-    // The text is back, for the program and for other clients; the picture is gone.
-    EXPECT_EQ(ReadClipboardWithXclip(QStringLiteral("UTF8_STRING")), QByteArray("user text 切り取り"));
-    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
-    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
-    // A copy of the program's own is not undone by a later read.
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    ASSERT_TRUE(EmptyClipboard());
-    CloseClipboard();
-    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
-    if (owner.state() != QProcess::NotRunning) {
-        owner.kill();
-        owner.waitForFinished(5000);
+    for (bool withAlt : {false, true}) {
+        PressPrintScreen(withAlt);
+        // Before the read, the picture is the program's alone.
+        EXPECT_EQ(ClipboardOwnerWindow(), offer.Owner()) << withAlt;
+        EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT)) << withAlt;
+        EXPECT_FALSE(ClipboardBitmap().isNull()) << withAlt;  // the capture reads its picture
+        // The user's text again, for the program and for other clients, and no picture.
+        EXPECT_EQ(ClipboardOwnerWindow(), offer.Owner()) << withAlt;
+        EXPECT_EQ(ReadClipboardWithXclip(QStringLiteral("UTF8_STRING")), text) << withAlt;
+        EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP)) << withAlt;
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << withAlt;
     }
 }
 
