@@ -6,6 +6,7 @@
 // that yields no picture ends the run with the failure message and no file.
 #include "clip/continuous_capture_dialog.h"
 
+#include "clip/continuous_capture_status.h"
 #include "core/settings/app_settings.h"
 #include "core/window_list.h"
 #include "platform/controls/list_ctrl.h"
@@ -128,6 +129,15 @@ protected:
         return wrong;
     }
 
+    // What a completed run told, less that a frame came late (a forced run
+    // on a busy machine goes on and says so).
+    QStringList TextsBesidesLateness() const
+    {
+        QStringList texts = m_texts;
+        texts.removeAll(IntervalNotKeptMessage());
+        return texts;
+    }
+
     QTemporaryDir m_dir;
     FixtureDisplay m_fixtures;
     QProcess m_native;
@@ -146,7 +156,7 @@ TEST_F(ContinuousCaptureWayland, WholeScreenFramesShowTheScreenAsItChanges)
         MouseClick(d.GetDlgItem(IDC_CC_FULL_SCREEN)->GetWidget(), QPoint(4, 4));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(m_texts, QStringList{kDone});
+    EXPECT_EQ(TextsBesidesLateness(), QStringList{kDone});
 
     const SIZE screen = Desktop().grab.ScreenSize();
     const std::vector<QImage> frames = Frames(4);
@@ -181,7 +191,7 @@ TEST_F(ContinuousCaptureWayland, WindowTargetFramesAreTheWindowsRectangleOfTheSc
                 list->SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(m_texts, QStringList{kDone});
+    EXPECT_EQ(TextsBesidesLateness(), QStringList{kDone});
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(m_window, rect));
     for (const QImage& frame : Frames(3)) {
