@@ -4,8 +4,9 @@
 // picture. A native Wayland window repaints itself all the while
 // (weston-simple-shm), so the desktop has new frames to send.
 //
-// BM_ReadsAsFastAsTheyCome: back-to-back reads of the whole screen; fps is
-// what the source can give at most (for screenshots, the rate of requests).
+// BM_ReadsAsFastAsTheyCome: back-to-back reads of the whole screen for 5 s;
+// fps is what the source can give at most (for screenshots, the rate of
+// requests).
 // BM_TenASecondForAMinute: 600 reads paced at 0.1 s as a run paces them;
 // late counts the reads that ended after the next one was due (the run's
 // late frame), changed the reads whose picture differed from the one before.
@@ -97,20 +98,24 @@ void BM_ReadsAsFastAsTheyCome(benchmark::State& state)
     Session session;
     if (!session.Open(state))
         return;
+    constexpr auto kSpan = std::chrono::seconds(5);
+    int reads = 0;
     bool failed = false;
     for (auto _ : state) {
-        QImage picture;
-        ReadOnOwnThread([&] { failed = !session.source->Read(session.whole, picture); });
-        if (failed) {
-            state.SkipWithError("a read gave no picture");
-            return;
-        }
-        benchmark::DoNotOptimize(picture.constBits());
+        ReadOnOwnThread([&] {
+            const Clock::time_point end = Clock::now() + kSpan;
+            while (!failed && Clock::now() < end) {
+                QImage picture;
+                failed = !session.source->Read(session.whole, picture);
+                reads += !failed;
+            }
+        });
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (failed)
+        state.SkipWithError("a read gave no picture");
+    state.counters["fps"] = reads / std::chrono::duration<double>(kSpan).count();
 }
-BENCHMARK(BM_ReadsAsFastAsTheyCome)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+BENCHMARK(BM_ReadsAsFastAsTheyCome)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_TenASecondForAMinute(benchmark::State& state)
 {

@@ -173,28 +173,42 @@ void PipeWireFrames::OnFormat(int width, int height, bool hasAlpha)
 
 void PipeWireFrames::OnPicture(const void* data, int stride, std::uint32_t size)
 {
-    std::lock_guard lock(m_mutex);
-    const int rowBytes = m_width * 4;
-    if (m_width <= 0 || m_height <= 0 || stride < rowBytes ||
-        static_cast<std::uint64_t>(stride) * (m_height - 1) + rowBytes > size)
+    int width = 0, height = 0;
+    bool hasAlpha = false;
+    {
+        std::lock_guard lock(m_mutex);
+        width = m_width;
+        height = m_height;
+        hasAlpha = m_hasAlpha;
+    }
+    const int rowBytes = width * 4;
+    if (width <= 0 || height <= 0 || stride < rowBytes ||
+        static_cast<std::uint64_t>(stride) * (height - 1) + rowBytes > size)
         return;
+    // Copied outside the lock, so that a reader waits only for the exchange.
     // A picture a reader still holds is left to it.
-    if (m_picture.size() != QSize(m_width, m_height) || !m_picture.isDetached())
-        m_picture = QImage(m_width, m_height, QImage::Format_RGB32);
-    if (m_picture.isNull())
+    QImage picture = std::move(m_spare);
+    if (picture.size() != QSize(width, height) || !picture.isDetached())
+        picture = QImage(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
         return;
     const auto* from = static_cast<const std::uint8_t*>(data);
-    for (int y = 0; y < m_height; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(m_picture.scanLine(y));
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(picture.scanLine(y));
         std::memcpy(line, from + static_cast<std::size_t>(y) * stride, rowBytes);
-        if (m_hasAlpha)
-            for (int x = 0; x < m_width; ++x)
+        if (hasAlpha)
+            for (int x = 0; x < width; ++x)
                 line[x] |= 0xFF000000u;
     }
-    m_topLeft = m_streamTopLeft;
-    m_fromStream = true;
-    ++m_received;
+    {
+        std::lock_guard lock(m_mutex);
+        std::swap(m_picture, picture);
+        m_topLeft = m_streamTopLeft;
+        m_fromStream = true;
+        ++m_received;
+    }
     m_arrived.notify_all();
+    m_spare = std::move(picture);
 }
 
 void PipeWireFrames::OnEnded()

@@ -50,6 +50,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     QImage m_picture;  // Format_RGB32; the stream's size
+    QImage m_spare;    // the stream thread's own: the next picture is copied into it
     QPoint m_topLeft;  // where m_picture lies on the desktop
     QPoint m_streamTopLeft;
     int m_width = 0;  // the stream's format

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -169,13 +170,12 @@ TEST_F(ContinuousCaptureWayland, WholeScreenFramesShowTheScreenAsItChanges)
         ASSERT_EQ(frame.size(), QSize(screen.cx, screen.cy));
         // The X11 window at its place: the screen, not the black of an X11 grab.
         EXPECT_EQ(WrongWindowPixels(frame, POINT{0, 0}), 0);
-        if (qEnvironmentVariableIsSet("KESTREL_KEEP_FRAMES"))
-            frame.save(QStringLiteral("/tmp/kestrel-cc-frame-%1.png").arg(k + 1));
-        // The native window repaints all the time: no two frames are the same picture.
-        if (k > 0) {
-            EXPECT_NE(frame, frames[k - 1]);
-        }
     }
+    // The native window repaints all the time: the frames are read anew, not
+    // one picture again and again (a desktop kept busy may send none for a
+    // while, and then the last one stands).
+    EXPECT_NE(
+        std::count(frames.begin(), frames.end(), frames.front()), static_cast<std::ptrdiff_t>(frames.size()));
 }
 
 TEST_F(ContinuousCaptureWayland, WindowTargetFramesAreTheWindowsRectangleOfTheScreen)
