@@ -1,10 +1,13 @@
 // The live desktop as a continuous capture reads it, the system's clock, and
-// the wait that keeps handling messages without using the processor.
+// the wait that keeps handling messages without using the processor. On a
+// Wayland session the X server cannot read the screen (Xwayland gives black):
+// there the desktop hands the run its pictures.
 #include "clip/continuous_capture_session.h"
 
 #include "platform/app/message_pump.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/kernel.h"
+#include "platform/wayland/screen_frame_source.h"
 #include "platform/window/window.h"
 #include "platform/x11/desktop_services.h"
 
@@ -30,10 +33,18 @@ public:
     {
         Close();
         m_desktop = GetDC(nullptr);
-        return m_desktop != nullptr;
+        if (m_desktop == nullptr)
+            return false;
+        // Asked once for the whole run. A source that cannot serve (refused,
+        // unanswered) leaves every copy failing: no frame is made up.
+        m_throughDesktop = ScreenReadThroughDesktop();
+        if (m_throughDesktop)
+            m_frames = OpenScreenFrameSource();
+        return true;
     }
     void Close() override
     {
+        m_frames.reset();
         if (m_desktop != nullptr)
             ReleaseDC(nullptr, m_desktop);
         m_desktop = nullptr;
@@ -42,6 +53,8 @@ public:
     {
         if (m_desktop == nullptr)
             return false;
+        if (m_throughDesktop)
+            return CopyThroughDesktop(picture, left, top);
         const int bpp = picture.GetBPP();
         QImage grabbed;
         if (bpp == 32 &&
@@ -61,6 +74,9 @@ public:
     }
     void Prepare(CImage& picture, int left, int top) override
     {
+        // The desktop's pictures arrive in memory of their own.
+        if (m_throughDesktop)
+            return;
         // The first grab makes the memory it reads into, and the first read
         // of it maps it into this process: on a busy machine each alone can
         // take longer than an interval. The picture holds one grab's memory
@@ -87,7 +103,19 @@ public:
     }
 
 private:
+    bool CopyThroughDesktop(CImage& picture, int left, int top)
+    {
+        QImage read;
+        if (picture.GetBPP() != 32 || !m_frames ||
+            !m_frames->Read(RECT{left, top, left + picture.GetWidth(), top + picture.GetHeight()}, read))
+            return false;
+        picture.SetImage(std::move(read));
+        return picture.GetBPP() == 32;
+    }
+
     HDC m_desktop = nullptr;
+    bool m_throughDesktop = false;
+    std::unique_ptr<ScreenFrameSource> m_frames;
 };
 
 class SteadyCaptureClock final : public ContinuousCaptureClock {

@@ -11,6 +11,7 @@
 #include "platform/controls/controls.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/screen_metrics.h"
+#include "platform/wayland/screen_frame_source.h"
 #include "platform/x11/desktop_services.h"
 
 namespace {
@@ -274,7 +275,12 @@ bool CDlgContinueCapture::TargetWindowExists(HWND window) const
 
 bool CDlgContinueCapture::BringTargetForward(HWND window)
 {
-    return GetFrameServices().ForceForegroundWindow(window) == 1;
+    if (GetFrameServices().ForceForegroundWindow(window) == 1)
+        return true;
+    // A Wayland compositor decides for itself which window comes to the front
+    // (sway only marks the asking one urgent): the run then reads the
+    // window's rectangle from the screen as it stands, whatever lies over it.
+    return ScreenReadThroughDesktop() && TargetWindowExists(window);
 }
 
 bool CDlgContinueCapture::TargetWindowRect(HWND window, RECT& rect) const

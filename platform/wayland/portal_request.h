@@ -1,5 +1,5 @@
 // One portal request's answer: the Response signal of the request object.
-// Included only by portal_screenshot.cpp.
+// Included only by portal_call.cpp.
 #pragma once
 
 #include <QObject>

@@ -211,6 +211,9 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("swaybg")).isEmpty())
             GTEST_SKIP() << "needs grim and swaybg";
+        // Both speak protocols of wlroots compositors only.
+        if (qgetenv("XDG_CURRENT_DESKTOP") != "sway")
+            GTEST_SKIP() << "grim and swaybg need sway";
         m_background.start(QStringLiteral("swaybg"), {QStringLiteral("-c"), QStringLiteral("#3a6e2f")});
         ASSERT_TRUE(m_background.waitForStarted());
         ASSERT_TRUE(m_fixtures.isOpen());
