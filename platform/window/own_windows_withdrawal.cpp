@@ -8,19 +8,11 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-// How often, and how long, a window brought back is watched for the place
-// the window manager gives it.
-constexpr int kPlacedCheckMs = 20;
-constexpr int kPlacedChecks = 50;
 
 // The X window of one of the program's top-level windows; 0 where there is none.
 unsigned long NativeWindowOf(HWND window)
@@ -83,24 +75,10 @@ void BringBackOwnWindows(const std::vector<WithdrawnWindow>& withdrawn, HWND act
         QWidget* widget = own ? own->GetWidget() : nullptr;
         if (!widget)
             continue;
+        if (widget->geometry() != w.geometry)
+            widget->setGeometry(w.geometry);
         if (!widget->isVisible())
             widget->show();
-        // The window manager places a window mapped again as it likes; once
-        // it has (its answer comes with the window's next move or resize),
-        // the window asks for its place and size once more.
-        QPointer<QWidget> guarded(widget);
-        auto* placed = new QTimer;
-        placed->setInterval(kPlacedCheckMs);
-        auto checks = std::make_shared<int>(0);
-        QObject::connect(placed, &QTimer::timeout, placed, [guarded, placed, checks, geometry = w.geometry] {
-            if (guarded && guarded->isVisible() && guarded->geometry() != geometry) {
-                guarded->setGeometry(geometry);
-                placed->deleteLater();
-            } else if (!guarded || ++*checks >= kPlacedChecks) {
-                placed->deleteLater();
-            }
-        });
-        placed->start();
     }
     if (CWnd* window = CWnd::FromHandle(active))
         window->SetActiveWindow();
