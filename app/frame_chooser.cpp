@@ -34,6 +34,14 @@ void CFrameChooser::Open()
     chooser->GetWindowRect(&m_rcChooser);
 }
 
+RECT CFrameChooser::Place() const
+{
+    RECT place = m_rcChooser;
+    if (CWnd* chooser = m_frame.Held(AppWindow::CaptureChooser); chooser && chooser->GetSafeHwnd())
+        chooser->GetWindowRect(&place);
+    return place;
+}
+
 void CFrameChooser::Close()
 {
     // At once unless it asked for this from its own handler: the frame may be

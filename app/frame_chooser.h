@@ -22,8 +22,9 @@ public:
     // The chooser's timers; false for any other.
     bool HandleTimer(UINT_PTR id);
 
-    // Where the open chooser stands; empty while it is closed.
-    const RECT& Place() const { return m_rcChooser; }
+    // Where the open chooser stands now: a compositor may have put it
+    // elsewhere than the program asked (sway centres it). Empty while it is closed.
+    RECT Place() const;
     BOOL ReopenAllowed() const { return m_bReopenAllowed; }
 
 private:

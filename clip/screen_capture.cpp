@@ -99,6 +99,10 @@ bool WaitUntilFrameLeft(CaptureFrame& frame, CaptureClock& clock)
 {
     const DWORD start = clock.Now();
     while (frame.OnScreen()) {
+        if (frame.KeptOnScreen()) {
+            frame.Withdraw();
+            return !frame.OnScreen();
+        }
         if (clock.Now() - start >= kFrameLeaveLimitMs)
             return false;
         clock.Pump();
@@ -120,8 +124,9 @@ int RunWindowCapture(
             frame.Restore();
         frame.SetTitle(savedTitle);
     };
-    const bool needsFront = !(steps.readsWindowItself && steps.readsWindowItself(target));
-    if (target && kind == 3 && needsFront && frame.ForceForeground(target) != 1) {
+    if (target && kind == 3 && steps.screenReadByDesktop) {
+        frame.AskForeground(target);
+    } else if (target && kind == 3 && frame.ForceForeground(target) != 1) {
         bringBack();
         if (steps.tell)
             steps.tell(SwitchFailedMessage());
@@ -135,8 +140,9 @@ int RunWindowCapture(
     const int result = engine ? engine(kind, target) : kCaptureFailed;
     clock.Sleep(10);
     bringBack();
+    const bool desktopsRefusal = result == kCaptureFailed && steps.screenReadByDesktop;
     if (const auto message = CaptureResultMessage(result, steps.versionCode)) {
-        if (steps.tell)
+        if (steps.tell && !desktopsRefusal)
             steps.tell(*message);
         return 0;
     }

@@ -32,7 +32,8 @@ constexpr DWORD kPrintKeyEngineVersion = 0x600;
 // The countdown's display step and the clipboard poll's limit.
 constexpr DWORD kCountdownStepMs = 250;
 constexpr int kClipboardPollTries = 25;
-// How long a capture waits for the minimised frame to leave the screen.
+// How long a capture waits at most for the minimised frame to leave the
+// screen, for a window manager that never answers the request.
 constexpr DWORD kFrameLeaveLimitMs = 1500;
 
 // What a capture does to the frame.
@@ -46,9 +47,17 @@ public:
     virtual void Restore() = 0;
     // 1 when the window came to the front.
     virtual int ForceForeground(HWND window) = 0;
+    // Asks once for the window to come to the front, without waiting for it.
+    virtual void AskForeground(HWND /*window*/) { }
     // True while the frame or one of its windows still shows on the screen.
     // A window manager minimises asynchronously, so the copy waits for this.
     virtual bool OnScreen() = 0;
+    // True once the window manager has answered the request to minimise and
+    // the frame still shows: it keeps minimised windows on the screen.
+    virtual bool KeptOnScreen() { return false; }
+    // Takes the program's windows that still show off the screen; Restore
+    // brings them back as they were.
+    virtual void Withdraw() { }
 };
 
 // Time and the message loop, as the countdown sees them.
@@ -100,13 +109,16 @@ struct WindowCaptureSteps {
     std::function<int(BYTE, HWND)> bitBlt;
     std::function<int(BYTE, HWND)> printKey;
     std::function<void(const CaptureMessage&)> tell;
-    // True when the target is read from the window itself rather than from
-    // the screen (a Wayland session): it is then not brought to the front,
-    // which such a desktop may refuse.
-    std::function<bool(HWND)> readsWindowItself;
+    // True where the desktop reads the screen (a Wayland session). A chosen
+    // window is then asked once to come to the front: the desktop decides,
+    // and the picture shows whatever lies over the window. A failed copy is
+    // the desktop's refusal or silence: the engine's message, which speaks of
+    // minimised windows, is not shown (the stage says that the capture failed).
+    bool screenReadByDesktop = false;
 };
-// Waits (pumping messages) until the frame has left the screen, at most
-// kFrameLeaveLimitMs; true when it has.
+// Waits (pumping messages) until the frame has left the screen; where the
+// window manager answers that it keeps the frame there, the frame's windows
+// are withdrawn at once. At most kFrameLeaveLimitMs; true when it has left.
 bool WaitUntilFrameLeft(CaptureFrame& frame, CaptureClock& clock);
 
 // The whole capture: 1 captured, 0 failed (the user has been told). The frame

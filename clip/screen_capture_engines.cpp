@@ -152,9 +152,8 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
     const PreparedCapture prepared = PrepareCapture(kind, target, sources);
     if (prepared.result != kCaptureDone)
         return prepared.result;
-    CImage own;
-    if (ReadWindowItself(prepared, sources, own))
-        return FinishCapture(own, prepared, sources, holder, ScreenCopyDepth(CurrentScreenDepth()), caption);
+    // The window's rectangle is cut from the picture of the screen, wherever
+    // the screen is read: its frame and whatever lies over it come with it.
     keybd_event(kSnapshotKey, 0, 0, 0);
     clock.Sleep(AppSettings.KeyPushWait);
     keybd_event(kSnapshotKey, 0, KEYEVENTF_KEYUP, 0);

@@ -19,12 +19,27 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
+#include "platform/window/own_windows_withdrawal.h"
 #include "platform/window/window.h"
 #include "platform/x11/desktop_services.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// One request to bring the window to the front; the desktop decides.
+void AskWindowToFront(HWND window)
+{
+    if (CWnd* own = CWnd::FromHandle(window)) {
+        own->SetForegroundWindow();
+        own->BringWindowToTop();
+    } else if (DesktopIsAvailable()) {
+        Desktop().control.Activate(window);
+        Desktop().control.Raise(window);
+    }
+}
 
 // The frame as the capture sees it; without a frame window the title is empty.
 class StageCaptureFrame : public CaptureFrame {
@@ -37,13 +52,30 @@ public:
         if (m_frame)
             m_frame->SetWindowText(title);
     }
-    void Minimize() override { GetFrameServices().MinimizeFrame(); }
-    void Restore() override { GetFrameServices().RestoreFrame(); }
+    void Minimize() override
+    {
+        m_active = GetActiveWindow();
+        // The window manager's answer decides whether the frame is withdrawn.
+        WatchStateAnswer(Window());
+        GetFrameServices().MinimizeFrame();
+    }
+    void Restore() override
+    {
+        GetFrameServices().RestoreFrame();
+        EndStateAnswerWatch(Window());
+        if (!m_withdrawn.empty())
+            BringBackOwnWindows(std::exchange(m_withdrawn, {}), m_active);
+    }
     int ForceForeground(HWND window) override { return GetFrameServices().ForceForegroundWindow(window); }
+    void AskForeground(HWND window) override { AskWindowToFront(window); }
     bool OnScreen() override { return AnyOwnWindowOnScreen(); }
+    bool KeptOnScreen() override { return ShowsAfterStateAnswer(Window()); }
+    void Withdraw() override { m_withdrawn = WithdrawOwnWindows(); }
 
 private:
     CWnd* m_frame;
+    HWND m_active = nullptr;
+    std::vector<WithdrawnWindow> m_withdrawn;
 };
 
 class PlatformCaptureClock : public CaptureClock {
@@ -90,9 +122,7 @@ int CStageCapture::CaptureWindowImage(BYTE kind, HWND target)
     steps.tell = [this](const CaptureMessage& m) {
         MessageBoxW(m_host->DialogParent()->GetSafeHwnd(), m.text, m.caption, m.type);
     };
-    steps.readsWindowItself = [](HWND t) {
-        return DesktopIsAvailable() && Desktop().grab.ReadsWindowItself(t);
-    };
+    steps.screenReadByDesktop = DesktopIsAvailable() && Desktop().grab.ReadsThroughTheDesktop();
     return RunWindowCapture(kind, target, frame, clock, steps);
 }
 

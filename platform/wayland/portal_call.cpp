@@ -7,10 +7,14 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,19 +66,47 @@ bool IsAbsenceError(QDBusError::ErrorType type)
         type == QDBusError::UnknownInterface || type == QDBusError::UnknownMethod;
 }
 
-// Waits for the answer; false when the deadline came first.
-bool AwaitResponse(PortalResponse& response, std::chrono::milliseconds deadline)
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds Remaining(Clock::time_point deadline)
 {
-    if (response.answered)
-        return true;
+    return std::max(std::chrono::milliseconds(0),
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()));
+}
+
+// Runs the program's loop until `arrived` is emitted or the deadline passes.
+// The screen is being read: input waits until the picture is there, while
+// everything else (painting, the window manager's pings) goes on, so that
+// the program stays responsive however long the desktop takes to ask the
+// person whether it may read the screen.
+template <typename Sender, typename Signal>
+void AwaitSignal(const Sender* sender, Signal arrived, Clock::time_point deadline)
+{
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&response, &PortalResponse::Arrived, &loop, &QEventLoop::quit);
-    timer.start(deadline);
-    // The screen is being read: input waits until the answer is there.
+    QObject::connect(sender, arrived, &loop, &QEventLoop::quit);
+    timer.start(Remaining(deadline));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The reply to a method call, waited for as above; an error reply when the deadline passed.
+QDBusMessage CallAndAwait(QDBusConnection& bus, const QDBusMessage& call, Clock::time_point deadline)
+{
+    QDBusPendingCall pending = bus.asyncCall(call, static_cast<int>(Remaining(deadline).count()));
+    if (!pending.isFinished()) {
+        QDBusPendingCallWatcher watcher(pending);
+        AwaitSignal(&watcher, &QDBusPendingCallWatcher::finished, deadline);
+    }
+    return pending.isFinished() ? pending.reply() : QDBusMessage::createError(QDBusError::Timeout, QString());
+}
+
+// Waits for the answer; false when the deadline came first.
+bool AwaitResponse(PortalResponse& response, Clock::time_point deadline)
+{
+    if (!response.answered)
+        AwaitSignal(&response, &PortalResponse::Arrived, deadline);
     return response.answered;
 }
 
@@ -97,6 +129,7 @@ PortalOutcome CallPortalRequest(
     // The answer arrives through the event loop of an application object.
     if (QCoreApplication::instance() == nullptr)
         return PortalOutcome::kFailed;
+    const Clock::time_point until = Clock::now() + deadline;
     QDBusConnection bus = PortalBus();
     if (!bus.isConnected())
         return PortalOutcome::kNoPortal;
@@ -115,7 +148,7 @@ PortalOutcome CallPortalRequest(
     options.insert(QStringLiteral("handle_token"), token);
     message.setArguments(call.leading);
     message << options;
-    const QDBusMessage reply = bus.call(message, QDBus::Block, static_cast<int>(deadline.count()));
+    const QDBusMessage reply = CallAndAwait(bus, message, until);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         StopListening(bus, service, path, &response);
         return IsAbsenceError(QDBusError(reply).type()) ? PortalOutcome::kNoPortal : PortalOutcome::kFailed;
@@ -128,7 +161,7 @@ PortalOutcome CallPortalRequest(
         if (!ListenForResponse(bus, service, path, &response))
             return PortalOutcome::kFailed;
     }
-    const bool answered = AwaitResponse(response, deadline);
+    const bool answered = AwaitResponse(response, until);
     StopListening(bus, service, path, &response);
     if (!answered) {
         bus.call(QDBusMessage::createMethodCall(service, path, kRequestInterface, QStringLiteral("Close")),

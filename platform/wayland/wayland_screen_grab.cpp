@@ -34,11 +34,6 @@ bool WaylandScreenGrab::Grab(const RECT& rect, QImage& image)
     return true;
 }
 
-bool WaylandScreenGrab::ReadsWindowItself(HWND window)
-{
-    return X11WindowOfHwnd(DesktopHandleOf(window)) != 0;
-}
-
 bool WaylandScreenGrab::GrabWindow(HWND window, const RECT& rect, QImage& image)
 {
     const unsigned long xid = X11WindowOfHwnd(DesktopHandleOf(window));

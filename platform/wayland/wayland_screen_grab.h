@@ -19,8 +19,7 @@ public:
     SIZE ScreenSize() override;
     bool Grab(const RECT& rect, QImage& image) override;
     bool GrabWindow(HWND window, const RECT& rect, QImage& image) override;
-    // Every X11 window: the program's own and those of other X11 programs.
-    bool ReadsWindowItself(HWND window) override;
+    bool ReadsThroughTheDesktop() override { return true; }
 
 private:
     ScreenGrabService& m_x11;

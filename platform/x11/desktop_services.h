@@ -86,6 +86,21 @@ public:
     // its owner was managed is taken by the window manager for a window of
     // its own until it hears this. False when the word could not be given.
     virtual bool AnnounceOwner(unsigned long /*xid*/, unsigned long /*ownerXid*/) { return false; }
+    // The window manager's answers about one of the program's own top-level
+    // windows (X id `xid`): from WatchStateAnswers on, StateAnswered is true
+    // once the manager has written the window's state (WM_STATE), as it does
+    // when it answers a request to minimise, whether it minimises or not.
+    // False where nothing can be watched.
+    virtual bool WatchStateAnswers(unsigned long /*xid*/) { return false; }
+    virtual bool StateAnswered(unsigned long /*xid*/) { return false; }
+    virtual void EndStateWatch(unsigned long /*xid*/) { }
+    // Before one of the program's own top-level windows is withdrawn: a
+    // window manager that keeps every window on the screen (sway) places a
+    // window mapped again as it places a new one, tiled unless its type asks
+    // for floating. A window that floats now (its state is not maximised
+    // both ways, as tiled windows are) is named a dialog as well, so that it
+    // floats again at its size.
+    virtual void KeepFloatingWhenMappedAgain(unsigned long /*xid*/) { }
 };
 
 class ScreenGrabService {
@@ -102,9 +117,10 @@ public:
     // `rect` black, as Grab gives them. False where the screen is read as it
     // is, or for a window this display cannot read; callers then use Grab.
     virtual bool GrabWindow(HWND /*window*/, const RECT& /*rect*/, QImage& /*image*/) { return false; }
-    // True when GrabWindow reads this window from itself: it need not be in
-    // front of the others for its picture.
-    virtual bool ReadsWindowItself(HWND /*window*/) { return false; }
+    // True where the screen is read through the desktop (a Wayland session's
+    // screenshot portal): a failed Grab there is the desktop's refusal or
+    // silence, not a window the program could not reach.
+    virtual bool ReadsThroughTheDesktop() { return false; }
 };
 
 struct DesktopCursorImage {

@@ -3,6 +3,9 @@
 
 #include "platform/x11/desktop_services.h"
 
+#include <utility>
+#include <vector>
+
 class X11Connection;
 
 class X11WindowList final : public WindowListService {
@@ -31,9 +34,15 @@ public:
     bool MoveWithPointer(unsigned long xid, POINT press) override;
     void CancelMoveWithPointer(unsigned long xid) override;
     bool AnnounceOwner(unsigned long xid, unsigned long ownerXid) override;
+    bool WatchStateAnswers(unsigned long xid) override;
+    bool StateAnswered(unsigned long xid) override;
+    void EndStateWatch(unsigned long xid) override;
+    void KeepFloatingWhenMappedAgain(unsigned long xid) override;
 
 private:
     X11Connection& m_x;
+    // The watched windows and whether their state was written since the watch began.
+    std::vector<std::pair<unsigned long, bool>> m_stateWatches;
 };
 
 // True when a window manager announces itself on the connection's root.

@@ -58,6 +58,7 @@ public:
         events << QStringLiteral("foreground");
         return foregroundResult;
     }
+    void AskForeground(HWND) override { events << QStringLiteral("ask foreground"); }
     // The frame shows on the screen for this many more questions (-1: always).
     bool OnScreen() override
     {
@@ -67,6 +68,15 @@ public:
         --showsFor;
         return true;
     }
+    // The window manager answers, once the frame was looked at this often,
+    // that it keeps the frame on the screen (-1: it never says so).
+    bool KeptOnScreen() override { return keptAfter >= 0 && screenQuestions > keptAfter; }
+    void Withdraw() override
+    {
+        events << QStringLiteral("withdraw");
+        showsFor = 0;
+    }
+    int keptAfter = -1;
     QString title = QStringLiteral("Kestrel - photo.jpg");
     QStringList titles;
     int showsFor = 0;
@@ -267,6 +277,58 @@ TEST(ScreenCapture, CopyWaitsUntilTheFrameHasLeftTheScreenWithinALimit)
     steps.printKey = [](BYTE, HWND) { return kCaptureDone; };
     EXPECT_EQ(RunWindowCapture(3, frame.Window(), frame, clock, steps), 1);
     EXPECT_EQ(frame.screenQuestions, 0);
+}
+
+TEST(ScreenCapture, FrameKeptOnTheScreenByTheWindowManagerIsWithdrawnAtItsAnswer)
+{
+    RecordingFrame frame;
+    frame.showsFor = -1;
+    frame.keptAfter = 2;
+    SteppingClock clock(1000, 1);
+    DWORD copiedAt = 0;
+    WindowCaptureSteps steps;
+    steps.waitMs = [] { return 0; };
+    steps.versionCode = 0x700;
+    steps.printKey = [&](BYTE, HWND) {
+        copiedAt = clock.Now();
+        frame.events << QStringLiteral("copy");
+        return kCaptureDone;
+    };
+    EXPECT_EQ(RunWindowCapture(2, nullptr, frame, clock, steps), 1);
+    EXPECT_EQ(frame.events, (QStringList{"minimize", "withdraw", "copy", "restore"}));
+    // No time limit ran out: the copy follows the answer.
+    EXPECT_LT(copiedAt - 1000, 100u);
+}
+
+TEST(ScreenCapture, WhereTheDesktopReadsTheScreenAChosenWindowIsAskedOnceAndARefusalHasNoEngineMessage)
+{
+    struct Case {
+        const char* name;
+        int engineResult;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"taken", kCaptureDone, {}},
+        {"refused by the desktop", kCaptureFailed, {}},
+        {"no active window", kCaptureNoActiveWindow,
+            {QStringLiteral("アクティブウィンドウを見つける事が出来ませんでした。")}},
+    };
+    for (const Case& c : cases) {
+        RecordingFrame frame;
+        frame.foregroundResult = 0;  // the desktop would never say it is in front
+        SteppingClock clock(1000, 1);
+        QStringList told;
+        WindowCaptureSteps steps;
+        steps.waitMs = [] { return 0; };
+        steps.versionCode = 0x700;
+        steps.screenReadByDesktop = true;
+        steps.printKey = [&](BYTE, HWND) { return c.engineResult; };
+        steps.tell = [&](const CaptureMessage& m) { told << m.text; };
+        EXPECT_EQ(RunWindowCapture(3, FakeWindow(0x200), frame, clock, steps), c.engineResult == kCaptureDone)
+            << c.name;
+        EXPECT_EQ(frame.events, (QStringList{"minimize", "ask foreground", "restore"})) << c.name;
+        EXPECT_EQ(told, c.told) << c.name;
+    }
 }
 
 TEST(ScreenCapture, ScreenPartOutsideThePictureIsOpaqueBlack)

@@ -1,10 +1,13 @@
-// Captures through the real frame and stage on a Wayland session (sway with
-// Xwayland): the whole screen comes from the desktop's screenshot portal and
-// equals the compositor's own picture of that moment, a native Wayland
-// surface included; a portal that is missing, refuses or is cancelled gives
-// the capture's failure messages and the stage keeps its picture; an X11
-// window is still read from the window itself, without the portal.
+// Captures through the real frame, panel and stage on a Wayland session
+// (Xwayland under the session's compositor): the whole screen comes from the
+// desktop's screenshot portal and equals the compositor's own picture of
+// that moment, a native Wayland surface included and none of Kestrel's
+// windows, which come back as they were; a portal that is missing, refuses
+// or is cancelled gives the capture's one failure message and the stage
+// keeps its picture; a chosen window is its outer rectangle cut from the
+// portal's picture.
 #include "app/kestrel_app.h"
+#include "clip/control_panel.h"
 #include "clip/screen_capture.h"
 #include "clip/stage_capture_clock.h"
 #include "clip/stage_messages.h"
@@ -13,11 +16,15 @@
 #include "core/window_list.h"
 #include "platform/wayland/portal_screenshot.h"
 #include "platform/wayland/session_kind.h"
+#include "platform/window/own_windows_on_screen.h"
+#include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_services.h"
+#include "res/dialog_134_control_panel.h"
 #include "tests/support/dib_pixels.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/synthetic_input.h"
 #include "tests/support/x11_fixture_windows.h"
 
 #include <QDBusArgument>
@@ -47,10 +54,6 @@ constexpr unsigned long kX11WindowColor = 0xC03020;
 // takes the compositor's picture during that wait, just before the grab.
 constexpr WORD kKeyPressWait = 37;
 
-const QString kFailureText =
-    QStringLiteral("ウィンドウのキャプチャに失敗しました。\n\n "
-                   "最小化されているウィンドウはキャプチャ出来ない場合があります。\n\n "
-                   "再度実行するとキャプチャ出来る場合があります。\n\n又はXP互換モードで実行して下さい。");
 const QString kStageFailureText = QStringLiteral("画像の取り込みに失敗しました。");
 
 // Where two pictures of one size differ: how many pixels, the rectangle
@@ -97,40 +100,71 @@ PictureDifference Compare(const QImage& ours, const QImage& theirs)
     return d;
 }
 
-// Real time; the key press's wait is where grim takes its reference picture.
-class GrimAtKeyPressClock : public CaptureClock {
+// Whether the compositor's own picture comes from grim (a wlroots
+// compositor, such as sway) rather than from the desktop's portal.
+bool GrimReadsTheScreen()
+{
+    return qgetenv("XDG_CURRENT_DESKTOP") == "sway" &&
+        !QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty();
+}
+
+// The compositor's picture of the screen now: grim's where it serves,
+// else the desktop's own portal (whatever portal the capture is given).
+QImage CompositorsPicture(const QString& file)
+{
+    if (GrimReadsTheScreen()) {
+        if (QProcess::execute(QStringLiteral("grim"), {file}) != 0)
+            return QImage();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    }
+    const QString service = PortalServiceName();
+    SetPortalServiceForTesting(QString());
+    QImage picture;
+    TakePortalScreenshot(picture);
+    SetPortalServiceForTesting(
+        service == QStringLiteral("org.freedesktop.portal.Desktop") ? QString() : service);
+    return picture;
+}
+
+// Real time; the key press's wait is where the reference picture is taken.
+class ReferenceAtKeyPressClock : public CaptureClock {
 public:
-    explicit GrimAtKeyPressClock(QString file) : m_file(std::move(file)) { }
+    explicit ReferenceAtKeyPressClock(QString file) : m_file(std::move(file)) { }
     DWORD Now() override { return static_cast<DWORD>(m_clock.elapsed()); }
     void Pump() override { PumpQueued(); }
     void Sleep(DWORD milliseconds) override
     {
         if (milliseconds == kKeyPressWait) {
-            TakeSettledReference();
+            if (wantReference)
+                TakeSettledReference();
+            ++keyPresses;
             return;
         }
         QThread::msleep(milliseconds);
     }
-    int grimStatus = -1;
+    bool wantReference = true;
+    QImage reference;
+    int keyPresses = 0;
 
 private:
     // While the portal reads the screen the program's loop falls idle, and
     // the frame's toolbar takes the state of a running capture then. It does
     // so here first, and the reference is the compositor's picture once two
-    // in a row agree, so that it shows Kestrel's own windows as the portal
-    // will, however late the compositor is on a busy machine.
+    // in a row agree, so that it shows the screen as the portal will,
+    // however late the compositor is on a busy machine.
     void TakeSettledReference()
     {
         QEventLoop idle;
         QTimer::singleShot(100, &idle, &QEventLoop::quit);
         idle.exec(QEventLoop::ExcludeUserInputEvents);
-        QImage previous;
+        reference = QImage();
         for (int attempt = 0; attempt < 20; ++attempt) {
-            grimStatus = QProcess::execute(QStringLiteral("grim"), {m_file});
-            const QImage shot(m_file);
-            if (grimStatus != 0 || (!previous.isNull() && shot == previous))
+            const QImage shot = CompositorsPicture(m_file);
+            if (shot.isNull() || shot == reference) {
+                reference = shot;
                 return;
-            previous = shot;
+            }
+            reference = shot;
             QThread::msleep(50);
         }
     }
@@ -208,14 +242,11 @@ protected:
     {
         if (CurrentSessionKind() != SessionKind::kWayland || !DesktopIsAvailable())
             GTEST_SKIP() << "needs a Wayland session with Xwayland (scripts/wayland-session)";
-        if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("swaybg")).isEmpty())
-            GTEST_SKIP() << "needs grim and swaybg";
-        // Both speak protocols of wlroots compositors only.
-        if (qgetenv("XDG_CURRENT_DESKTOP") != "sway")
-            GTEST_SKIP() << "grim and swaybg need sway";
-        m_background.start(QStringLiteral("swaybg"), {QStringLiteral("-c"), QStringLiteral("#3a6e2f")});
-        ASSERT_TRUE(m_background.waitForStarted());
+        // A native Wayland surface of a known colour where the compositor serves swaybg.
+        if (GrimReadsTheScreen() && !QStandardPaths::findExecutable(QStringLiteral("swaybg")).isEmpty()) {
+            m_background.start(QStringLiteral("swaybg"), {QStringLiteral("-c"), QStringLiteral("#3a6e2f")});
+            ASSERT_TRUE(m_background.waitForStarted());
+        }
         ASSERT_TRUE(m_fixtures.isOpen());
         m_savedWait = AppSettings.WaitForCapture;
         m_savedCursor = AppSettings.CaptureMouseCursor;
@@ -226,7 +257,7 @@ protected:
         AppSettings.CaptureMouseCursor = 0;
         AppSettings.KeyPushWait = kKeyPressWait;
         m_boxes = std::make_unique<ScriptedMessageBoxes>();
-        m_clock = std::make_unique<GrimAtKeyPressClock>(m_dir.filePath(QStringLiteral("grim.png")));
+        m_clock = std::make_unique<ReferenceAtKeyPressClock>(m_dir.filePath(QStringLiteral("reference.png")));
         SetStageCaptureClockForTesting(m_clock.get());
     }
     void TearDown() override
@@ -246,6 +277,26 @@ protected:
     }
 
     CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
+    // The control panel's whole-screen button, as a person clicks it; back
+    // once the capture has ended (its picture or a message) and Kestrel's
+    // windows show again.
+    void ClickWholeScreenButton()
+    {
+        CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
+        ASSERT_NE(panel, nullptr);
+        const int shown = static_cast<int>(m_boxes->Texts().size());
+        const int keyPresses = m_clock->keyPresses;
+        const QByteArray before = StageBits();
+        MouseClick(panel->GetDlgItem(IDC_PANEL_CAPTURE_FULL_SCREEN)->GetWidget(), QPoint(4, 4));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return (m_boxes->Texts().size() > shown || StageBits() != before ||
+                           m_clock->keyPresses > keyPresses) &&
+                    AnyOwnWindowOnScreen();
+            },
+            90000));
+        PumpQueued();
+    }
     LRESULT Capture(int kind, HWND target = nullptr)
     {
         Stage().NameRequestedImage(kind == kStageOpenFullScreen ? QStringLiteral("full_screen.bmp")
@@ -290,7 +341,7 @@ protected:
 
     QProcess m_background;
     FixtureDisplay m_fixtures;
-    std::unique_ptr<GrimAtKeyPressClock> m_clock;
+    std::unique_ptr<ReferenceAtKeyPressClock> m_clock;
     // No real message box ever waits for an answer here.
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     DWORD m_savedWait = 0;
@@ -298,27 +349,67 @@ protected:
     WORD m_savedKeyWait = 0;
 };
 
-TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMoment)
+// Where Kestrel's top-level windows are, which is active, and their stacking.
+struct OwnWindowsState {
+    std::vector<std::pair<HWND, QRect>> places;
+    std::vector<HWND> stacking;
+    HWND active = nullptr;
+    bool operator==(const OwnWindowsState&) const = default;
+};
+
+OwnWindowsState ReadOwnWindowsState()
 {
-    // Nearly as wide as the screen: sway places floating windows in the
-    // middle and keeps Kestrel's (it has no minimised windows), so the X11
-    // window shows beside them.
+    OwnWindowsState state;
+    state.stacking = OwnWindowsInZOrder();
+    for (HWND h : state.stacking) {
+        RECT r{};
+        ::GetWindowRect(h, &r);
+        state.places.emplace_back(h, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    }
+    state.active = GetActiveWindow();
+    return state;
+}
+
+// Kestrel's windows as the compositor shows them, once they have settled.
+OwnWindowsState SettledOwnWindows()
+{
+    OwnWindowsState state;
+    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            PumpQueued();
+            const OwnWindowsState now = ReadOwnWindowsState();
+            const bool steady = now == state;
+            state = now;
+            return steady && state.places.size() >= 3;
+        },
+        20000));
+    return state;
+}
+
+TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMomentWithoutKestrel)
+{
+    // Nearly as large as the screen: wherever the compositor puts Kestrel's
+    // windows, they stand over this window.
     const HWND x11Window = ShowX11Window(20, 10, 1240, 660);
     ASSERT_NE(x11Window, nullptr);
     // swaybg has drawn once the compositor's picture shows its colour.
+    const bool nativeBackground = m_background.state() == QProcess::Running;
     const QString probe = m_dir.filePath(QStringLiteral("probe.png"));
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            QProcess::execute(QStringLiteral("grim"), {probe});
-            const QImage shot(probe);
-            return !shot.isNull() && shot.pixel(2, shot.height() - 3) == qRgb(0x3A, 0x6E, 0x2F);
-        },
-        20000));
+    ASSERT_TRUE(!nativeBackground ||
+        PumpUntil(
+            [&] {
+                const QImage shot = CompositorsPicture(probe);
+                return !shot.isNull() && shot.pixel(2, shot.height() - 3) == qRgb(0x3A, 0x6E, 0x2F);
+            },
+            20000));
 
-    ASSERT_EQ(Capture(kStageOpenFullScreen), 1);
-    ASSERT_EQ(m_clock->grimStatus, 0);
-    const QImage reference =
-        QImage(m_dir.filePath(QStringLiteral("grim.png"))).convertToFormat(QImage::Format_RGB32);
+    const OwnWindowsState before = SettledOwnWindows();
+
+    ClickWholeScreenButton();
+    EXPECT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
+    const QImage reference = m_clock->reference;
+    ASSERT_FALSE(reference.isNull());
     const QImage captured = StagePicture();
     const SIZE screen = Desktop().grab.ScreenSize();
     ASSERT_EQ(captured.size(), QSize(screen.cx, screen.cy));
@@ -331,20 +422,36 @@ TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMome
     }
     EXPECT_EQ(difference.pixels, 0) << difference.Describe();
     // Both kinds of window are in it: the native background and the X11 window.
-    EXPECT_EQ(captured.pixel(2, captured.height() - 3), qRgb(0x3A, 0x6E, 0x2F));
+    if (nativeBackground) {
+        EXPECT_EQ(captured.pixel(2, captured.height() - 3), qRgb(0x3A, 0x6E, 0x2F));
+    }
     const POINT origin = m_fixtures.ClientOrigin(x11Window);
     EXPECT_EQ(captured.pixel(origin.x + 10, origin.y + 330), qRgb(0xC0, 0x30, 0x20));
+    // None of Kestrel's: where each stood, the X11 window shows.
+    const QRect x11Client(origin.x, origin.y, 1240, 660);
+    for (const auto& [window, place] : before.places) {
+        const QPoint c = place.center();
+        if (x11Client.contains(c)) {
+            EXPECT_EQ(captured.pixel(c), qRgb(0xC0, 0x30, 0x20))
+                << "Kestrel's window at " << c.x() << "," << c.y();
+        }
+    }
+    // And every one of them is back on the screen. (Where they stand is the
+    // compositor's choice as it maps them again: sway centres a floating
+    // window and ignores the program's requests to place, raise or activate
+    // one.)
+    EXPECT_TRUE(PumpUntil([&] { return ReadOwnWindowsState().places.size() == before.places.size(); }));
 }
 
-TEST_F(ScreenCaptureWayland, PortalThatFailsGivesTheFailureMessagesAndTheStageKeepsItsPicture)
+TEST_F(ScreenCaptureWayland, PortalThatFailsGivesOneFailureMessageAndTheStageKeepsItsPicture)
 {
-    // A picture in the stage first: the X11 window, read from the window itself.
-    SetPortalServiceForTesting(QStringLiteral("org.kestrel.test.NoPortal"));
+    // A picture in the stage first: the X11 window, through the desktop's portal.
     const HWND x11Window = ShowX11Window(200, 150);
     ASSERT_NE(x11Window, nullptr);
     ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
     ASSERT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
     const QByteArray before = StageBits();
+    m_clock->wantReference = false;
     ASSERT_FALSE(before.isEmpty());
 
     struct Case {
@@ -365,29 +472,32 @@ TEST_F(ScreenCaptureWayland, PortalThatFailsGivesTheFailureMessagesAndTheStageKe
         }
         SetPortalServiceForTesting(QString::fromLatin1(c.service));
         const qsizetype shown = m_boxes->Texts().size();
-        EXPECT_EQ(Capture(kStageOpenFullScreen), 1) << c.name;
-        EXPECT_EQ(m_boxes->Texts().mid(shown), (QStringList{kFailureText, kStageFailureText})) << c.name;
+        ClickWholeScreenButton();
+        // The stage's own message, once: nothing about minimised windows.
+        EXPECT_EQ(m_boxes->Texts().mid(shown), QStringList{kStageFailureText}) << c.name;
         ASSERT_TRUE(Stage().HasImage()) << c.name;
         EXPECT_EQ(StageBits(), before) << c.name;
     }
 }
 
-TEST_F(ScreenCaptureWayland, X11WindowIsReadFromTheWindowItselfWithoutThePortal)
+TEST_F(ScreenCaptureWayland, ChosenWindowIsItsOuterRectangleCutFromThePortalsPicture)
 {
-    SetPortalServiceForTesting(QStringLiteral("org.kestrel.test.NoPortal"));
     const HWND x11Window = ShowX11Window(420, 260);
     ASSERT_NE(x11Window, nullptr);
+    SettledOwnWindows();
     ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
     EXPECT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(m_clock->reference.isNull());
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(x11Window, rect));
+    const QRect outer(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     const QImage captured = StagePicture();
-    ASSERT_EQ(captured.size(), QSize(rect.right - rect.left, rect.bottom - rect.top));
+    ASSERT_EQ(captured.size(), outer.size());
+    const QImage reference = m_clock->reference.copy(outer);
+    const PictureDifference difference = Compare(captured, reference);
+    EXPECT_EQ(difference.pixels, 0) << difference.Describe();
     const POINT origin = m_fixtures.ClientOrigin(x11Window);
-    for (const QPoint p : {QPoint(1, 1), QPoint(80, 50), QPoint(158, 98)})
-        EXPECT_EQ(
-            captured.pixel(origin.x - rect.left + p.x(), origin.y - rect.top + p.y()), qRgb(0xC0, 0x30, 0x20))
-            << p.x() << "," << p.y();
+    EXPECT_EQ(captured.pixel(origin.x - rect.left + 80, origin.y - rect.top + 50), qRgb(0xC0, 0x30, 0x20));
 }
 
 }  // namespace
