@@ -99,6 +99,6 @@ void CPresetFont::SetType(int type)
         return;
     ApplyPresetFont(m_logFont.get(), kPresets[type]);
     // The table's heights are pixels of a 96-dpi screen: on a denser one the
-    // text grows with the windows it stands in.
-    m_logFont->lfHeight = ScaleDialogUnit(m_logFont->lfHeight);
+    // text grows with the windows it stands in, never faster (rounded down).
+    m_logFont->lfHeight = static_cast<LONG>(m_logFont->lfHeight * DialogScale());
 }

@@ -187,7 +187,8 @@ std::vector<QString> CutTextsOf(const DialogTemplate& t)
             item->SetWindowText(QString::fromUtf16(r.text));
         if (r.fontPixels > 0) {
             QFont font = item->GetWidget()->font();
-            font.setPixelSize(ScaleDialogUnit(r.fontPixels));  // a preset font grows with the screen
+            // A preset font grows with the screen, rounded down.
+            font.setPixelSize(static_cast<int>(r.fontPixels * DialogScale()));
             item->GetWidget()->setFont(font);
         }
     }
