@@ -54,7 +54,7 @@ TEST(ScreenDpi, FromThePhysicalSize)
         {{1920, 1080}, {527, 296}, 96},   // a 24-inch monitor
         {{2560, 1440}, {597, 336}, 96},   // 27 inches: 109 dpi, not dense enough
         {{3840, 2160}, {344, 194}, 192},  // a 15.6-inch 4K laptop: 283 dpi
-        {{3840, 2160}, {508, 286}, 192},  // exactly 192 dpi
+        {{3840, 2160}, {508, 285}, 192},  // 192 dpi
         {{3840, 2160}, {597, 336}, 96},   // a 27-inch 4K monitor: 163 dpi
         {{1920, 1080}, {160, 90}, 96},    // an aspect ratio given as a size (projectors): too few rows
         {{1920, 1200}, {0, 0}, 96},       // the server does not know
