@@ -1,5 +1,7 @@
 #include "imaging/preset_font.h"
 
+#include "platform/dialog/dialog_scale.h"
+
 namespace {
 
 constexpr BYTE kSjis = SHIFTJIS_CHARSET;
@@ -93,6 +95,10 @@ CPresetFont::~CPresetFont() = default;
 void CPresetFont::SetType(int type)
 {
     m_type = type;
-    if (type >= 0 && type < kPresetFontCount)
-        ApplyPresetFont(m_logFont.get(), kPresets[type]);
+    if (type < 0 || type >= kPresetFontCount)
+        return;
+    ApplyPresetFont(m_logFont.get(), kPresets[type]);
+    // The table's heights are pixels of a 96-dpi screen: on a denser one the
+    // text grows with the windows it stands in, never faster (rounded down).
+    m_logFont->lfHeight = static_cast<LONG>(m_logFont->lfHeight * DialogScale());
 }

@@ -30,7 +30,8 @@ public:
     CPresetFont(const CPresetFont&) = delete;
     CPresetFont& operator=(const CPresetFont&) = delete;
 
-    // Stores type; 0..31 also apply that preset, other values change nothing else.
+    // Stores type; 0..31 also apply that preset (its height grown by the
+    // screen's scale, DialogScale), other values change nothing else.
     void SetType(int type);
     int GetType() const { return m_type; }
     CFont* GetFont() { return m_font.get(); }

@@ -4,6 +4,7 @@
 #include "platform/app/startup_task.h"
 #include "platform/app/toolkit_translations.h"
 #include "platform/gdi/resource_bitmaps.h"
+#include "platform/system/screen_dpi.h"
 #include "platform/wayland/session_kind.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_dispatch.h"
@@ -11,6 +12,7 @@
 #include "platform/x11/desktop_services.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +20,8 @@
 #include <QThread>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <future>
 #include <malloc.h>
@@ -435,6 +439,18 @@ void ClaimToolkitMainThread()
     QThread::currentThread();
 }
 
+void SizeToolkitFontForScreen()
+{
+    // The toolkit turns points into pixels by the resolution it read for
+    // itself, which need not be the program's: its texts (menus, tool tips,
+    // its own dialogs) are given in pixels at the program's resolution.
+    QFont font = QApplication::font();
+    if (font.pointSizeF() <= 0)
+        return;
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSizeF() * ScreenDpi() / 72.0))));
+    QApplication::setFont(font);
+}
+
 }  // namespace
 
 int RunApplicationMain(int argc, char** argv, int (*run)(), std::vector<QString> (*programIconFiles)())
@@ -456,6 +472,7 @@ int RunApplicationMain(int argc, char** argv, int (*run)(), std::vector<QString>
         StartDecodingProgramIcon(programIconFiles());
     QApplication qtApp(argc, argv);
     LoadToolkitTranslations();  // without the files Qt's dialogs stay in English
+    SizeToolkitFontForScreen();
     fonts.Wait();
     return run();
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_dc.h"
 #include "platform/system/picture_block.h"
+#include "platform/system/screen_dpi.h"
 
 #include <cstring>
 #include <mutex>
@@ -208,7 +209,9 @@ BOOL CFont::CreateFontIndirectW(const LOGFONTW* lf)
 BOOL CFont::CreatePointFont(int tenthsOfPoint, const QString& face)
 {
     LOGFONTW lf;
-    lf.lfHeight = -((tenthsOfPoint * 96 + 360) / 720);
+    // Points at the screen's resolution, as a font for the screen is made.
+    const int dpi = ScreenDpi();
+    lf.lfHeight = -((tenthsOfPoint * dpi + 360) / 720);
     lf.lfWeight = FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     const int n = std::min<int>(face.size(), LF_FACESIZE - 1);

@@ -27,26 +27,27 @@ bool WindowsAreOnX11()
 
 }  // namespace
 
-FrameMetrics FixedFrameMetrics()
+FrameMetrics FixedFrameMetrics(int dpi)
 {
     FrameMetrics m;
     m.menuHeight = 20;
     m.captionHeight = 23;
     m.sizeFrameWidth = 4;
     m.sizeFrameHeight = 4;
-    m.verticalScrollWidth = 17;
+    // Other programs' scroll bars grow with the screen's resolution.
+    m.verticalScrollWidth = static_cast<int>(std::lround(17 * dpi / 96.0));
     return m;
 }
 
-FrameMetrics FrameMetricsFromExtents(const FrameExtents& extents)
+FrameMetrics FrameMetricsFromExtents(const FrameExtents& extents, int dpi)
 {
     for (long e : {extents.left, extents.right, extents.top, extents.bottom}) {
         if (e < 0 || e > kMaxFrameExtent) {
             qCDebug(lcPlatform) << "frame extent" << e << "out of range: fixed frame metrics";
-            return FixedFrameMetrics();
+            return FixedFrameMetrics(dpi);
         }
     }
-    FrameMetrics m = FixedFrameMetrics();
+    FrameMetrics m = FixedFrameMetrics(dpi);
     const int side = static_cast<int>(std::max(extents.left, extents.right));
     m.sizeFrameWidth = side;
     m.sizeFrameHeight = side;
@@ -57,12 +58,13 @@ FrameMetrics FrameMetricsFromExtents(const FrameExtents& extents)
 FrameMetrics QueryFrameMetrics()
 {
     FrameExtents extents;
+    const int dpi = ScreenDpi();
     if (!WindowsAreOnX11())
-        return FixedFrameMetrics();
+        return FixedFrameMetrics(dpi);
     if (Desktop().frameExtents.NormalWindowExtents(extents))
-        return FrameMetricsFromExtents(extents);
+        return FrameMetricsFromExtents(extents, dpi);
     qCDebug(lcPlatform) << "the window manager tells no frame extents: fixed frame metrics";
-    return FixedFrameMetrics();
+    return FixedFrameMetrics(dpi);
 }
 
 SIZE QueryScreenSize()
@@ -76,7 +78,6 @@ SIZE QueryScreenSize()
 
 void QueryScreenLogicalDpi(int* dpiX, int* dpiY)
 {
-    QScreen* screen = PrimaryScreen();
-    *dpiX = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
-    *dpiY = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+    *dpiX = ScreenDpi();
+    *dpiY = ScreenDpi();
 }

@@ -2,6 +2,7 @@
 // menu, sizing frame and scroll bar.
 #pragma once
 
+#include "platform/system/screen_dpi.h"
 #include "platform/types/types.h"
 #include "platform/x11/desktop_rules.h"
 
@@ -14,9 +15,11 @@ struct FrameMetrics {
     int verticalScrollWidth = 0;
 };
 
-// The classic desktop figures at 96 dpi: menu 20, caption 23, sizing frame 4,
-// scroll bar 17.
-FrameMetrics FixedFrameMetrics();
+// The classic desktop figures: menu 20, caption 23, sizing frame 4, and the
+// scroll bar, 17 at 96 dpi, grown in proportion on a denser screen. The
+// frame's layout adds the menu figure to bars it measures for itself, so
+// that figure stays at every resolution.
+FrameMetrics FixedFrameMetrics(int dpi = kStandardDpi);
 
 constexpr int kMinCaptionHeight = 16;
 constexpr long kMaxFrameExtent = 256;
@@ -26,15 +29,16 @@ constexpr long kMaxFrameExtent = 256;
 // border holds above it, at least kMinCaptionHeight. Menu and scroll bar keep
 // the fixed figures. Extents that no frame has (negative, or wider than
 // kMaxFrameExtent) give the fixed figures.
-FrameMetrics FrameMetricsFromExtents(const FrameExtents& extents);
+FrameMetrics FrameMetricsFromExtents(const FrameExtents& extents, int dpi = kStandardDpi);
 
-// The frame figures the program lays its windows out by: those of the
-// window manager's frame when the program's windows are on an X display whose
-// manager tells its frame, the fixed figures otherwise.
+// The frame figures the program lays its windows out by, at the screen's
+// resolution: those of the window manager's frame when the program's windows
+// are on an X display whose manager tells its frame, the fixed figures
+// otherwise.
 FrameMetrics QueryFrameMetrics();
 
 // The primary screen's size in device pixels; 0 x 0 without a screen.
 SIZE QueryScreenSize();
 
-// The primary screen's logical dots per inch; 96 without a screen.
+// The screen's logical dots per inch (ScreenDpi), both ways.
 void QueryScreenLogicalDpi(int* dpiX, int* dpiY);

@@ -1,8 +1,13 @@
 #include "platform/window/resource_cursors.h"
 
-#include <QHash>
+#include "platform/dialog/dialog_scale.h"
+
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -244,31 +249,43 @@ const CursorArt kCursors[] = {
     {348, kCentre, MoveLine},
 };
 
-std::unique_ptr<GdiIcon> Draw(const CursorArt& art)
+// The art drawn on its 32 x 32 grid grown by the scale, the hot spot on
+// the pixel that holds the grid point's centre.
+std::unique_ptr<GdiIcon> Draw(const CursorArt& art, double scale)
 {
-    QImage image(kResourceCursorSize, kResourceCursorSize, QImage::Format_ARGB32_Premultiplied);
+    const int side = ResourceCursorSide(scale);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         p.translate(0.5, 0.5);  // one-pixel lines on pixel centres
         art.draw(p);
     }
-    return std::make_unique<GdiIcon>(GdiIcon{image, POINT{art.hotspot.x(), art.hotspot.y()}});
+    const auto place = [scale](int gridPoint) { return static_cast<LONG>((gridPoint + 0.5) * scale); };
+    return std::make_unique<GdiIcon>(GdiIcon{image, POINT{place(art.hotspot.x()), place(art.hotspot.y())}});
 }
 
 }  // namespace
 
+int ResourceCursorSide(double scale)
+{
+    return std::max(kResourceCursorSize, static_cast<int>(std::lround(kResourceCursorSize * scale)));
+}
+
 HCURSOR LoadResourceCursor(int resourceId)
 {
     static std::mutex mutex;
-    static QHash<int, std::shared_ptr<GdiIcon>> loaded;
+    static std::map<std::pair<int, double>, std::shared_ptr<GdiIcon>> loaded;
+    const double scale = std::max(1.0, DialogScale());
     std::lock_guard lock(mutex);
-    if (const auto it = loaded.constFind(resourceId); it != loaded.cend())
-        return it.value().get();
+    const std::pair key(resourceId, scale);
+    if (const auto it = loaded.find(key); it != loaded.end())
+        return it->second.get();
     for (const CursorArt& art : kCursors) {
         if (art.id == resourceId) {
-            std::shared_ptr<GdiIcon> icon = Draw(art);
-            loaded.insert(resourceId, icon);
+            std::shared_ptr<GdiIcon> icon = Draw(art, scale);
+            loaded.emplace(key, icon);
             return icon.get();
         }
     }

@@ -1,5 +1,6 @@
-// The program's own cursors by resource id: our own 32 x 32 artwork, drawn
-// once on first use, each with its hot spot.
+// The program's own cursors by resource id: our own artwork on a 32 x 32
+// grid, drawn once on first use at the screen's scale (DialogScale), each
+// with its hot spot.
 //
 //   158       the view was panned in this drag (four arrows)
 //   166       two-click range selection (cross-hair with a corner)
@@ -20,6 +21,10 @@
 
 inline constexpr int kResourceCursorSize = 32;
 
-// The cursor of a resource id, owned by the layer and shared by every caller
-// (it is never destroyed); null for an id without artwork.
+// The side of a cursor drawn at this scale; never below the grid's 32.
+int ResourceCursorSide(double scale);
+
+// The cursor of a resource id at the screen's scale, owned by the layer and
+// shared by every caller (it is never destroyed); null for an id without
+// artwork.
 HCURSOR LoadResourceCursor(int resourceId);

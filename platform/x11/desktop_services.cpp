@@ -8,6 +8,7 @@
 #include "platform/x11/x11_frame_extents.h"
 #include "platform/x11/x11_pointer.h"
 #include "platform/x11/x11_screen_grab.h"
+#include "platform/x11/x11_screen_resources.h"
 #include "platform/x11/x11_window_list.h"
 
 #include <atomic>
@@ -46,7 +47,9 @@ DesktopServices* MakeX11Services(X11Connection& x)
     auto* pointer = new X11PointerConfinement(x);
     auto* input = new X11Input(x);
     auto* frameExtents = new X11FrameExtents(x);
-    return new DesktopServices{*windows, *control, *grab, *cursor, *pointer, *input, *frameExtents};
+    auto* resources = new X11ScreenResources(x);
+    return new DesktopServices{
+        *windows, *control, *grab, *cursor, *pointer, *input, *frameExtents, *resources};
 }
 
 DesktopServices* ChosenServices()
@@ -63,6 +66,12 @@ DesktopServices* ChosenServices()
 FrameExtentsService& NullFrameExtentsService()
 {
     static NullFrameExtents none;
+    return none;
+}
+
+ScreenResourcesService& NullScreenResourcesService()
+{
+    static NullScreenResources none;
     return none;
 }
 

@@ -175,6 +175,17 @@ public:
 // The frame service that knows no frame; the default of DesktopServices.
 FrameExtentsService& NullFrameExtentsService();
 
+class ScreenResourcesService {
+public:
+    virtual ~ScreenResourcesService() = default;
+    // The X server's resource database as the desktop set it (xrdb: the
+    // root window's RESOURCE_MANAGER), read now; empty when there is none.
+    virtual QByteArray ResourceDatabase() = 0;
+};
+
+// The resources service of a display without resources; the default of DesktopServices.
+ScreenResourcesService& NullScreenResourcesService();
+
 struct DesktopServices {
     WindowListService& windows;
     WindowControlService& control;
@@ -183,6 +194,7 @@ struct DesktopServices {
     PointerConfinementService& pointer;
     InputService& input;
     FrameExtentsService& frameExtents = NullFrameExtentsService();
+    ScreenResourcesService& resources = NullScreenResourcesService();
 };
 
 // The services of this process: X11 when the display named by DISPLAY opens, null otherwise.

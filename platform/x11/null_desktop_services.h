@@ -54,3 +54,8 @@ class NullFrameExtents : public FrameExtentsService {
 public:
     bool NormalWindowExtents(FrameExtents&) override { return false; }
 };
+
+class NullScreenResources : public ScreenResourcesService {
+public:
+    QByteArray ResourceDatabase() override { return {}; }
+};

@@ -2,8 +2,9 @@
 // full-screen button captures a desktop that shows a grid of coloured cells,
 // two clicks on the stage cut a range of it, clip window 1 opens with it, and
 // Ctrl+S saves it through the real save dialog as a PNG file that
-// holds the captured screen's pixels of that range exactly. Screenshots are
-// kept under the build folder.
+// holds the captured screen's pixels of that range exactly: at 96 dpi, and at
+// 192 dpi (Xft.dpi), where the windows grow but the capture stays in the
+// screen's own pixels. Screenshots are kept under the build folder.
 #include "tests/support/kestrel_process.h"
 #include "tests/support/kestrel_session_fixture.h"
 #include "tests/support/screen_grab.h"
@@ -80,8 +81,25 @@ std::optional<QPoint> CentreOfColor(const QImage& screen, const QRect& area, uns
     return QPoint(static_cast<int>(sumX / count), static_cast<int>(sumY / count));
 }
 
-class ClipWindowSaveProcess : public KestrelSessionTest {
+class ClipWindowSaveProcess : public KestrelSessionTest, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override
+    {
+        KestrelDesktop desktop;
+        if (GetParam() != 96) {
+            // Room for the grown windows.
+            desktop.screen = QSize(1920, 1080);
+            desktop.resources = QByteArray("Xft.dpi:\t") + QByteArray::number(GetParam()) + "\n";
+        }
+        OpenSession(KestrelSession::kLaterStart, desktop);
+    }
+
+    // The screenshot's name, with the resolution.
+    QString Shot(const char* step) const
+    {
+        return QStringLiteral("clip_window_save_e2e_%1_%2.png").arg(QLatin1String(step)).arg(GetParam());
+    }
+
     void TearDown() override
     {
         m_fixtures.reset();
@@ -128,7 +146,9 @@ protected:
     std::unique_ptr<FixtureDisplay> m_fixtures;
 };
 
-TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithTheScreensPixels)
+INSTANTIATE_TEST_SUITE_P(Dpi, ClipWindowSaveProcess, testing::Values(96, 192));
+
+TEST_P(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithTheScreensPixels)
 {
     const QPoint grid = ShowGrid();
     // What the screen shows without Kestrel: what its capture must hold.
@@ -180,7 +200,7 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
             return settled;
         },
         KestrelSession::kWindowDeadlineMs);
-    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_capture.png"));
+    m_session->KeepScreenshot(Shot("capture"));
     ASSERT_TRUE(shown) << "the stage does not show the captured grid";
 
     // The two-click button (10, 18, 72, 36), then a click in each cell.
@@ -188,7 +208,7 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
     m_session->Click(*atA);
     m_session->Click(*atB);
     const QString clip = m_session->WaitForWindow(QStringLiteral("^Clip1 "));
-    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_clip.png"));
+    m_session->KeepScreenshot(Shot("clip"));
     ASSERT_FALSE(clip.isEmpty()) << "clip window 1 did not open";
     // "Clip1 1.000倍 (w×h)": the clip's size.
     const QRegularExpressionMatch size =
@@ -212,7 +232,7 @@ TEST_F(ClipWindowSaveProcess, ARangeCutFromAFullScreenCaptureIsSavedAsPngWithThe
             return !file.isNull();
         },
         KestrelSession::kWindowDeadlineMs);
-    m_session->KeepScreenshot(QStringLiteral("clip_window_save_e2e_saved.png"));
+    m_session->KeepScreenshot(Shot("saved"));
     ASSERT_FALSE(file.isNull()) << "no PNG file was saved";
 
     // The file holds the clip, a part of the captured screen pixel for pixel

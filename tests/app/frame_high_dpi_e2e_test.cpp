@@ -1,7 +1,8 @@
-// The real kestrel on a 1920 x 1080 screen of 192 dpi (Xft.dpi) under
-// openbox: once it has laid itself out, every window it shows lies on the
-// screen, the status bar with its indicators lies inside the frame, and no
-// panel or stage covers the status bar.
+// The real kestrel on a 1920 x 1080 screen of 96, 144 and 192 dpi (Xft.dpi)
+// under openbox: once it has laid itself out, its windows have grown with the
+// resolution, every window it shows lies on the screen, the status bar with
+// its indicators lies inside the frame, and no panel or stage covers the
+// status bar. Screenshots are kept under the build folder.
 #include "tests/support/kestrel_process.h"
 #include "tests/support/kestrel_session_fixture.h"
 
@@ -11,10 +12,14 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
+// The control panel's template width at 96 dpi.
+constexpr int kPanelTemplateWidth = 168;
 
 // A window's client area on the screen, from xwininfo; empty when unmapped.
 QRect ClientRect(const QString& display, const QString& id)
@@ -98,20 +103,32 @@ QString Faults(const Layout& l)
     return faults.join(u'\n');
 }
 
-class FrameHighDpi : public KestrelSessionTest {
+// The control panel: the tallest of the program's windows that are taller than wide.
+QRect PanelOf(const Layout& l)
+{
+    QRect panel;
+    for (const QRect& r : l.others)
+        if (r.height() > r.width() && r.height() > panel.height())
+            panel = r;
+    return panel;
+}
+
+class FrameHighDpi : public KestrelSessionTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
         KestrelDesktop desktop;
         desktop.screen = QSize(kScreenWidth, kScreenHeight);
-        // The desktop's font resolution, where Qt reads it.
-        desktop.resources = "Xft.dpi:\t192\n";
+        // The desktop's font resolution, as xrdb sets it.
+        desktop.resources = QByteArray("Xft.dpi:\t") + QByteArray::number(GetParam()) + "\n";
         OpenSession(
             KestrelSession::kLaterStart, desktop, {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"});
     }
 };
 
-TEST_F(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBar)
+INSTANTIATE_TEST_SUITE_P(Dpi, FrameHighDpi, testing::Values(96, 144, 192));
+
+TEST_P(FrameHighDpi, WindowsGrowWithTheResolutionStayOnTheScreenAndLeaveTheStatusBarFree)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kestrel.platform.debug=true"));
@@ -137,7 +154,9 @@ TEST_F(FrameHighDpi, At192DpiEveryWindowIsOnTheScreenAndNothingCoversTheStatusBa
             return steady && faults.isEmpty();
         },
         kProgramDeadlineMs);
+    m_session->KeepScreenshot(QStringLiteral("frame_high_dpi_e2e_%1.png").arg(GetParam()));
     EXPECT_TRUE(settled) << faults.toStdString();
+    EXPECT_EQ(PanelOf(before).width(), std::lround(kPanelTemplateWidth * GetParam() / 96.0));
 }
 
 }  // namespace

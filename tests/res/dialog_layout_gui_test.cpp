@@ -1,5 +1,5 @@
-// Every text of every dialog template fits its control, at 96 dpi and at
-// 192 dpi (the dialog scale 2), with the fonts the program installs: the
+// Every text of every dialog template fits its control, at 96, 144 and 192
+// dpi (the dialog scales 1, 1.5 and 2), with the fonts the program installs: the
 // text as the control lays it out (wrapped where the control wraps) against
 // the control's client rectangle. Texts the program puts into a template's
 // controls while it runs are in the table too.
@@ -187,7 +187,8 @@ std::vector<QString> CutTextsOf(const DialogTemplate& t)
             item->SetWindowText(QString::fromUtf16(r.text));
         if (r.fontPixels > 0) {
             QFont font = item->GetWidget()->font();
-            font.setPixelSize(r.fontPixels);  // a preset font: the same at every scale
+            // A preset font grows with the screen, rounded down.
+            font.setPixelSize(static_cast<int>(r.fontPixels * DialogScale()));
             item->GetWidget()->setFont(font);
         }
     }
@@ -211,9 +212,9 @@ std::vector<QString> CutTextsOf(const DialogTemplate& t)
     return cut;
 }
 
-TEST(DialogLayout, EveryTextFitsItsControlAt96And192Dpi)
+TEST(DialogLayout, EveryTextFitsItsControlAt96And144And192Dpi)
 {
-    for (const double scale : {1.0, 2.0}) {
+    for (const double scale : {1.0, 1.5, 2.0}) {
         ScaleGuard guard(scale);
         for (const DialogTemplate* t : kTemplates) {
             for (const QString& cut : CutTextsOf(*t))

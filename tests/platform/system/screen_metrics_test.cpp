@@ -49,4 +49,26 @@ TEST(ScreenMetrics, FiguresFromWindowManagerExtents)
     }
 }
 
+// A denser screen grows the scroll bar; the frame's own figures stay.
+TEST(ScreenMetrics, TheScrollBarGrowsWithTheScreensResolution)
+{
+    const struct {
+        int dpi;
+        int scroll;
+    } cases[] = {
+        {96, 17},
+        {144, 26},
+        {192, 34},
+    };
+    for (const auto& c : cases) {
+        for (const FrameMetrics& m :
+            {FixedFrameMetrics(c.dpi), FrameMetricsFromExtents({1, 1, 22, 5}, c.dpi)}) {
+            EXPECT_EQ(m.verticalScrollWidth, c.scroll) << c.dpi;
+            EXPECT_EQ(m.menuHeight, 20) << c.dpi;
+        }
+        EXPECT_EQ(FixedFrameMetrics(c.dpi).captionHeight, 23) << c.dpi;
+        EXPECT_EQ(FrameMetricsFromExtents({1, 1, 22, 5}, c.dpi).captionHeight, 21) << c.dpi;
+    }
+}
+
 }  // namespace

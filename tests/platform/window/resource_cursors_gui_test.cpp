@@ -1,5 +1,6 @@
 // The program's cursors by resource id, showing one, and the wait cursor that
 // gives the previous cursor back (also when a worker thread makes it).
+#include "platform/dialog/dialog_scale.h"
 #include "platform/window/cursor.h"
 #include "platform/window/resource_cursors.h"
 #include "tests/support/pump_until.h"
@@ -61,6 +62,34 @@ TEST(ResourceCursors, EachIdHasItsPictureAndHotSpot)
     EXPECT_TRUE(IsDrawnAt(LoadResourceCursor(210)->image, QPoint(1, 30)));
     EXPECT_FALSE(IsDrawnAt(LoadResourceCursor(166)->image, centre));
     EXPECT_EQ(LoadResourceCursor(4712), nullptr);
+}
+
+// On a denser screen the cursors grow with it, the hot spot on the same
+// point of the picture.
+TEST(ResourceCursors, GrowWithTheScreensScale)
+{
+    const struct {
+        double scale;
+        int side;
+        QPoint dropperTip;
+        QPoint centre;
+    } cases[] = {
+        {1.5, 48, QPoint(2, 45), QPoint(23, 23)},
+        {2.0, 64, QPoint(3, 61), QPoint(31, 31)},
+    };
+    for (const auto& c : cases) {
+        SetDialogScale(c.scale);
+        const HCURSOR dropper = LoadResourceCursor(210);
+        const HCURSOR cross = LoadResourceCursor(166);
+        SetDialogScale(1.0);
+        ASSERT_TRUE(dropper && cross) << c.scale;
+        EXPECT_EQ(dropper->image.size(), QSize(c.side, c.side)) << c.scale;
+        EXPECT_EQ(HotSpotOf(dropper), c.dropperTip) << c.scale;
+        EXPECT_TRUE(IsDrawnAt(dropper->image, c.dropperTip)) << c.scale;
+        EXPECT_EQ(HotSpotOf(cross), c.centre) << c.scale;
+        EXPECT_FALSE(IsDrawnAt(cross->image, c.centre)) << c.scale << ": the centre stays free";
+    }
+    EXPECT_EQ(LoadResourceCursor(210)->image.size(), QSize(32, 32));
 }
 
 TEST(ResourceCursors, SettingACursorShowsItAndAnswersThePreviousOne)
