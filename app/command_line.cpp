@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "core/file_types.h"
+#include "platform/system/file_url.h"
 
 #include <QUrl>
 
@@ -12,15 +13,7 @@ QString LocalPathOfArgument(const QString& arg)
 {
     if (!arg.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return arg;
-    QUrl url(arg, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile())
-        return QString();
-    // Files on another host are not local files; "localhost" is this one.
-    if (url.host() == QLatin1String("localhost"))
-        url.setHost(QString());
-    if (!url.host().isEmpty())
-        return QString();
-    return url.toLocalFile();
+    return LocalPathOfFileUrl(QUrl(arg, QUrl::StrictMode));
 }
 
 }  // namespace

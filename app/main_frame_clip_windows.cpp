@@ -65,10 +65,11 @@ void CMainFrame::PasteClipboardBitmap()
             ->SendMessage(WM_CLIPCTL_PRESS_METHOD, static_cast<WPARAM>(g_nRangeSelectMethod));
     if (!::OpenClipboard(GetSafeHwnd()))
         return;
-    if (auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
-        stage->NameRequestedImage(QStringLiteral("clipboard.bmp"));
-        SendTyped(stage->GetSafeHwnd(), StageOpenClipboard{.bitmap = bitmap});
-    }
+    // A picture offered that could not be read comes as no bitmap: the stage
+    // tells the user whether it was too large or broken.
+    auto* bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    stage->NameRequestedImage(QStringLiteral("clipboard.bmp"));
+    SendTyped(stage->GetSafeHwnd(), StageOpenClipboard{.bitmap = bitmap});
     ::CloseClipboard();
 }
 

@@ -165,6 +165,13 @@ int CaptureScreenBitBlt(BYTE kind, HWND target, CLoadBitmap* holder, const Captu
 int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const CaptureSources& sources,
     CaptureClock& clock, const std::function<void()>& caption);
 
-// Copies a bitmap (the clipboard's) into the holder at 24 bits; the bitmap
-// stays its owner's. True when the holder now holds it.
-bool ImportClipboardBitmap(HBITMAP bitmap, CLoadBitmap* holder);
+enum class ClipboardImport {
+    Done,      // the holder holds the picture
+    Failed,    // no picture could be read
+    TooLarge,  // above MaxSaveSizeWidth x MaxSaveSizeHeight
+};
+// Copies the clipboard's bitmap into the holder at 24 bits; the bitmap stays
+// its owner's. Without a readable bitmap (a picture the clipboard could not
+// decode), the size its header claims on the open clipboard still tells a
+// picture too large from a broken one.
+ClipboardImport ImportClipboardBitmap(HBITMAP bitmap, CLoadBitmap* holder);

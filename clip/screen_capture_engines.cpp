@@ -6,6 +6,7 @@
 #include "core/system_figures.h"
 #include "core/window_list.h"
 #include "imaging/image_file_loaders.h"
+#include "imaging/image_settings.h"
 #include "platform/clipboard/clipboard.h"
 #include "platform/clipboard/print_screen_key.h"
 #include "platform/gdi/gdi.h"
@@ -13,6 +14,8 @@
 #include "platform/window/window.h"
 #include "platform/x11/desktop_services.h"
 #include "platform/x11/enum_windows.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -194,15 +197,23 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
     return result;
 }
 
-bool ImportClipboardBitmap(HBITMAP bitmap, CLoadBitmap* holder)
+ClipboardImport ImportClipboardBitmap(HBITMAP bitmap, CLoadBitmap* holder)
 {
     DIBSECTION section;
-    if (!bitmap || GetDibSection(bitmap, &section) == 0)
-        return false;
+    const bool readable = bitmap && GetDibSection(bitmap, &section) != 0;
+    // A picture too large to be read still has the size its header claims.
+    SIZE size{};
+    if (readable)
+        size = SIZE{section.dsBm.bmWidth, std::abs(section.dsBm.bmHeight)};
+    if ((readable || GetClipboardPictureSize(&size)) &&
+        (size.cx > ImageSettingMaxWidth() || size.cy > ImageSettingMaxHeight()))
+        return ClipboardImport::TooLarge;
+    if (!readable)
+        return ClipboardImport::Failed;
     CImage image;
     image.Attach(bitmap);
     const bool done = ImageToBuffer(image, holder, 24) == 1;
     // The bitmap stays with its owner.
     image.Detach();
-    return done;
+    return done ? ClipboardImport::Done : ClipboardImport::Failed;
 }

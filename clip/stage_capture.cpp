@@ -126,7 +126,7 @@ int CStageCapture::CaptureWindowImage(BYTE kind, HWND target)
     return RunWindowCapture(kind, target, frame, clock, steps);
 }
 
-bool CStageCapture::ImportClipboardBitmap(HBITMAP bitmap)
+ClipboardImport CStageCapture::ImportClipboardBitmap(HBITMAP bitmap)
 {
     return ::ImportClipboardBitmap(bitmap, m_image);
 }

@@ -11,6 +11,8 @@
 #include "platform/types/messages.h"
 #include "platform/types/types.h"
 
+enum class ClipboardImport;
+
 class CLoadBitmapDlg_DupMem;
 class CStageZoom;
 class StageViewHost;
@@ -28,8 +30,8 @@ public:
     int ScrollCaptureImage(BYTE kind, HWND target);
     // What AfterScrollBehave 3, 4 and 5 do with a scroll-captured image.
     void AfterScrollCapture();
-    // True when the holder now holds a copy of the bitmap (which stays its owner's).
-    bool ImportClipboardBitmap(HBITMAP bitmap);
+    // Copies the clipboard's bitmap (which stays its owner's) into the holder.
+    ClipboardImport ImportClipboardBitmap(HBITMAP bitmap);
 
 private:
     StageViewHost* m_host;

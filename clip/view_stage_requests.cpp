@@ -3,6 +3,7 @@
 #include "clip/view_stage.h"
 
 #include "clip/control_panel_messages.h"
+#include "clip/screen_capture.h"
 #include "clip/stage_image_editor.h"
 #include "clip/stage_image_files.h"
 #include "clip/stage_messages.h"
@@ -60,11 +61,19 @@ LRESULT CDlgViewStage::OnRequestOpenImageFile(WPARAM kind, LPARAM target)
         break;
     }
     case StageOpenRoute::Clipboard:
-        if (!m_capture.ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
+        switch (m_capture.ImportClipboardBitmap(Unpack<StageOpenClipboard>(kind, target).bitmap)) {
+        case ClipboardImport::Done:
+            if (!FinishLoadedImage(0))
+                FailRequest();
+            break;
+        case ClipboardImport::TooLarge:
+            AfxMessageBox(QString::fromUtf16(kTextImageTooLarge));
+            FailRequest();
+            break;
+        case ClipboardImport::Failed:
             AfxMessageBox(QStringLiteral("クリップボードからの取り込みに失敗しました。"));
             FailRequest();
-        } else if (!FinishLoadedImage(0)) {
-            FailRequest();
+            break;
         }
         break;
     case StageOpenRoute::Unsupported:

@@ -7,8 +7,10 @@
 #include "platform/system/cp932.h"
 #include "platform/window/ui_thread.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPointer>
 
@@ -211,6 +213,25 @@ HANDLE GetBitmap(ClipboardState& s)
     return bitmap;
 }
 
+// The size in the header of the first picture format another program
+// offers (image/png, image/bmp, ...).
+std::optional<QSize> OfferedPictureSize(const QMimeData* data)
+{
+    if (!data)
+        return std::nullopt;
+    for (const QString& format : data->formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        QByteArray bytes = data->data(format);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isValid())
+            return size;
+    }
+    return std::nullopt;
+}
+
 HANDLE GetText(ClipboardState& s)
 {
     if (s.held.textBlock)
@@ -346,6 +367,23 @@ HANDLE GetClipboardData(UINT format)
     default:
         return nullptr;
     }
+}
+
+BOOL GetClipboardPictureSize(SIZE* size)
+{
+    KESTREL_ASSERT_UI_THREAD();
+    ClipboardState& s = State();
+    if (!s.open || !size)
+        return FALSE;
+    if (s.held.bitmap) {
+        *size = SIZE{s.held.bitmap->image.width(), s.held.bitmap->image.height()};
+        return TRUE;
+    }
+    const std::optional<QSize> offered = OfferedPictureSize(DesktopClipboard()->mimeData());
+    if (!offered)
+        return FALSE;
+    *size = SIZE{offered->width(), offered->height()};
+    return TRUE;
 }
 
 HANDLE SetClipboardData(UINT format, HANDLE data)

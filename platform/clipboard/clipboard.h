@@ -46,6 +46,12 @@ BOOL IsClipboardFormatAvailable(UINT format);
 // format is not there, or its text does not convert to code page 932.
 HANDLE GetClipboardData(UINT format);
 
+// The size of the clipboard's picture as its header gives it, read without
+// decoding the pixels: a picture too large to be read (GetClipboardData
+// answers null) still tells its size. FALSE when the clipboard is not open
+// or holds no picture whose header reads.
+BOOL GetClipboardPictureSize(SIZE* size);
+
 // Puts data of the format on the clipboard and returns it; null (the data
 // stays the caller's) when the clipboard is not open, the handle is null or
 // not of the format, CF_TEXT's bytes are not code page 932 text or CF_HDROP's

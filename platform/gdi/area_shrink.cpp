@@ -1,19 +1,12 @@
 #include "platform/gdi/area_shrink.h"
 
 #include "platform/gdi/row_bands.h"
+#include "platform/gdi/vector_clones.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-// The clones are chosen by a resolver the dynamic loader runs before any
-// sanitizer runtime is ready: ThreadSanitizer's instrumented resolver crashes.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
-#define KESTREL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KESTREL_VECTOR_CLONES
-#endif
 
 namespace {
 
@@ -115,9 +108,12 @@ QRgb PixelOfSums(std::uint32_t blue, std::uint32_t green, std::uint32_t red)
     return 0xFF000000u | ((red >> 24) << 16) | ((green >> 24) << 8) | (blue >> 24);
 }
 
+// Inlined into each cloned caller below, so that its loops are built for
+// the caller's vector units.
 template <int kTaps>
-KESTREL_VECTOR_CLONES void ShrinkSummedRowOf(QRgb* __restrict out, const std::uint32_t* __restrict sums,
-    const int* __restrict at, const std::uint32_t* __restrict weights, int width, int taps)
+[[gnu::always_inline]] inline void ShrinkSummedRowOf(QRgb* __restrict out,
+    const std::uint32_t* __restrict sums, const int* __restrict at, const std::uint32_t* __restrict weights,
+    int width, int taps)
 {
     const int n = kTaps > 0 ? kTaps : taps;
     int x = 0;
@@ -147,16 +143,34 @@ KESTREL_VECTOR_CLONES void ShrinkSummedRowOf(QRgb* __restrict out, const std::ui
     }
 }
 
+KESTREL_VECTOR_CLONES void ShrinkSummedRowOfTwo(QRgb* __restrict out, const std::uint32_t* __restrict sums,
+    const int* __restrict at, const std::uint32_t* __restrict weights, int width)
+{
+    ShrinkSummedRowOf<2>(out, sums, at, weights, width, 2);
+}
+
+KESTREL_VECTOR_CLONES void ShrinkSummedRowOfThree(QRgb* __restrict out, const std::uint32_t* __restrict sums,
+    const int* __restrict at, const std::uint32_t* __restrict weights, int width)
+{
+    ShrinkSummedRowOf<3>(out, sums, at, weights, width, 3);
+}
+
+KESTREL_VECTOR_CLONES void ShrinkSummedRowOfAny(QRgb* __restrict out, const std::uint32_t* __restrict sums,
+    const int* __restrict at, const std::uint32_t* __restrict weights, int width, int taps)
+{
+    ShrinkSummedRowOf<0>(out, sums, at, weights, width, taps);
+}
+
 void ShrinkSummedRow(QRgb* out, const std::uint32_t* sums, const PaddedTaps& across)
 {
     const int width = int(across.at.size()) / across.width;
     switch (across.width) {
     case 2:
-        return ShrinkSummedRowOf<2>(out, sums, across.at.data(), across.weight.data(), width, 2);
+        return ShrinkSummedRowOfTwo(out, sums, across.at.data(), across.weight.data(), width);
     case 3:
-        return ShrinkSummedRowOf<3>(out, sums, across.at.data(), across.weight.data(), width, 3);
+        return ShrinkSummedRowOfThree(out, sums, across.at.data(), across.weight.data(), width);
     default:
-        return ShrinkSummedRowOf<0>(out, sums, across.at.data(), across.weight.data(), width, across.width);
+        return ShrinkSummedRowOfAny(out, sums, across.at.data(), across.weight.data(), width, across.width);
     }
 }
 
@@ -202,5 +216,3 @@ bool ShrinkByArea(const QImage& source, const QRect& from, QImage& target, const
         [&job](int top, int bottom) { job.Rows(top, bottom); });
     return true;
 }
-
-#undef KESTREL_VECTOR_CLONES

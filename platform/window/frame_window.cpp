@@ -211,8 +211,16 @@ QStringList CFrameWnd::MenuPopupTexts(int popup) const
 
 void CFrameWnd::ClearToolbar()
 {
-    if (m_toolbar)
-        m_toolbar->clear();
+    if (!m_toolbar)
+        return;
+    // The buttons' actions are the toolbar's children: taken off it they
+    // would live, with their pictures, as long as the frame, and a mode
+    // change builds the toolbar anew. Deleted later, since a button's own
+    // command may be what changes the mode.
+    const QList<QAction*> actions = m_toolbar->actions();
+    m_toolbar->clear();
+    for (QAction* action : actions)
+        action->deleteLater();
 }
 
 void CFrameWnd::SetToolbarIconSide(int side)

@@ -1,6 +1,7 @@
 // Qt events of a window's host widget, turned into the window's messages
 // with the platform's packing of wParam and lParam.
 #include "platform/app/message_pump.h"
+#include "platform/system/file_url.h"
 #include "platform/window/drop_files.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_activation.h"
@@ -15,8 +16,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWindowStateChangeEvent>
+
+#include <utility>
 
 QEvent::Type PaintRequestEventType()
 {
@@ -81,23 +85,33 @@ LPARAM PointParam(QPoint p)
     return MAKELPARAM(p.x(), p.y());
 }
 
-// The local files of a drag (text/uri-list).
+// The local files of a drag (text/uri-list), read as the command line's
+// file URLs are: other hosts and relative paths are not files of this machine.
 QStringList LocalFiles(const QMimeData* data)
 {
     QStringList files;
     if (!data || !data->hasUrls())
         return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
+    const QList<QUrl> urls = data->urls();
+    files.reserve(urls.size());
+    for (const QUrl& url : urls) {
+        QString path = LocalPathOfFileUrl(url);
+        if (!path.isEmpty())
+            files << std::move(path);
+    }
     return files;
 }
 
-// A drag of local files (text/uri-list) is taken as a copy: the source's
-// files are never moved away by a drop on the program.
-bool AcceptAsCopy(QDropEvent* d)
+// Whether the drag that entered last carries local files. Its list does not
+// change while it moves, and reading it again on every move (thousands of
+// names, from another program through the X server) would stall the pointer.
+bool g_dragCarriesLocalFiles = false;
+
+// A drag of local files is taken as a copy: the source's files are never
+// moved away by a drop on the program.
+bool AcceptAsCopy(QDropEvent* d, bool carriesLocalFiles)
 {
-    if (LocalFiles(d->mimeData()).isEmpty() || !(d->possibleActions() & Qt::CopyAction))
+    if (!carriesLocalFiles || !(d->possibleActions() & Qt::CopyAction))
         return false;
     d->setDropAction(Qt::CopyAction);
     return true;
@@ -293,21 +307,28 @@ bool WindowHostAccess::HandleEvent(CWnd* wnd, QWidget* host, QEvent* e)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(wnd, static_cast<QKeyEvent*>(e));
-    case QEvent::DragEnter:
+    case QEvent::DragEnter: {
+        auto* d = static_cast<QDropEvent*>(e);
+        g_dragCarriesLocalFiles = !LocalFiles(d->mimeData()).isEmpty();
+        if (AcceptAsCopy(d, g_dragCarriesLocalFiles))
+            d->accept();
+        return true;
+    }
     case QEvent::DragMove: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (AcceptAsCopy(d))
+        if (AcceptAsCopy(d, g_dragCarriesLocalFiles))
             d->accept();
         return true;
     }
     case QEvent::Drop: {
         auto* d = static_cast<QDropEvent*>(e);
-        if (!AcceptAsCopy(d))
+        QStringList files = LocalFiles(d->mimeData());
+        if (!AcceptAsCopy(d, !files.isEmpty()))
             return true;
         d->accept();
         const QPoint at = d->position().toPoint();
         // The handler finishes the drop (DragFinish), at once or later.
-        HDROP drop = MakeDropRecord(LocalFiles(d->mimeData()), POINT{at.x(), at.y()});
+        HDROP drop = MakeDropRecord(files, POINT{at.x(), at.y()});
         WindowDispatch::Dispatch(wnd, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         return true;
     }

@@ -2,7 +2,7 @@
 // manager: the frame leaves the screen before the copy and comes back, the
 // countdown runs in its title, the clipboard holds afterwards what it held
 // before, and a picture another program put on the clipboard
-// comes into the stage.
+// comes into the stage, or is refused with a message when it cannot.
 #include "app/kestrel_app.h"
 #include "clip/capture_chooser.h"
 #include "clip/clip_window.h"
@@ -27,6 +27,7 @@
 #include "tests/support/dib_pixels.h"
 #include "tests/support/image_codec_fixtures.h"
 #include "tests/support/pump_until.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/synthetic_input.h"
 #include "tests/support/x11_fixture_windows.h"
 
@@ -85,6 +86,33 @@ private:
     CWnd& m_frame;
     DWORD m_now = 1000;
 };
+
+// The PNG file's CRC of a chunk's type and data.
+quint32 PngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims width x height over the pixels of a 1 x 1
+// picture: its size reads, its pixels never decode.
+QByteArray PngClaiming(quint32 width, quint32 height)
+{
+    QByteArray png = MakePng(PngRecipe{.width = 1, .height = 1});
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(16, width);  // IHDR's data follows the signature, length and type
+    put(20, height);
+    put(29, PngCrc(png.mid(12, 17)));
+    return png;
+}
 
 class ScreenCaptureFrameX11 : public testing::Test {
 protected:
@@ -375,6 +403,52 @@ TEST_F(ScreenCaptureFrameX11, PictureAnotherProgramPutOnTheClipboardComesIntoThe
             EXPECT_EQ(StagePixel(x, y), expected) << x << "," << y;
         }
     }
+}
+
+// The frame's paste of a picture the stage cannot take tells why, as opening
+// the same picture from a file does, and leaves the stage empty: one too
+// large to decode at all, one decoded but above the size limit, one broken.
+TEST_F(ScreenCaptureFrameX11, PastedPictureTooLargeOrBrokenIsTold)
+{
+    const int savedMaxWidth = AppSettings.MaxSaveSizeWidth;
+    AppSettings.MaxSaveSizeWidth = 2000;
+    struct Case {
+        const char* name;
+        QByteArray png;
+        QString message;
+    };
+    const Case cases[] = {
+        {"65535 x 65535", PngClaiming(65535, 65535), u"Kestrelが扱える画像サイズを超えています。"_qs},
+        {"wider than the limit", MakePng(PngRecipe{.width = 2001, .height = 2}),
+            u"Kestrelが扱える画像サイズを超えています。"_qs},
+        {"broken", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x'),
+            u"クリップボードからの取り込みに失敗しました。"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = m_dir.filePath(QStringLiteral("offered.png"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.png);
+        out.close();
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+            {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-i"), file});
+        ASSERT_TRUE(xclip.waitForStarted(kDeadlineMs));
+        ASSERT_TRUE(PumpUntil([] { return IsClipboardFormatAvailable(CF_BITMAP) != FALSE; }));
+
+        ScriptedMessageBoxes boxes;
+        m_frame->SendMessage(WM_FRAME_PASTE_BITMAP);
+        xclip.kill();
+        xclip.waitForFinished(3000);
+        EXPECT_EQ(boxes.Texts(), QStringList{c.message});
+        EXPECT_FALSE(Stage().HasImage());
+    }
+    AppSettings.MaxSaveSizeWidth = savedMaxWidth;
 }
 
 }  // namespace

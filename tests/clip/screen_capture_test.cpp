@@ -485,7 +485,7 @@ TEST(ScreenCapture, ClipboardBitmapIsCopiedAt24BitsBottomUp)
     pixels[2] = 0x33;
 
     CLoadBitmap holder;
-    ASSERT_TRUE(ImportClipboardBitmap(bitmap, &holder));
+    ASSERT_EQ(ImportClipboardBitmap(bitmap, &holder), ClipboardImport::Done);
     EXPECT_EQ(holder.infoHeader.biSize, 40u);
     EXPECT_EQ(holder.infoHeader.biBitCount, 24);
     EXPECT_EQ(holder.infoHeader.biWidth, 3);
@@ -501,6 +501,6 @@ TEST(ScreenCapture, ClipboardBitmapIsCopiedAt24BitsBottomUp)
     EXPECT_NE(GetObject(bitmap, sizeof section, &section), 0);
     DeleteObject(bitmap);
 
-    EXPECT_FALSE(ImportClipboardBitmap(nullptr, &holder));
+    EXPECT_EQ(ImportClipboardBitmap(nullptr, &holder), ClipboardImport::Failed);
     AppSettings.BMP_dpi = savedDpi;
 }

@@ -1,10 +1,15 @@
 // A frame's command states: items and buttons follow QueryCommandState, and
-// a disabled command arriving without a control window is dropped.
+// a disabled command arriving without a control window is dropped. A toolbar
+// built anew leaves nothing of the old one behind.
 #include "platform/window/frame_window.h"
 #include "tests/support/pump_until.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -83,4 +88,30 @@ TEST(FrameWindowGui, DisabledCommandsFromMenusAndKeysAreDropped)
     frame.SendMessage(WM_COMMAND, MAKEWPARAM(kSave, BN_CLICKED), control);
     const std::vector<std::pair<UINT, LPARAM>> expected{{kOpen, 0}, {kSave, control}};
     EXPECT_EQ(frame.handled, expected);
+}
+
+// A mode change clears the toolbar and builds it again: the old buttons go
+// with their pictures, however often it happens.
+TEST(FrameWindowGui, ToolbarBuiltAgainKeepsNoOldButtons)
+{
+    RuledFrame frame;
+    ASSERT_TRUE(frame.CreateFrame(QStringLiteral("frame"), RECT{0, 0, 400, 300}));
+    const auto liveActions = [&frame] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return frame.GetWidget()->findChildren<QAction*>().size();
+    };
+    const auto buildAgain = [&frame] {
+        frame.ClearToolbar();
+        frame.AddToolbarButton(
+            kSave, QImage(16, 16, QImage::Format_RGB32), QStringLiteral("Save"), QString(), false);
+        frame.AddToolbarSeparator();
+        frame.AddToolbarButton(
+            kTree, QImage(16, 16, QImage::Format_RGB32), QStringLiteral("Tree"), QString(), true);
+    };
+    buildAgain();
+    const qsizetype once = liveActions();
+    for (int i = 0; i < 20; ++i)
+        buildAgain();
+    EXPECT_EQ(frame.ToolbarCommands(), (std::vector<UINT>{kSave, 0, kTree}));
+    EXPECT_EQ(liveActions(), once);
 }
