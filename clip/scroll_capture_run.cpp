@@ -253,7 +253,7 @@ int ScrollCaptureRun::GrabStill(ScrollRows& into)
 
 template <class Unmoved> int ScrollCaptureRun::GrabWhileUnmoved(Unmoved unmoved)
 {
-    // The last grab is always judged: the loop ends on the judgement, never on the clock alone.
+    // unmoved() is asked before the clock, so that the last grab is always judged.
     for (DWORD waited = 0; unmoved() && waited < kLateScrollMs; waited += LookInterval()) {
         m_host.Sleep(LookInterval());
         if (const int grabbed = GrabStill(m_b); grabbed != 1)
