@@ -100,7 +100,8 @@ void BM_StitchTwentyFullHdScreens(benchmark::State& state)
     s.vscrollWidth = kScrollBar;
     s.maxSaveSizeHeight = 100000;
     // Notches a step as the capture will count them from the first notch.
-    const int step = ScrollNotchCount(s.scrollRate, kHeight, kNotchRows, s.matchLineNum) * kNotchRows;
+    const int step =
+        ScrollNotchCount(s.scrollRate, kHeight, kToolbarRows, kNotchRows, s.matchLineNum) * kNotchRows;
     const int content = kHeight - kToolbarRows - kStatusRows;
     PreparedPage page(content + (kScreens - 1) * step);
     double seconds = 0;

@@ -106,8 +106,11 @@ ScrollCaptureSettings CurrentScrollCaptureSettings();
 
 // The wait after a step's notches: 10 x s up to 10, 3 x s up to 50, 2 x s up to 100, else 1.5 x s.
 int ScrollSettleWaitMs(int scrollWait);
-// Notches per step for a first notch that moved the page d0 rows in a window H rows high.
-int ScrollNotchCount(int scrollRate, int height, int d0, int matchLineNum);
+// Notches per step for a first notch that moved the page d0 rows in a window
+// H rows high: about ScrollRate percent of H, leaving more than 1.5 x
+// MatchLineNum rows below the T fixed top rows that the next screen shows
+// again, where the overlap is found.
+int ScrollNotchCount(int scrollRate, int height, int fixedTop, int d0, int matchLineNum);
 // Where the notches are aimed in the window rectangle: over the vertical
 // scroll bar, five sixths down.
 POINT ScrollWheelPoint(const RECT& window, const ScrollCaptureSettings& settings);

@@ -1,6 +1,6 @@
 #include "clip/scroll_capture_question.h"
 
-#include "core/app_state.h"
+#include "core/chooser_button.h"
 #include "platform/gdi/gdi_icons.h"
 #include "platform/window/frame_work_area.h"
 #include "platform/window/pointer_position.h"
@@ -88,18 +88,15 @@ void CDlgQueryScrollCapture::OnShowWindow(BOOL show, UINT status)
 
 void CDlgQueryScrollCapture::PlaceAndPointAtCentre()
 {
-    // Beside the view stage's top edge, where the capture was started from;
-    // centred on the screen without a stage.
-    RECT stage{};
-    const RECT* anchor = nullptr;
-    if (const HWND stageWindow = GetAppState().Window(AppWindow::ViewStage)) {
-        stage = GetAppState().WindowRect(stageWindow);
-        anchor = &stage;
-    }
+    // Over the control panel's chooser button, where the window was just
+    // picked; centred on the screen while there is no panel.
+    const RECT button = ChooserButtonScreenRect();
+    const bool hasButton = button.right > button.left && button.bottom > button.top;
     RECT own;
     GetWindowRect(&own);
     const SIZE size{own.right - own.left, own.bottom - own.top};
-    const POINT origin = ScrollQuestionOrigin(anchor, size, QueryAvailableScreenRect());
+    const POINT origin =
+        ScrollQuestionOrigin(hasButton ? &button : nullptr, size, QueryAvailableScreenRect());
     SetWindowPos(nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SetCursorPos(origin.x + size.cx / 2, origin.y + size.cy / 2);
 }

@@ -20,6 +20,12 @@ constexpr int kJumpRows = 5;   // an overlap that moves more than this between s
 constexpr int kJumpLimit = 2;  // more jumps than this give code 53
 constexpr double kMemoryFactor = 4.1;
 constexpr int kHeightSpareRows = 10;
+// A browser scrolls a notch's way over some frames, and under load may start
+// late: a screen is read once two grabs a settle wait apart agree, and a page
+// that seems not to have moved is looked at again for this long before it
+// counts as ended.
+constexpr DWORD kStillLimitMs = 2000;
+constexpr DWORD kLateScrollMs = 1000;
 
 // A copy of a screen; false when memory runs out.
 bool CopyScreen(ScrollRows& into, const ScrollRows& from)
@@ -68,6 +74,15 @@ private:
     int FirstPass();
     BYTE Stitch();
     int Grab(ScrollRows& into);
+    // Grabs once the window stands still (or the limit has passed).
+    int GrabStill(ScrollRows& into);
+    // Grabs B again while `unmoved` holds, as long as the browser may still
+    // start to scroll: 1 or the failed grab's code.
+    template <class Unmoved> int GrabWhileUnmoved(Unmoved unmoved);
+    // The overlap of B with A, on a page that has moved if it is going to: the search's code.
+    int FindOverlap(int expected, int* grabbed);
+    // The time between two looks at the window: the settle wait.
+    DWORD LookInterval() const { return static_cast<DWORD>(std::max(m_settleMs, 10)); }
     void Notches(int count);
     // Grows C by d rows at its bottom: 1, 12 (memory) or 16 (the height limit).
     int Grow(int d);
@@ -84,6 +99,7 @@ private:
     int m_settleMs = 0;
     ScrollCaptureLayout m_layout;
     ScrollRows m_a, m_b, m_c;
+    ScrollRows m_check;  // the second look of GrabStill
     ScrollSideStrips m_strips;
 };
 
@@ -115,7 +131,7 @@ BYTE ScrollCaptureRun::Run(CLoadBitmap* holder)
 
 int ScrollCaptureRun::FirstPass()
 {
-    if (const int grabbed = Grab(m_a); grabbed != 1)
+    if (const int grabbed = GrabStill(m_a); grabbed != 1)
         return grabbed;
     m_layout = ScrollCaptureLayout{};
     bool leftKnown = false;
@@ -132,24 +148,40 @@ int ScrollCaptureRun::FirstPass()
     }
     Notches(1);
     m_host.Sleep(static_cast<DWORD>(m_settleMs));
-    if (const int grabbed = Grab(m_b); grabbed != 1)
+    if (const int grabbed = GrabStill(m_b); grabbed != 1)
         return grabbed;
-    if (SearchTopRows(m_a, m_b, m_s, &m_layout.top) == kScrollFixedRowsOverHalf)
-        return kScrollFixedRowsOverHalf;
-    m_layout.bottom = SearchBottomRows(m_a, m_b, m_layout, m_s);
-    if (!leftKnown)
-        m_layout.left = SearchLeftColumns(m_a, m_b, m_layout, m_s);
-    m_layout.right = SearchRightColumns(m_a, m_b, m_layout, m_s);
-    const int found = SearchOverlap(m_a, m_b, m_layout.top, m_layout, m_s, &m_layout.overlap);
+    // The layout is learnt from a page that moved.
+    if (const int grabbed = GrabWhileUnmoved([&] { return m_a.bytes == m_b.bytes; }); grabbed != 1)
+        return grabbed;
+    int found = kScrollNoOverlap;
+    int top = SearchTopRows(m_a, m_b, m_s, &m_layout.top);
+    // Rows of the toolbar that changed between the grabs are no page: when B
+    // does not continue A below them, the page begins further down.
+    for (bool firstTop = true; found == kScrollNoOverlap; firstTop = false) {
+        if (!firstTop)
+            top = SearchTopRowsBelow(m_a, m_b, m_s, &m_layout.top);
+        if (top == kScrollFixedRowsOverHalf)
+            return firstTop ? kScrollFixedRowsOverHalf : kScrollNoOverlap;
+        m_layout.bottom = SearchBottomRows(m_a, m_b, m_layout, m_s);
+        if (!leftKnown)
+            m_layout.left = SearchLeftColumns(m_a, m_b, m_layout, m_s);
+        m_layout.right = SearchRightColumns(m_a, m_b, m_layout, m_s);
+        int grabbed = 1;
+        found = FindOverlap(-1, &grabbed);
+        if (grabbed != 1)
+            return grabbed;
+    }
     if (found != 1)
         return found;
+    m_layout.bottom = ScrolledOutBottomRows(m_a, m_b, m_layout, m_layout.overlap - m_layout.top);
     return m_layout.top + 10 < m_layout.overlap && m_a.height > 100 ? 1 : kScrollTooLittleMovement;
 }
 
 BYTE ScrollCaptureRun::Stitch()
 {
+    const int notchRows = m_layout.overlap - m_layout.top;
     const int notches =
-        ScrollNotchCount(m_s.scrollRate, m_a.height, m_layout.overlap - m_layout.top, m_s.matchLineNum);
+        ScrollNotchCount(m_s.scrollRate, m_a.height, m_layout.top, notchRows, m_s.matchLineNum);
     if (!TakeSideStrips(m_a, m_layout, m_s, &m_strips))
         return kScrollNoMemory;
     if (!CopyScreen(m_c, m_a))
@@ -165,9 +197,12 @@ BYTE ScrollCaptureRun::Stitch()
         std::swap(m_a, m_b);
         Notches(notches);
         m_host.Sleep(static_cast<DWORD>(m_settleMs));
-        if (const int grabbed = Grab(m_b); grabbed != 1)
+        if (const int grabbed = GrabStill(m_b); grabbed != 1)
             return Kept(static_cast<BYTE>(grabbed), jumps);
-        const int found = SearchOverlap(m_a, m_b, m_layout.top, m_layout, m_s, &m_layout.overlap);
+        int grabbed = 1;
+        const int found = FindOverlap(m_layout.top + std::max(notches, 0) * notchRows, &grabbed);
+        if (grabbed != 1)
+            return Kept(static_cast<BYTE>(grabbed), jumps);
         if (found == kScrollPageEnded) {
             FinishScreen(m_c, m_b, m_layout, m_strips, m_s.vscrollWidth);
             return Kept(kScrollPageEnded, jumps);
@@ -199,6 +234,42 @@ int ScrollCaptureRun::Grab(ScrollRows& into)
     if (into.width != m_window.right - m_window.left || into.height != m_window.bottom - m_window.top)
         return kScrollGrabFailed;
     return 1;
+}
+
+int ScrollCaptureRun::GrabStill(ScrollRows& into)
+{
+    if (const int grabbed = Grab(into); grabbed != 1)
+        return grabbed;
+    for (DWORD waited = 0; waited < kStillLimitMs; waited += LookInterval()) {
+        m_host.Sleep(LookInterval());
+        if (const int grabbed = Grab(m_check); grabbed != 1)
+            return grabbed;
+        if (m_check.bytes == into.bytes)
+            return 1;
+        std::swap(into, m_check);
+    }
+    return 1;
+}
+
+template <class Unmoved> int ScrollCaptureRun::GrabWhileUnmoved(Unmoved unmoved)
+{
+    // unmoved() is asked before the clock, so that the last grab is always judged.
+    for (DWORD waited = 0; unmoved() && waited < kLateScrollMs; waited += LookInterval()) {
+        m_host.Sleep(LookInterval());
+        if (const int grabbed = GrabStill(m_b); grabbed != 1)
+            return grabbed;
+    }
+    return 1;
+}
+
+int ScrollCaptureRun::FindOverlap(int expected, int* grabbed)
+{
+    int found = 0;
+    *grabbed = GrabWhileUnmoved([&] {
+        found = SearchOverlap(m_a, m_b, m_layout.top, m_layout, m_s, expected, &m_layout.overlap);
+        return found == kScrollPageEnded;
+    });
+    return found;
 }
 
 void ScrollCaptureRun::Notches(int count)
@@ -275,12 +346,14 @@ int ScrollSettleWaitMs(int s)
     return s * 3 / 2;
 }
 
-int ScrollNotchCount(int scrollRate, int height, int d0, int matchLineNum)
+int ScrollNotchCount(int scrollRate, int height, int fixedTop, int d0, int matchLineNum)
 {
     if (d0 <= 0)
         return 0;
     int n = static_cast<int>(scrollRate / 100.0 * height / d0);
-    int rest = height - n * d0;
+    // Counted below the fixed rows: tall toolbars, or a plain page top that
+    // looks fixed, would otherwise scroll the overlap out of the window.
+    int rest = height - std::max(fixedTop, 0) - n * d0;
     while (1.5 * matchLineNum >= rest) {
         --n;
         rest += d0;

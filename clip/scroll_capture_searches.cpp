@@ -1,6 +1,7 @@
 #include "clip/scroll_capture_searches.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -101,15 +102,45 @@ bool SameAsNineAbove(const ScrollRows& image, int y, int w)
 
 }  // namespace
 
-int SearchTopRows(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureSettings& s, int* top)
+namespace {
+
+// The columns the top rows are compared over: F + 3 to W - V - F - 4.
+bool TopRowAgrees(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureSettings& s, int y)
 {
     const int first = s.frameWidth + 3;
     const int last = std::min(a.width - s.vscrollWidth - s.frameWidth - 4, a.width - 1);
-    int i = s.captionHeight * 3 / 2;
-    while (i < a.height && RowsAgree(a, b, i, first, last))
+    return RowsAgree(a, b, y, first, last);
+}
+
+// The first row from `from` on where A and B differ.
+int FirstDifferingRow(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureSettings& s, int from)
+{
+    int i = std::max(from, 0);
+    while (i < a.height && TopRowAgrees(a, b, s, i))
         ++i;
-    *top = i;
-    return i > a.height / 2 ? kScrollFixedRowsOverHalf : 1;
+    return i;
+}
+
+int TopRowsResult(const ScrollRows& a, int top)
+{
+    return top > a.height / 2 ? kScrollFixedRowsOverHalf : 1;
+}
+
+}  // namespace
+
+int SearchTopRows(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureSettings& s, int* top)
+{
+    *top = FirstDifferingRow(a, b, s, s.captionHeight * 3 / 2);
+    return TopRowsResult(a, *top);
+}
+
+int SearchTopRowsBelow(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureSettings& s, int* top)
+{
+    int i = *top;
+    while (i < a.height && !TopRowAgrees(a, b, s, i))
+        ++i;
+    *top = FirstDifferingRow(a, b, s, i);
+    return TopRowsResult(a, *top);
 }
 
 int SearchBottomRows(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureLayout& layout,
@@ -120,6 +151,22 @@ int SearchBottomRows(const ScrollRows& a, const ScrollRows& b, const ScrollCaptu
     while (k < limit && RowsAgree(a, b, a.height - 1 - k, layout.left, a.width - layout.right - 1))
         ++k;
     return k >= limit ? s.frameHeight : k;
+}
+
+int ScrolledOutBottomRows(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureLayout& layout, int d0)
+{
+    const int first = std::max(layout.left, 0);
+    const int last = a.width - layout.right - 1;
+    if (last < first || d0 <= 0)
+        return layout.bottom;
+    const std::size_t offset = static_cast<std::size_t>(first) * 3;
+    const std::size_t n = static_cast<std::size_t>(last - first + 1) * 3;
+    for (int k = 0; k < layout.bottom; ++k) {
+        const int y = a.height - 1 - k;
+        if (y - d0 >= 0 && std::memcmp(a.Row(y) + offset, b.Row(y - d0) + offset, n) == 0)
+            return k;
+    }
+    return layout.bottom;
 }
 
 int SearchLeftColumns(const ScrollRows& a, const ScrollRows& b, const ScrollCaptureLayout& layout,
@@ -151,25 +198,64 @@ int SearchRightColumns(const ScrollRows& a, const ScrollRows& b, const ScrollCap
     return e;
 }
 
+namespace {
+
+// Rows `first` to `last` of A agree with B's rows from `start` on, each row
+// up to `limit` differing bytes over the span at `offset`.
+bool RowsContinue(const ScrollRows& a, const ScrollRows& b, int first, int last, int start,
+    std::size_t offset, std::size_t n, int limit)
+{
+    for (int y = first; y <= last; ++y)
+        if (DifferingBytes(a.Row(y) + offset, b.Row(start + y - first) + offset, n, limit) > limit)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 int SearchOverlap(const ScrollRows& a, const ScrollRows& b, int start, const ScrollCaptureLayout& layout,
-    const ScrollCaptureSettings& s, int* overlap)
+    const ScrollCaptureSettings& s, int expected, int* overlap)
 {
     const int span = std::max(a.width - layout.left - layout.right, 0);
     const std::size_t n = static_cast<std::size_t>(span) * 3;
     const int limit = static_cast<int>(n / 300) * s.ambiguousLeve;
     const std::size_t offset = static_cast<std::size_t>(std::max(layout.left, 0)) * 3;
     const int lines = s.matchLineNum;
+    // The last row of A that scrolls: every row of A from a candidate down to
+    // it is seen again in B.
+    const int lastScrolled = a.height - 1 - std::max(layout.bottom, 0);
+    int firstMatch = -1;
+    int best = -1;
     for (int i = std::max(start, 0); i < a.height - lines; ++i) {
-        bool matches = true;
-        for (int j = 0; j < lines && matches; ++j)
-            matches = DifferingBytes(a.Row(i + j) + offset, b.Row(start + j) + offset, n, limit) <= limit;
-        if (matches) {
-            *overlap = i;
-            return i == start ? kScrollPageEnded : 1;
+        if (!RowsContinue(a, b, i, i + lines - 1, start, offset, n, limit))
+            continue;
+        if (firstMatch < 0)
+            firstMatch = i;
+        // Rows of one colour (a plain band, an empty margin) match at many
+        // places: the place is the one where the whole overlap agrees.
+        if (!RowsContinue(a, b, i + lines, lastScrolled, start + lines, offset, n, limit))
+            continue;
+        // Two screens that agree wholly: the page has not moved.
+        if (i == start) {
+            best = i;
+            break;
         }
+        // Where even the whole overlap cannot tell, the place the notches
+        // were to bring the page to is the likelier one.
+        if (best < 0 || (expected >= 0 && std::abs(i - expected) < std::abs(best - expected)))
+            best = i;
+        if (expected < 0)
+            break;
     }
-    *overlap = a.height - lines;
-    return kScrollNoOverlap;
+    // Nothing agrees over the whole overlap (a page whose content changes):
+    // the first place where the matching rows agree.
+    const int found = best >= 0 ? best : firstMatch;
+    if (found < 0) {
+        *overlap = a.height - lines;
+        return kScrollNoOverlap;
+    }
+    *overlap = found;
+    return found == start ? kScrollPageEnded : 1;
 }
 
 int RightStripRow(const ScrollRows& a, const ScrollCaptureLayout& layout, const ScrollCaptureSettings& s)

@@ -1,12 +1,13 @@
 // The real kestrel and a real browser (Debian's Chromium) on an X server of
-// the test's own with openbox: the browser shows a long local page of
-// numbered rows, each 30 pixels high in a colour of its own; the window is
-// picked in the capture-window chooser, the scroll-capture question is
-// answered with Yes, and with AfterScrollBehave 3 the whole stitched page
-// opens in clip window 1, which Ctrl+S saves as a PNG file. Down the middle
-// of the file every row shows once, in order, exactly 30 pixels high. The
-// browser scrolls without animation, so that the test does not depend on
-// how busy the machine is when a screen is grabbed.
+// the test's own with openbox: the browser shows a long local page of rows,
+// each in a colour of its own (150 numbered rows of 30 pixels, or 20 plain
+// bands of 220); the window is picked in the capture-window chooser, the
+// scroll-capture question is answered with Yes, and with AfterScrollBehave 3
+// the whole stitched page opens in clip window 1, which Ctrl+S saves as a PNG
+// file. Down the middle of the file every row shows once, in order, at its
+// full height. The browser runs as people run it: its own defaults (smooth
+// scrolling, the GPU process, its sandbox as an ordinary user), with only
+// its network kept at home and a fresh profile.
 // Screenshots are kept under the build folder.
 #include "tests/support/kestrel_process.h"
 #include "tests/support/kestrel_session_fixture.h"
@@ -18,16 +19,26 @@
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 namespace {
 
-constexpr int kRows = 150;
-constexpr int kRowHeight = 30;
+// A page of `rows` rows, `height` pixels each.
+struct RowPage {
+    const char* name;
+    int rows;
+    int height;
+};
+constexpr RowPage kNumberedRows{"numbered rows", 150, 30};
+constexpr RowPage kPlainBands{"plain bands", 20, 220};
+constexpr int kMostRows = 150;
 
 // Row i's colour: three digits of i in three channels. Red is a multiple of
 // 20 and green 10 more than one, so that no row is a grey of the browser's bars.
@@ -49,22 +60,25 @@ int RowOf(QRgb c)
     if (a < 0 || a > 9 || b < 0 || b > 9 || h < 0 || h > 2)
         return -1;
     const int row = a + 10 * b + 100 * h;
-    return row < kRows ? row : -1;
+    return row < kMostRows ? row : -1;
 }
 
-QByteArray PageHtml()
+// The numbered rows carry their number in white; the bands are plain.
+QByteArray PageHtml(const RowPage& page)
 {
+    const bool numbered = page.height < 100;
     QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>rows</title><style>"
                       "html,body{margin:0;padding:0}"
-                      "div{height:30px;font:14px monospace;color:#fff;padding-left:4px;box-sizing:border-box}"
+                      "div{font:14px monospace;color:#fff;padding-left:4px;box-sizing:border-box}"
                       "</style></head><body>\n";
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < page.rows; ++i) {
         const QRgb c = RowColor(i);
-        html += QStringLiteral("<div style=\"background:rgb(%1,%2,%3)\">%4</div>\n")
+        html += QStringLiteral("<div style=\"height:%1px;background:rgb(%2,%3,%4)\">%5</div>\n")
+                    .arg(page.height)
                     .arg(qRed(c))
                     .arg(qGreen(c))
                     .arg(qBlue(c))
-                    .arg(i)
+                    .arg(numbered ? QString::number(i) : QString())
                     .toUtf8();
     }
     return html + "</body></html>\n";
@@ -77,15 +91,17 @@ protected:
         m_browserPath = QStandardPaths::findExecutable(QStringLiteral("chromium"));
         if (m_browserPath.isEmpty())
             GTEST_SKIP() << "chromium is not installed (scripts/test installs it)";
-        // A later start (no first-run question); the whole page opens in a clip
-        // window; 100 ms after each notch, for a machine busy with other tests.
-        OpenSession(QByteArray(KestrelSession::kLaterStart) +
-            "[-OptionScCap-]\nAfterScrollBehave = 3\nScrollWait = 100\n");
+        // A later start (no first-run question); the whole page opens in a
+        // clip window; the scroll speed as the program comes.
+        OpenSession(QByteArray(KestrelSession::kLaterStart) + "[-OptionScCap-]\nAfterScrollBehave = 3\n");
         if (IsSkipped() || HasFatalFailure())
             return;
-        QFile page(m_session->FilePath(QStringLiteral("rows.html")));
-        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        page.write(PageHtml());
+        // The browser's own folder: its profile, its home and the page, which
+        // an ordinary user can read and write.
+        ASSERT_TRUE(m_browserHome.isValid());
+        QFile::setPermissions(m_browserHome.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::WriteOther |
+                QFile::ExeOther);
     }
     void TearDown() override
     {
@@ -106,20 +122,42 @@ protected:
     }
 
     // Starts the browser on the page; its window once the page shows, settled, or empty.
-    QString StartBrowser()
+    QString StartBrowser(const RowPage& rows)
     {
-        m_browser.setProcessEnvironment(DisplayEnvironment(m_session->Display()));
+        const QString pagePath = m_browserHome.filePath(QStringLiteral("rows.html"));
+        QFile page(pagePath);
+        if (!page.open(QIODevice::WriteOnly) || page.write(PageHtml(rows)) < 0)
+            return {};
+        page.close();
+        QFile::setPermissions(pagePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        QProcessEnvironment environment = DisplayEnvironment(m_session->Display());
+        environment.insert(QStringLiteral("HOME"), m_browserHome.path());
+        m_browser.setProcessEnvironment(environment);
         EndWithThisProcess(m_browser);
         m_browser.setProcessChannelMode(QProcess::MergedChannels);
         m_browser.setStandardOutputFile(QProcess::nullDevice());
-        m_browser.start(m_browserPath,
-            {QStringLiteral("--no-sandbox"), QStringLiteral("--test-type"), QStringLiteral("--no-first-run"),
-                QStringLiteral("--no-default-browser-check"), QStringLiteral("--disable-gpu"),
-                // Each notch lands at once: no grab sees the page between two places.
-                QStringLiteral("--disable-smooth-scrolling"), QStringLiteral("--password-store=basic"),
-                QStringLiteral("--user-data-dir=") + m_session->FilePath("profile"),
-                QStringLiteral("--window-position=300,40"), QStringLiteral("--window-size=900,820"),
-                QUrl::fromLocalFile(m_session->FilePath(QStringLiteral("rows.html"))).toString()});
+        // Its defaults, with the network kept at home and a fresh profile.
+        QStringList arguments{QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+            QStringLiteral("--disable-domain-reliability"),
+            QStringLiteral("--user-data-dir=") + m_browserHome.filePath(QStringLiteral("profile")),
+            QStringLiteral("--window-position=300,40"), QStringLiteral("--window-size=900,820"),
+            QUrl::fromLocalFile(pagePath).toString()};
+        QString program = m_browserPath;
+        // The browser refuses root: root runs it as the ordinary user nobody,
+        // in its sandbox; where that cannot be, as root without the sandbox.
+        if (geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (!setpriv.isEmpty()) {
+                arguments = QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                QStringLiteral("--clear-groups"), m_browserPath} +
+                    arguments;
+                program = setpriv;
+            } else {
+                arguments.prepend(QStringLiteral("--no-sandbox"));
+            }
+        }
+        m_browser.start(program, arguments);
         if (!m_browser.waitForStarted(30000))
             return {};
         QString window;
@@ -148,14 +186,20 @@ protected:
         return settled ? window : QString();
     }
 
+    void CaptureAndCheck(const RowPage& page);
+
     QString m_browserPath;
+    QTemporaryDir m_browserHome;
     QProcess m_browser;
 };
 
-TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
+// The browser shows the page; the program captures it by scrolling into a
+// PNG file, down whose middle every row shows once, in order, at its height.
+void ScrollCaptureProcess::CaptureAndCheck(const RowPage& page)
 {
-    const QString browser = StartBrowser();
-    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_browser.png"));
+    const QString shot = QStringLiteral("scroll_capture_e2e_%1_%2.png").arg(page.rows);
+    const QString browser = StartBrowser(page);
+    m_session->KeepScreenshot(shot.arg(QStringLiteral("browser")));
     ASSERT_FALSE(browser.isEmpty()) << "the browser does not show the page";
 
     ASSERT_TRUE(m_session->Start());
@@ -198,12 +242,12 @@ TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
             m_session->Click(row);
         question = m_session->WaitForWindow(questionTitle, KestrelSession::kWindowDeadlineMs / 10);
     }
-    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_question.png"));
+    m_session->KeepScreenshot(shot.arg(QStringLiteral("question")));
     ASSERT_FALSE(question.isEmpty()) << "no scroll-capture question";
     ASSERT_TRUE(m_session->PressKeysOn(question, QStringLiteral("Return"))) << "the question has no focus";
 
     const QString clip = m_session->WaitForWindow(QStringLiteral("^Clip1 "), 180000);
-    m_session->KeepScreenshot(QStringLiteral("scroll_capture_e2e_clip.png"));
+    m_session->KeepScreenshot(shot.arg(QStringLiteral("clip")));
     if (clip.isEmpty()) {
         QStringList shown;
         for (const QString& w : m_session->Windows())
@@ -226,9 +270,9 @@ TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
         },
         KestrelSession::kWindowDeadlineMs);
     ASSERT_FALSE(file.isNull()) << "no PNG file was saved";
-    file.save(QStringLiteral(KESTREL_BINARY_DIR "/test-artifacts/scroll_capture_e2e_saved.png"));
+    file.save(QStringLiteral(KESTREL_BINARY_DIR "/test-artifacts/") + shot.arg(QStringLiteral("saved")));
 
-    // Down the middle: the rows as runs of one colour, every one once, in order, 30 pixels each.
+    // Down the middle: the rows as runs of one colour.
     QList<int> rows;
     QList<int> heights;
     const int x = file.width() / 2;
@@ -251,11 +295,23 @@ TEST_F(ScrollCaptureProcess, ABrowserPageIsCapturedWholeWithEveryRowOnceInOrder)
     ASSERT_GE(top, 0) << runs.join(u' ').toStdString();
     rows.remove(0, top);
     heights.remove(0, top);
-    ASSERT_EQ(rows.size(), kRows) << runs.join(u' ').toStdString();
-    for (int i = 0; i < kRows; ++i) {
+    ASSERT_EQ(rows.size(), page.rows) << runs.join(u' ').toStdString();
+    for (int i = 0; i < page.rows; ++i) {
         EXPECT_EQ(rows[i], i) << "run " << i;
-        EXPECT_EQ(heights[i], kRowHeight) << "row " << rows[i];
+        EXPECT_EQ(heights[i], page.height) << "row " << rows[i];
     }
+}
+
+TEST_F(ScrollCaptureProcess, APageOfNumberedRowsIsCapturedWholeWithEveryRowOnceInOrder)
+{
+    CaptureAndCheck(kNumberedRows);
+}
+
+// Plain bands match themselves at many places: the page must still be
+// joined where it really continues.
+TEST_F(ScrollCaptureProcess, APageOfPlainBandsIsCapturedWholeWithEveryBandOnceInOrder)
+{
+    CaptureAndCheck(kPlainBands);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The scroll-capture question: its texts, the target's icon from the desktop
 // (or none), its answers, and its place with the pointer moved to its centre.
 #include "clip/scroll_capture_question.h"
-#include "core/app_state.h"
+#include "core/chooser_button.h"
 #include "platform/gdi/gdi_icons.h"
 #include "platform/window/frame_work_area.h"
 #include "platform/window/pointer_position.h"
@@ -36,24 +36,12 @@ public:
     }
 };
 
-// The frame's answer about the view stage.
-struct StageSource : AppStateSource {
-    HWND stage = nullptr;
-    RECT rect{};
-    HWND Window(AppWindow which) const override { return which == AppWindow::ViewStage ? stage : nullptr; }
-    RECT WindowRect(HWND) const override { return rect; }
-};
-
 class ScrollCaptureQuestion : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetDesktopServicesForTesting(&m_services);
-        SetAppStateSource(&m_frame);
-    }
+    void SetUp() override { SetDesktopServicesForTesting(&m_services); }
     void TearDown() override
     {
-        SetAppStateSource(nullptr);
+        SetChooserButtonPlace(nullptr, RECT{});
         SetDesktopServicesForTesting(nullptr);
     }
 
@@ -78,7 +66,6 @@ protected:
     NullPointerConfinement m_pointer;
     NullInput m_input;
     DesktopServices m_services{m_windows, m_control, m_grab, m_cursor, m_pointer, m_input};
-    StageSource m_frame;
 };
 
 TEST_F(ScrollCaptureQuestion, ShowsTheTargetsIconAndTheBrowserAndAnswersWithItsButtons)
@@ -141,18 +128,23 @@ TEST_F(ScrollCaptureQuestion, WindowWithoutIconLeavesTheControlEmptyAndCancelMea
     }
 }
 
-TEST_F(ScrollCaptureQuestion, GoesBesideTheStageOrToTheMiddleWithThePointerAtItsCentre)
+TEST_F(ScrollCaptureQuestion, GoesOverTheChooserButtonOrToTheMiddleWithThePointerAtItsCentre)
 {
     const RECT work = QueryAvailableScreenRect();
     ASSERT_GT(work.right - work.left, 500);
     ASSERT_GT(work.bottom - work.top, 400);
+    // The control panel, its chooser button at (122, 156) in its client area.
+    CWnd panel;
+    ASSERT_TRUE(panel.CreateEx(0, QStringLiteral("panel"), WS_POPUP,
+        RECT{work.left + 40, work.top + 200, work.left + 208, work.top + 700}, nullptr, 0));
+    POINT client{};
+    panel.ClientToScreen(&client);
     struct Case {
         const char* name;
-        bool stage;
+        bool panel;
     };
-    for (const Case& c : {Case{"beside the stage", true}, Case{"no stage", false}}) {
-        m_frame.stage = c.stage ? reinterpret_cast<HWND>(quintptr{0x4a0002}) : nullptr;
-        m_frame.rect = RECT{work.left + 40, work.top + 300, work.left + 400, work.top + 380};
+    for (const Case& c : {Case{"over the chooser button", true}, Case{"no panel", false}}) {
+        SetChooserButtonPlace(c.panel ? panel.GetSafeHwnd() : nullptr, RECT{122, 156, 158, 192});
         RECT placed{};
         POINT pointer{};
         CDlgQueryScrollCapture dialog(kTarget, QStringLiteral("Chrome"));
@@ -162,7 +154,8 @@ TEST_F(ScrollCaptureQuestion, GoesBesideTheStageOrToTheMiddleWithThePointerAtIts
             Click(d, IDCANCEL);
         });
         const SIZE size{placed.right - placed.left, placed.bottom - placed.top};
-        const POINT expected = c.stage ? POINT{work.left + 40, work.top + 300 - size.cy / 2}
+        // Its left edge at the button's left, its middle at the button's top.
+        const POINT expected = c.panel ? POINT{client.x + 122, client.y + 156 - size.cy / 2}
                                        : POINT{work.left + (work.right - work.left - size.cx) / 2,
                                              work.top + (work.bottom - work.top - size.cy) / 2};
         EXPECT_EQ(placed.left, expected.x) << c.name;
@@ -170,6 +163,7 @@ TEST_F(ScrollCaptureQuestion, GoesBesideTheStageOrToTheMiddleWithThePointerAtIts
         EXPECT_EQ(pointer.x, expected.x + size.cx / 2) << c.name;
         EXPECT_EQ(pointer.y, expected.y + size.cy / 2) << c.name;
     }
+    panel.DestroyWindow();
 }
 
 }  // namespace

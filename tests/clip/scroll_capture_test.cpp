@@ -31,7 +31,7 @@ int FirstRowOffPage(
         page.ContentLeft(), (page.ContentLeft() + page.ContentRight()) / 2, page.ContentRight() - 1};
     for (int y = top; y < end; ++y)
         for (int x : columns)
-            if (HolderPixel(holder, x, y) != AsColorRef(PagePixel(x, firstPageRow + y - top)))
+            if (HolderPixel(holder, x, y) != AsColorRef(page.PagePixelAt(x, firstPageRow + y - top)))
                 return y;
     return -1;
 }
@@ -82,6 +82,45 @@ TEST_F(ScrollCaptureRunTest, StitchedImageIsThePageRowForRowWithTheFixedPartsOnc
     EXPECT_EQ(p.y, shape.at.top + shape.height / 6 * 5);
     // One notch, then ten a step (37 rows a notch in 600 rows).
     EXPECT_EQ((page.notchPoints.size() - 1) % 10, 0u);
+}
+
+TEST_F(ScrollCaptureRunTest, PagesThatGlideStartLateOrAreBandsOfOneColourComeOutWhole)
+{
+    struct Case {
+        const char* name;
+        int bandRows;
+        int lateMs;
+        int glideMs;
+        int buttonFoldsMs;
+    };
+    // The settle wait is 150 ms: a page that starts after it, or glides
+    // longer, is still moving when that wait is over.
+    const Case cases[] = {
+        {"gliding", 0, 0, 400, 0},
+        {"starting late", 0, 300, 0, 0},
+        {"starting late and gliding", 0, 200, 500, 0},
+        // 150 rows of page are seen twice at each step, less than a band:
+        // the rows that match often lie inside one band.
+        {"plain bands", 220, 0, 0, 0},
+        {"plain bands gliding", 220, 100, 300, 0},
+        // Between the first two grabs (at 0 and 350 ms) a toolbar button folds away.
+        {"a toolbar button folding", 0, 0, 0, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePageShape shape;
+        shape.pageRows = 4400;
+        shape.bandRows = c.bandRows;
+        shape.lateMs = c.lateMs;
+        shape.glideMs = c.glideMs;
+        shape.buttonFoldsMs = c.buttonFoldsMs;
+        FakeBrowserPage page(shape);
+        ASSERT_EQ(Capture(page, FakePageSettings(shape)), kScrollPageEnded);
+        const int height = shape.toolbarRows + shape.pageRows + shape.statusRows;
+        ASSERT_EQ(HolderHeight(m_holder), height);
+        EXPECT_EQ(FirstRowOffPage(m_holder, page, shape.toolbarRows, height - shape.statusRows, 0), -1);
+        EXPECT_EQ(HolderPixel(m_holder, 7, height - 1), AsColorRef(StatusPixel(7, shape.statusRows - 1)));
+    }
 }
 
 TEST_F(ScrollCaptureRunTest, SingleScreenResultsKeepTheFirstScreenAndItsArea)
@@ -235,9 +274,11 @@ TEST(ScrollCaptureFigures, SettleWaitAndNotchCount)
     EXPECT_EQ(ScrollSettleWaitMs(80), 160);
     EXPECT_EQ(ScrollSettleWaitMs(200), 300);
     EXPECT_EQ(ScrollSettleWaitMs(101), 151);
-    EXPECT_EQ(ScrollNotchCount(67, 800, 100, 50), 5);
-    EXPECT_EQ(ScrollNotchCount(67, 800, 100, 350), 2);
-    EXPECT_EQ(ScrollNotchCount(67, 800, 0, 50), 0);
+    EXPECT_EQ(ScrollNotchCount(67, 800, 0, 100, 50), 5);
+    EXPECT_EQ(ScrollNotchCount(67, 800, 0, 100, 350), 2);
+    EXPECT_EQ(ScrollNotchCount(67, 800, 0, 0, 50), 0);
+    // 300 fixed rows leave 500: five notches would leave no rows to find again.
+    EXPECT_EQ(ScrollNotchCount(67, 800, 300, 100, 50), 4);
 }
 
 // Two screens of one row pattern; B's first row differs from A's row 100 in `bytes` bytes.
@@ -268,8 +309,60 @@ TEST(ScrollCaptureSearches, OverlapToleratesTheAmbiguousBytesOfASpan)
             changed.Row(0)[i * 50] ^= 0xFF;
         s.ambiguousLeve = c.level;
         int overlap = -1;
-        EXPECT_EQ(SearchOverlap(a, changed, 0, layout, s, &overlap), c.code) << c.level << " " << c.differing;
+        EXPECT_EQ(SearchOverlap(a, changed, 0, layout, s, -1, &overlap), c.code)
+            << c.level << " " << c.differing;
         EXPECT_EQ(overlap, c.code == 1 ? 100 : 150);
+    }
+}
+
+// A screen 30 pixels wide of plain runs of rows: (rows, grey level) in turn.
+ScrollRows PlainRuns(std::initializer_list<std::pair<int, std::uint8_t>> runs)
+{
+    ScrollRows screen;
+    int rows = 0;
+    for (const auto& run : runs)
+        rows += run.first;
+    EXPECT_TRUE(screen.Resize(30, rows));
+    int y = 0;
+    for (const auto& [count, level] : runs)
+        for (int i = 0; i < count; ++i, ++y)
+            std::fill(screen.Row(y), screen.Row(y) + screen.Stride(), level);
+    return screen;
+}
+
+// Plain rows match themselves at many places: the whole overlap decides, and
+// where even that cannot, the place the notches were to bring the page to.
+TEST(ScrollCaptureSearches, PlainRowsAreJoinedWhereTheWholeOverlapAgrees)
+{
+    ScrollCaptureSettings s;
+    s.matchLineNum = 50;
+    s.ambiguousLeve = 0;
+    const ScrollCaptureLayout layout{};
+    struct Case {
+        const char* name;
+        ScrollRows a, b;
+        int expected;
+        int code;
+        int overlap;
+    };
+    // A shows the end of band 10 and band 20; B, 60 rows on, band 20 and new rows.
+    const ScrollRows twoBands = PlainRuns({{120, 10}, {80, 20}});
+    const ScrollRows twoBandsOn = PlainRuns({{60, 10}, {80, 20}, {60, 30}});
+    // B is band 20 from top to bottom.
+    const ScrollRows intoBand = PlainRuns({{80, 10}, {120, 20}});
+    const ScrollRows allBand = PlainRuns({{200, 20}});
+    const Case cases[] = {
+        {"a band's edge in the overlap", twoBands, twoBandsOn, -1, 1, 60},
+        {"the same with a place expected", twoBands, twoBandsOn, 100, 1, 60},
+        {"one band: the first place", intoBand, allBand, -1, 1, 80},
+        {"one band: the expected place", intoBand, allBand, 100, 1, 100},
+        {"one band: the nearest to the expected place", intoBand, allBand, 400, 1, 149},
+        {"screens alike: not moved", allBand, allBand, 100, kScrollPageEnded, 0},
+    };
+    for (const Case& c : cases) {
+        int overlap = -1;
+        EXPECT_EQ(SearchOverlap(c.a, c.b, 0, layout, s, c.expected, &overlap), c.code) << c.name;
+        EXPECT_EQ(overlap, c.overlap) << c.name;
     }
 }
 
