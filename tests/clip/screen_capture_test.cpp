@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -469,7 +472,10 @@ TEST(ScreenCapture, EnginesFailCleanlyWithoutATarget)
 TEST(ScreenCapture, ClipboardBitmapIsCopiedAt24BitsBottomUp)
 {
     const UINT savedDpi = AppSettings.BMP_dpi;
+    const auto savedMax = std::pair(AppSettings.MaxSaveSizeWidth, AppSettings.MaxSaveSizeHeight);
     AppSettings.BMP_dpi = 96;
+    // The picture lies within the size the program takes.
+    AppSettings.MaxSaveSizeWidth = AppSettings.MaxSaveSizeHeight = 4000;
     BITMAPINFO info{};
     info.bmiHeader.biSize = 40;
     info.bmiHeader.biWidth = 3;
@@ -503,4 +509,5 @@ TEST(ScreenCapture, ClipboardBitmapIsCopiedAt24BitsBottomUp)
 
     EXPECT_EQ(ImportClipboardBitmap(nullptr, &holder), ClipboardImport::Failed);
     AppSettings.BMP_dpi = savedDpi;
+    std::tie(AppSettings.MaxSaveSizeWidth, AppSettings.MaxSaveSizeHeight) = savedMax;
 }
