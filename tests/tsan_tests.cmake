@@ -27,6 +27,7 @@ set(kestrel_tsan_support
   support/exif_builder.cpp
   support/image_codec_fixtures.cpp
   support/image_fixtures.cpp
+  support/private_tmpfs.cpp
   support/scripted_dialogs.cpp
   support/unit_main.cpp
 )
