@@ -17,15 +17,13 @@ QScreen* PrimaryScreen()
                                                                         : nullptr;
 }
 
-// The window manager's frame matters only where the program's windows are
-// X windows; under any other platform (offscreen, Wayland) it is not theirs.
+}  // namespace
+
 bool WindowsAreOnX11()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
         QGuiApplication::platformName() == QLatin1String("xcb");
 }
-
-}  // namespace
 
 FrameMetrics FixedFrameMetrics(int dpi)
 {

@@ -39,6 +39,10 @@ FrameMetrics QueryFrameMetrics();
 
 // The primary screen's size in device pixels; 0 x 0 without a screen.
 SIZE QueryScreenSize();
+// The program's windows are X windows (the toolkit runs on xcb): only then
+// does the X server's window manager frame them. Offscreen, the toolkit
+// frames them itself.
+bool WindowsAreOnX11();
 
 // The screen's logical dots per inch (ScreenDpi), both ways.
 void QueryScreenLogicalDpi(int* dpiX, int* dpiY);

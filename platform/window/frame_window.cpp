@@ -2,6 +2,7 @@
 
 #include "platform/app/owner_drawn_menu.h"
 #include "platform/system/logging.h"
+#include "platform/system/screen_metrics.h"
 #include "platform/window/first_paint_report.h"
 #include "platform/window/menu_bar_keys.h"
 #include "platform/x11/desktop_services.h"
@@ -383,5 +384,8 @@ bool CFrameWnd::IsFramedByWindowManager() const
 
 bool CFrameWnd::AwaitsWindowManagerFrame() const
 {
-    return GetWidget() && !IsFramedByWindowManager() && Desktop().windows.HasWindowManager();
+    // An X window is framed only where a window manager runs; the X server
+    // of the session says nothing about windows that are not on it.
+    return GetWidget() && !IsFramedByWindowManager() &&
+        (!WindowsAreOnX11() || Desktop().windows.HasWindowManager());
 }
