@@ -8,27 +8,22 @@
 // (WM_FRAME_CLOSE_TREEFILE).
 #pragma once
 
-#include "core/my_tree_ctrl.h"
 #include "multiview/file_tree_window_rules.h"
-#include "multiview/tree_browser.h"
+#include "multiview/tree_window.h"
 #include "platform/controls/controls.h"
-#include "platform/dialog/dialog.h"
 #include "res/dialog_170_tree_file.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 
-class CDlgTreeFileWindow : public CDialog {
+class CDlgTreeFileWindow : public CDlgTreeWindow {
 public:
     enum { IDD = IDD_TREE_FILE };
 
     explicit CDlgTreeFileWindow(CWnd* parent = nullptr);
     ~CDlgTreeFileWindow() override;
 
-    BOOL Create(CWnd* parent);
-
-    CMyTreeCtrl& FolderTree() { return m_folderTree; }
     CMyTreeCtrl& FileTree() { return m_fileTree; }
     // The controls' sizes now, and the splitter band in client coordinates.
     const FileTreeRects& Rects() const { return m_rects; }
@@ -44,36 +39,28 @@ protected:
     virtual RECT ControlPanelRect() const;
     virtual RECT ViewStageRect() const;
     virtual void OpenInViewStage(const QString& path);
-    virtual std::unique_ptr<TreeBrowser> MakeBrowser();
-    virtual DWORD Now() const;
-    virtual bool IsArrowHeld() const;
-    virtual TreeWindowFigures Figures() const;
+    std::unique_ptr<TreeBrowser> MakeBrowser() override;
+
+    void SetUp() override;
+    void BuildTrees() override;
+    void FolderOpened(const QString& folder) override;
+    void Resized(SIZE given) override;
 
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnCancel() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-    void OnMove(int x, int y) override;
-    void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
 
 private:
-    void PlaceAtDefault();
     void SetUpTooltip();
-    void BuildTrees();
     void LayOutWindow();
     void LayOutControls();
     void StoreRects();
     LRESULT SyncFolder();
 
-    BOOL OnFolderTreeNotify(const NMHDR& header, LPARAM lParam, LRESULT* result);
     BOOL OnFileTreeNotify(const NMHDR& header, LPARAM lParam, LRESULT* result);
-    void RefreshFolder(TreeRefreshKind kind);
-    void HighlightCaretWhileUnfocused(bool unfocused);
     void OnFilterChanged();
-    void OnVolumesChanged();
 
     // The mouse: the splitter and the file drag (file_tree_window_mouse.cpp).
     void OnMouseAt(WPARAM code, LPARAM point);
@@ -86,11 +73,9 @@ private:
     // Ends the drag; a drop point on the stage opens the file there.
     void EndFileDrag(std::optional<POINT> dropAt);
 
-    CMyTreeCtrl m_folderTree;
     CMyTreeCtrl m_fileTree;
     CComboBox m_filter;
     CToolTipCtrl m_tooltip;
-    std::unique_ptr<TreeBrowser> m_browser;
     FileTreeRects m_rects;
     RECT m_splitter{};
     bool m_splitting = false;
@@ -100,9 +85,4 @@ private:
     bool m_dragging = false;
     HTREEITEM m_draggedItem = nullptr;
     QString m_draggedPath;
-    HTREEITEM m_dropHighlighted = nullptr;
-    DWORD m_lastChangeTick = 0;
-    bool m_initialised = false;
-    bool m_selectionHandling = false;
-    HBITMAP m_exploreBitmap = nullptr;
 };

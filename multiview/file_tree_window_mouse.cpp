@@ -65,7 +65,7 @@ void CDlgTreeFileWindow::OnButtonUpAt(WPARAM code, LPARAM packed)
         return;
     POINT screen = PointOf(packed);
     if (code == kFileTreeFolderDragCode)
-        m_folderTree.ClientToScreen(&screen);
+        FolderTree().ClientToScreen(&screen);
     else if (code == kFileTreeFileDragCode)
         m_fileTree.ClientToScreen(&screen);
     else
@@ -97,13 +97,13 @@ void CDlgTreeFileWindow::StepSplit(POINT client)
 void CDlgTreeFileWindow::BeginFileDrag(const NMTREEVIEW& drag)
 {
     HTREEITEM item = drag.itemNew.hItem;
-    if (!item || !m_browser)
+    if (!item || !Browser())
         return;
     m_fileTree.SelectItem(item);
     const QString name = m_fileTree.GetItemText(item);
     if (name.isEmpty())
         return;
-    m_draggedPath = m_browser->CaretPath(true) + name;
+    m_draggedPath = Browser()->CaretPath(true) + name;
     m_dragImage.reset(m_fileTree.CreateDragImage(item));
     m_fileTree.SelectItem(item);
     POINT start = drag.ptDrag;

@@ -5,17 +5,12 @@
 #include "core/frame_messages.h"
 #include "core/multi_control_messages.h"
 #include "core/settings/app_settings.h"
-#include "core/system_figures.h"
 #include "multiview/multi_view_stage.h"
 #include "multiview/thumbnail_list.h"
-#include "multiview/tree_window_bitmaps.h"
-#include "platform/app/message_pump.h"
 #include "platform/dialog/dialog_data_exchange.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/shell.h"
 #include "platform/window/cursor.h"
-#include "platform/window/input_keys.h"
-#include "platform/window/pointer_position.h"
 #include "res/dialog_279_multi_control.h"
 
 namespace {
@@ -53,16 +48,13 @@ ShortcutFolders StoredShortcuts()
 
 }  // namespace
 
-CDlgTreeFolderWindow::CDlgTreeFolderWindow(CWnd* parent) : CDialog(&kDialog303TreeFolder, parent)
+CDlgTreeFolderWindow::CDlgTreeFolderWindow(CWnd* parent)
+    : CDlgTreeWindow(
+          &kDialog303TreeFolder, parent, {&AppSettingsRecord::TreeDlgPosX2, &AppSettingsRecord::TreeDlgPosY2})
 {
 }
 
 CDlgTreeFolderWindow::~CDlgTreeFolderWindow() = default;
-
-BOOL CDlgTreeFolderWindow::Create(CWnd* parent)
-{
-    return CDialog::Create(kDialog303TreeFolder, parent);
-}
 
 int CDlgTreeFolderWindow::TreeTop() const
 {
@@ -72,8 +64,8 @@ int CDlgTreeFolderWindow::TreeTop() const
 RECT CDlgTreeFolderWindow::TreeRectOnScreen() const
 {
     RECT r{};
-    if (m_tree.GetSafeHwnd())
-        m_tree.GetWindowRect(&r);
+    if (FolderTree().GetSafeHwnd())
+        FolderTree().GetWindowRect(&r);
     return r;
 }
 
@@ -110,43 +102,17 @@ int CDlgTreeFolderWindow::MultiViewFileCount() const
     return stage ? stage->FileCount() : 0;
 }
 
-std::unique_ptr<TreeBrowser> CDlgTreeFolderWindow::MakeBrowser()
-{
-    const TreeBrowserFactory& make = DefaultTreeBrowserFactory();
-    return make ? make(this, &m_tree, nullptr) : nullptr;
-}
-
-DWORD CDlgTreeFolderWindow::Now() const
-{
-    return GetTickCount();
-}
-
-bool CDlgTreeFolderWindow::IsArrowHeld() const
-{
-    return GetKeyState(VK_UP) < 0 || GetKeyState(VK_DOWN) < 0;
-}
-
-TreeWindowFigures CDlgTreeFolderWindow::Figures() const
-{
-    const ScreenMetrics& m = g_ScreenMetrics;
-    return TreeWindowFigures{m.frameWidth, m.frameHeight, m.captionHeight, m.screenWidth, m.screenHeight};
-}
-
 void CDlgTreeFolderWindow::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_TREE_FOLDER_TREE, m_tree);
+    DDX_Control(dx, IDC_TREE_FOLDER_TREE, FolderTree());
     for (int i = 0; i < kShortcutCount; ++i)
         DDX_Control(dx, kTreeFolderShortcutLabelIds[static_cast<std::size_t>(i)],
             m_labels[static_cast<std::size_t>(i)]);
 }
 
-BOOL CDlgTreeFolderWindow::OnInitDialog()
+void CDlgTreeFolderWindow::SetUp()
 {
-    CDialog::OnInitDialog();
-    // Moves, sizes and selections of the set-up are not the user's.
-    m_initialised = false;
-    m_selectionHandling = false;
     DragAcceptFiles(FALSE);
     for (int i = 0; i < kShortcutCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -161,25 +127,19 @@ BOOL CDlgTreeFolderWindow::OnInitDialog()
     }
     ShowShortcutLabels();
     ApplyShortcutArea();
-    LoadButtonBitmaps();
+    SetButtonBitmap(IDC_TREE_FOLDER_ALIGN, kTreeAlignBitmap, kTreeAlignBitmapLarge);
+    SetButtonBitmap(IDC_TREE_FOLDER_EXPLORE, kTreeExploreBitmap, kTreeExploreBitmapLarge);
     CWaitCursor wait;
-    m_tree.m_nDragCode = kFolderTreeDragCode;
-    PlaceAtDefault();
+    FolderTree().m_nDragCode = kFolderTreeDragCode;
+    PlaceBeside(MultiPanelRect());
 
-    m_browser = MakeBrowser();
-    if (m_browser)
-        m_browser->WatchVolumes([this] { OnVolumesChanged(); });
-    BuildTree();
+    StartBrowser();
     if (MultiViewFileCount() == 0 && !m_currentFolder.isEmpty())
         ReportCurrentFolder();
 
-    const TreeWindowFigures f = Figures();
-    m_treeSize = RepairFolderTreeSize(AppSettings.rctTreeFolder2_rect, f, Width(MultiPanelRect()));
+    m_treeSize = RepairFolderTreeSize(AppSettings.rctTreeFolder2_rect, Figures(), Width(MultiPanelRect()));
     LayOut();
     ApplyLabelAlignment();
-    m_initialised = true;
-    m_selectionHandling = true;
-    return TRUE;
 }
 
 void CDlgTreeFolderWindow::ShowShortcutLabels()
@@ -221,47 +181,36 @@ void CDlgTreeFolderWindow::ApplyLabelAlignment()
     }
 }
 
-void CDlgTreeFolderWindow::LoadButtonBitmaps()
+void CDlgTreeFolderWindow::BuildTrees()
 {
-    const bool large = GetIconScale() == 2;
-    m_alignBitmap = LoadTreeBitmap(large ? kTreeAlignBitmapLarge : kTreeAlignBitmap);
-    m_exploreBitmap = LoadTreeBitmap(large ? kTreeExploreBitmapLarge : kTreeExploreBitmap);
-    if (auto* align = dynamic_cast<CButton*>(GetDlgItem(IDC_TREE_FOLDER_ALIGN)))
-        align->SetBitmap(m_alignBitmap);
-    if (auto* explore = dynamic_cast<CButton*>(GetDlgItem(IDC_TREE_FOLDER_EXPLORE)))
-        explore->SetBitmap(m_exploreBitmap);
+    if (Browser())
+        m_currentFolder = BuildAndShow(MultiPanelFolderText());
 }
 
-void CDlgTreeFolderWindow::PlaceAtDefault()
+void CDlgTreeFolderWindow::FolderOpened(const QString& folder)
 {
-    const POINT at = TreeWindowDefaultPosition(MultiPanelRect(), Figures().cap);
-    SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CDlgTreeFolderWindow::BuildTree()
-{
-    if (!m_browser)
-        return;
-    m_browser->Build();
-    QString start = MultiPanelFolderText();
-    if (start.isEmpty())
-        start = m_browser->PicturesFolder();
-    m_browser->ShowFolder(start);
-    m_currentFolder = start;
+    m_currentFolder = folder;
+    ReportCurrentFolder();
 }
 
 void CDlgTreeFolderWindow::LayOut()
 {
-    const int top = TreeTop();
-    const SIZE window = FolderTreeWindowSize(m_treeSize, top, Figures());
-    const bool placed = AppSettings.TreeDlgPosX2 != -1 && AppSettings.TreeDlgPosY2 != -1;
-    SetWindowPos(nullptr, AppSettings.TreeDlgPosX2, AppSettings.TreeDlgPosY2, window.cx, window.cy,
-        SWP_NOZORDER | SWP_NOACTIVATE | (placed ? 0u : SWP_NOMOVE));
-    const RECT tree = FolderTreeRect(m_treeSize, top);
-    m_tree.MoveWindow(tree.left, tree.top, Width(tree), Height(tree));
+    PlaceWindow(FolderTreeWindowSize(m_treeSize, TreeTop(), Figures()));
+    LayOutControls();
+}
+
+void CDlgTreeFolderWindow::LayOutControls()
+{
+    LayOutTree(TreeTop());
     RECT client{};
     GetClientRect(&client);
     LayOutShortcutRows(Width(client));
+}
+
+void CDlgTreeFolderWindow::LayOutTree(int top)
+{
+    const RECT tree = FolderTreeRect(m_treeSize, top);
+    FolderTree().MoveWindow(&tree);
 }
 
 void CDlgTreeFolderWindow::LayOutShortcutRows(int clientWidth)
@@ -271,38 +220,23 @@ void CDlgTreeFolderWindow::LayOutShortcutRows(int clientWidth)
         group->GetWindowRect(&r);
         ScreenToClient(&r);
         const RECT stretched = StretchShortcutGroup(r, clientWidth);
-        group->MoveWindow(stretched.left, stretched.top, Width(stretched), Height(stretched));
+        group->MoveWindow(&stretched);
     }
     const int buttonWidth = Width(m_registerRects[0]);
     for (int i = 0; i < kShortcutCount; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         const ShortcutRowPlace row =
             PlaceShortcutRow(m_labelRects[slot], m_registerRects[slot], buttonWidth, clientWidth);
-        m_labels[slot].MoveWindow(row.label.left, row.label.top, Width(row.label), Height(row.label));
+        m_labels[slot].MoveWindow(&row.label);
         if (CWnd* button = GetDlgItem(kTreeFolderRegisterIds[slot]))
-            button->MoveWindow(row.button.left, row.button.top, Width(row.button), Height(row.button));
+            button->MoveWindow(&row.button);
     }
-}
-
-BOOL CDlgTreeFolderWindow::PreTranslateMessage(MSG* msg)
-{
-    // Each step lists a folder: a held arrow walks at most one folder per throttle period.
-    if (msg->message == WM_KEYDOWN &&
-        DropHeldArrowKey(IsArrowHeld(), IsKeyRepeat(msg->lParam), Now(), m_lastChangeTick))
-        return TRUE;
-    return CDialog::PreTranslateMessage(msg);
-}
-
-void CDlgTreeFolderWindow::OnOK()
-{
-    // Enter opens nothing: the tree's own keys do.
 }
 
 void CDlgTreeFolderWindow::OnCancel()
 {
     AppSettings.rctTreeFolder2_rect = RECT{0, 0, m_treeSize.cx, m_treeSize.cy};
-    if (CWnd* frame = CWnd::FromHandle(GetAppState().Window(AppWindow::MainFrame)))
-        frame->SendMessage(WM_FRAME_CLOSE_TREEFOLDER);
+    AskFrameToClose(WM_FRAME_CLOSE_TREEFOLDER);
 }
 
 BOOL CDlgTreeFolderWindow::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -332,109 +266,29 @@ BOOL CDlgTreeFolderWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         Explore();
         return TRUE;
     default:
-        return CDialog::OnCommand(wParam, lParam);
+        return CDlgTreeWindow::OnCommand(wParam, lParam);
     }
 }
 
 BOOL CDlgTreeFolderWindow::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (!header || static_cast<int>(wParam) != IDC_TREE_FOLDER_TREE)
-        return CDialog::OnNotify(wParam, lParam, result);
-    switch (header->code) {
-    case NM_CLICK:
-        OnTreeClick();
-        *result = 0;
-        return TRUE;
-    case TVN_SELCHANGED:
-        // A press of the mouse is left to the click that follows it, which
-        // refreshes the folder once.
-        if (reinterpret_cast<const NMTREEVIEW*>(lParam)->action != TVC_BYMOUSE)
-            OnTreeSelectionChanged();
-        else
-            m_lastChangeTick = Now();
-        return TRUE;
-    case TVN_KEYDOWN:
-        OnTreeKeyDown(reinterpret_cast<const NMTVKEYDOWN*>(lParam)->wVKey);
-        *result = 0;
-        return TRUE;
-    case NM_KILLFOCUS:
-        HighlightCaretWhileUnfocused(true);
-        return TRUE;
-    case NM_SETFOCUS:
-        HighlightCaretWhileUnfocused(false);
-        return TRUE;
-    default:
-        return CDialog::OnNotify(wParam, lParam, result);
-    }
+    if (header && static_cast<int>(wParam) == IDC_TREE_FOLDER_TREE)
+        return OnFolderTreeNotify(*header, lParam, result);
+    return CDlgTreeWindow::OnNotify(wParam, lParam, result);
 }
 
-void CDlgTreeFolderWindow::OnTreeClick()
+void CDlgTreeFolderWindow::OnFolderTreeKey(WORD key)
 {
-    m_selectionHandling = false;
-    POINT at{};
-    GetCursorPos(&at);
-    m_tree.ScreenToClient(&at);
-    at.x = std::max<LONG>(at.x, 0);
-    at.y = std::max<LONG>(at.y - 2, 0);
-    UINT where = 0;
-    HTREEITEM item = m_tree.HitTest(CPoint(at), &where);
-    if (item && !IsExpandButtonClick(where)) {
-        m_tree.SelectItem(item);
-        if (!m_tree.GetItemText(item).isEmpty()) {
-            CWaitCursor wait;
-            RefreshAndReport(TreeRefreshKind::Click);
-        }
-    }
-    m_selectionHandling = true;
-}
-
-void CDlgTreeFolderWindow::OnTreeSelectionChanged()
-{
-    if (!m_selectionHandling)
-        return;
-    CWaitCursor wait;
-    RefreshAndReport(TreeRefreshKind::SelectionChanged);
-    m_lastChangeTick = Now();
-}
-
-void CDlgTreeFolderWindow::OnTreeKeyDown(WORD key)
-{
-    if (key == VK_SPACE) {
-        CWaitCursor wait;
-        RefreshAndReport(TreeRefreshKind::Click);
-    }
-    m_lastChangeTick = Now();
-}
-
-void CDlgTreeFolderWindow::RefreshAndReport(TreeRefreshKind kind)
-{
-    if (!m_browser)
-        return;
-    m_browser->Refresh(kind);
-    const QString folder = m_browser->CurrentFolder();
-    if (folder.isEmpty())
-        return;
-    m_currentFolder = folder;
-    ReportCurrentFolder();
+    CDlgTreeWindow::OnFolderTreeKey(key);
+    // Here every key, not only a selection change, restarts the wait of a held arrow.
+    RememberChange();
 }
 
 void CDlgTreeFolderWindow::ReportCurrentFolder()
 {
     if (const HWND panel = MultiPanel())
         SendTyped(panel, MultiPanelSetFolder{&m_currentFolder});
-}
-
-void CDlgTreeFolderWindow::HighlightCaretWhileUnfocused(bool unfocused)
-{
-    if (unfocused) {
-        m_dropHighlighted = m_tree.GetSelectedItem();
-        if (m_dropHighlighted)
-            m_tree.SetItemState(m_dropHighlighted, TVIS_DROPHILITED, TVIS_DROPHILITED);
-    } else if (m_dropHighlighted) {
-        m_tree.SetItemState(m_dropHighlighted, 0, TVIS_DROPHILITED);
-        m_dropHighlighted = nullptr;
-    }
 }
 
 void CDlgTreeFolderWindow::ToggleShortcutArea()
@@ -446,8 +300,7 @@ void CDlgTreeFolderWindow::ToggleShortcutArea()
     GetClientRect(&client);
     m_treeSize.cy = FolderTreeHeightInClient(Height(client), top, Figures());
     AppSettings.rctTreeFolder2_rect = RECT{0, 0, m_treeSize.cx, m_treeSize.cy};
-    const RECT tree = FolderTreeRect(m_treeSize, top);
-    m_tree.MoveWindow(tree.left, tree.top, Width(tree), Height(tree));
+    LayOutTree(top);
 }
 
 void CDlgTreeFolderWindow::ToggleLabelAlignment()
@@ -487,9 +340,9 @@ void CDlgTreeFolderWindow::JumpToShortcut(int index)
     case ShortcutJump::AlreadyShown:
         return;
     case ShortcutJump::Walk:
-        m_tree.SetFocus();
-        if (m_browser)
-            m_browser->ShowFolder(folder);
+        FolderTree().SetFocus();
+        if (TreeBrowser* browser = Browser())
+            browser->ShowFolder(folder);
         return;
     }
 }
@@ -501,58 +354,15 @@ void CDlgTreeFolderWindow::Explore()
         ShellExploreFolder(m_currentFolder);
 }
 
-void CDlgTreeFolderWindow::OnVolumesChanged()
+void CDlgTreeFolderWindow::Resized(SIZE given)
 {
-    m_tree.SetFocus();
-    const bool handling = std::exchange(m_selectionHandling, false);
-    BuildTree();
-    m_selectionHandling = handling;
-}
-
-void CDlgTreeFolderWindow::OnMove(int x, int y)
-{
-    CDialog::OnMove(x, y);
-    if (!m_initialised)
-        return;
-    RECT window{};
-    GetWindowRect(&window);
-    AppSettings.TreeDlgPosX2 = window.left;
-    AppSettings.TreeDlgPosY2 = window.top;
-}
-
-void CDlgTreeFolderWindow::OnSize(UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    if (!m_initialised || type == SIZE_MINIMIZED)
-        return;
-    RECT window{};
-    GetWindowRect(&window);
-    const SIZE given{Width(window), Height(window)};
     const int top = TreeTop();
     m_treeSize = FolderTreeSizeForWindow(given, top, Figures(), Width(MultiPanelRect()));
     // Stored at once: the frame lets the window go at the end without a cancel.
     AppSettings.rctTreeFolder2_rect = RECT{0, 0, m_treeSize.cx, m_treeSize.cy};
     const SIZE wanted = FolderTreeWindowSize(m_treeSize, top, Figures());
-    if (wanted.cx != given.cx || wanted.cy != given.cy) {
+    if (wanted.cx != given.cx || wanted.cy != given.cy)
         LayOut();
-        return;
-    }
-    const RECT tree = FolderTreeRect(m_treeSize, top);
-    m_tree.MoveWindow(tree.left, tree.top, Width(tree), Height(tree));
-    RECT client{};
-    GetClientRect(&client);
-    LayOutShortcutRows(Width(client));
-}
-
-void CDlgTreeFolderWindow::OnDestroy()
-{
-    if (m_browser) {
-        m_browser->WatchVolumes({});
-        m_browser->Release();
-        m_browser.reset();
-    }
-    for (HBITMAP* bitmap : {&m_alignBitmap, &m_exploreBitmap})
-        if (*bitmap)
-            DeleteObject(std::exchange(*bitmap, nullptr));
-    CDialog::OnDestroy();
+    else
+        LayOutControls();
 }
