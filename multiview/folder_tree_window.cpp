@@ -54,8 +54,6 @@ CDlgTreeFolderWindow::CDlgTreeFolderWindow(CWnd* parent)
 {
 }
 
-CDlgTreeFolderWindow::~CDlgTreeFolderWindow() = default;
-
 int CDlgTreeFolderWindow::TreeTop() const
 {
     return FolderTreeTop(AppSettings.ShowDirectFolder == 1);

@@ -19,7 +19,6 @@ public:
     enum { IDD = IDD_TREE_FOLDER };
 
     explicit CDlgTreeFolderWindow(CWnd* parent = nullptr);
-    ~CDlgTreeFolderWindow() override;
 
     // The folder the user opened last; the tree's size and top offset now.
     const QString& CurrentFolder() const { return m_currentFolder; }
