@@ -9,7 +9,9 @@
 // ends the run), max_gap_ms (longest time between two frames), ring_mb (the
 // ring's memory), budget_mb (a quarter of the available memory, the ring's
 // limit), peak_rss_mb (the most memory the process held beyond what it held
-// before the run), ended_early (1 when a message ended the run).
+// before the run), ended_early (1 when a message ended the run), processors
+// (those the process may use: the encoders' count follows them). The label
+// reads "PNG: 600 of 600 written, 0 late" for a run that kept every frame.
 // A frame's time is the moment its screen copy began. With
 // KESTREL_BENCH_TRACE set, the frames that came late print what the thread
 // that takes the frames did meanwhile: its processor time, the time it stood
@@ -29,6 +31,7 @@
 #include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/program_folder.h"
+#include "platform/thread/processors.h"
 #include "platform/x11/desktop_services.h"
 
 #include <benchmark/benchmark.h>
@@ -323,7 +326,6 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         return;
     }
     const auto format = static_cast<ImageFileType>(state.range(0));
-    state.SetLabel(format == ImageFileType::Png ? "PNG" : "JPEG");
     QTemporaryDir programFolder;
     SetProgramFolderForTesting(programFolder.path());
     {
@@ -418,6 +420,13 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         state.counters["budget_mb"] = budgetMB;
         state.counters["peak_rss_mb"] = (peak - before) / 1024.0;
         state.counters["ended_early"] = messages == completed ? 0 : 1;
+        state.counters["processors"] = ProcessorsOfThisProcess();
+        state.SetLabel(QStringLiteral("%1: %2 of %3 written, %4 late")
+                           .arg(format == ImageFileType::Png ? "PNG" : "JPEG")
+                           .arg(written)
+                           .arg(kFrames)
+                           .arg(late)
+                           .toStdString());
         if (messages != completed) {
             if (!copies.empty())
                 std::printf(

@@ -1,8 +1,11 @@
 // JPEG and PNG of a 4000 x 3000 picture: the project's codec (loading into
-// and saving from the holder) against the bare libjpeg-turbo / libpng on the
-// same file with the same settings, decoding straight into the DIB's byte
-// order. The two take turns within each iteration, so that the load of a
-// shared machine weighs on both alike; "ratio" is project / bare.
+// a fresh holder, as opening a file does, and saving from the holder through
+// its safe writer) against the bare libjpeg-turbo / libpng on the same file
+// with the same settings (PNG: libpng's default compression and filters, as
+// the program saves a picture), decoding straight into the DIB's byte order
+// in one buffer kept across iterations and writing with plain stdio. The two
+// take turns within each iteration, so that the load of a shared machine
+// weighs on both alike; "ratio" is project / bare.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/jpeg_file.h"

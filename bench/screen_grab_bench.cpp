@@ -1,6 +1,8 @@
 // Full-screen grabs per second through the desktop's grab service, against a
-// bare XShmGetImage loop on the same server. Needs an X display (DISPLAY);
-// scripts/bench starts one.
+// bare XShmGetImage loop on the same server. The service hands every grab
+// over as a picture of the caller's (who lets go of the last one first, as a
+// capture loop does); the bare loop leaves each grab in its one shared
+// segment, reused. Needs an X display (DISPLAY); scripts/bench starts one.
 #include "platform/gdi/gdi.h"
 #include "platform/image/image_class.h"
 #include "platform/window/window.h"

@@ -1,7 +1,9 @@
 // Opening a 4000 x 3000 JPEG into the view stage until the stage has drawn
 // it (load, preparation, layout and the fitted render on the surface),
-// against the bare decode of the same file by the JPEG reader. The two take
-// turns within each iteration; "ratio" is stage / decode.
+// against the decode alone of the same file by the program's JPEG reader
+// into a fresh holder, the part of the open that nothing can spare (its bare
+// libjpeg-turbo cost is image_codec_bench's). The two take turns within each
+// iteration; "ratio" is stage / decode: what the open adds to the decode.
 #include "app/frame_globals.h"
 #include "clip/view_stage.h"
 #include "core/settings/app_settings.h"

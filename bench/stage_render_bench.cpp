@@ -3,10 +3,20 @@
 // against a bare Qt drawing of the same source rectangle into a 1920 x 1080
 // image, the two in turn. Views: one image pixel per screen pixel, the
 // fitted (reduced) view and 8 screen pixels per image pixel.
+//
+// The stage: the renderer draws the holder's picture onto the surface of a
+// real memory DC, as the stage's paint does. A picture it finds still on the
+// surface it does not draw again, so a pixel of the surface's frame (outside
+// the picture) changes before every render, as a scroll or a new picture
+// would change it; a render that left the surface as it was fails the run.
+// The bare side: the same pixels held as a 32-bit QImage, drawn by QPainter
+// into one reused view-sized image, the fitted view first reduced with Qt's
+// smooth scaling (a new image each time, as QImage::scaled makes it).
 #include "clip/stage_renderer.h"
 #include "clip/stage_zoom.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/load_bitmap_for_dlg.h"
+#include "platform/gdi/pixels_version.h"
 
 #include "bench/in_turn.h"
 #include <QGuiApplication>
@@ -141,14 +151,20 @@ void BM_StageRenderAgainstBare(benchmark::State& state)
         return;
     }
     const StageOverlayState idle;
+    COLORREF frameColour = 0;
     auto stage = [&] {
+        // Another picture on the surface: the render has to draw.
+        frameColour ^= 1;
+        surface.SetPixel(0, 0, frameColour);
+        const std::int64_t dirtied = DcPixelsVersion(surface.GetSafeHdc());
         const bool ok = renderer.Render(&holder, idle, nullptr, kRenderAll, &surface) != 0;
         benchmark::DoNotOptimize(surfaceBitmap.GetImage()->constBits());
-        return ok;
+        return ok && DcPixelsVersion(surface.GetSafeHdc()) != dirtied;
     };
     BareView bare(view);
     auto yardstick = [&] { return bare.Draw(); };
-    const InTurnSeconds total = TimeInTurn(state, stage, yardstick, "render failed", "bare drawing failed");
+    const InTurnSeconds total =
+        TimeInTurn(state, stage, yardstick, "render failed or did not draw", "bare drawing failed");
     if (state.error_occurred())
         return;
     const auto n = static_cast<double>(state.iterations());

@@ -1,15 +1,21 @@
 // Thumbnails of a folder of 2,000 JPEG files of 4000 x 3000 (half of them
-// with an EXIF thumbnail), made by the thumbnail list's range loader as
-// opening a folder makes them, against a bare loop doing the same work on
-// every core: the embedded EXIF thumbnail where a file has one, otherwise
-// libjpeg-turbo decoding the file at scale 1/8. Then the same for the files
+// with an EXIF thumbnail in a segment after the JFIF one), made by the
+// thumbnail list's range loader as opening a folder makes them, against a
+// bare loop doing the same work on as many threads as the loader decodes on.
+// Both read a file's first 16 KB and walk its segments; an EXIF thumbnail
+// there is decoded, otherwise the whole file is read and the picture decoded
+// with libjpeg-turbo at the smallest DCT scale that covers the thumbnail
+// (1/8 here); the result is smoothly scaled to the 144-pixel thumbnail. The
+// bare loop reuses its read and decode buffers. Then the same for the files
 // without an EXIF thumbnail alone, and for those with one alone. Then both
-// against vipsthumbnail run in as many processes as there are cores. The folder is made once and kept
-// under /tmp. "ratio" is project files per second / the other side's.
+// against vipsthumbnail run in as many processes as there are cores. The
+// folder is made once and kept under /tmp. "ratio" is project files per
+// second / the other side's.
 #include "core/settings/app_settings.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/jpeg_file.h"
 #include "imaging/load_bitmap.h"
+#include "multiview/thumbnail_decode_ahead.h"
 #include "multiview/thumbnail_list.h"
 #include "platform/app/app.h"
 #include "platform/dialog/msgbox.h"
@@ -19,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <algorithm>
@@ -45,7 +52,7 @@ constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 constexpr int kPictures = 4;  // distinct pictures the files repeat
 const char* const kFolder = "/tmp/kestrel_thumbnail_bench";
-const char* const kDoneMarker = "/tmp/kestrel_thumbnail_bench/complete-2";
+const char* const kDoneMarker = "/tmp/kestrel_thumbnail_bench/complete-3";
 // The files without an EXIF thumbnail again (hard links), for the
 // like-for-like figure: every file decoded from its own data.
 const char* const kPlainFolder = "/tmp/kestrel_thumbnail_bench/plain";
@@ -118,9 +125,15 @@ bool MakeFiles(const QStringList& paths)
             return false;
         ExifBuilder exif;
         exif.Ascii(ExifBuilder::Ifd0, 271, "Bench Camera").Thumbnail(thumb);
-        QByteArray withExif = exif.Jpeg();
-        withExif.chop(8);  // the builder's stand-in for the picture data
-        withExif += main.mid(2);
+        QByteArray exifSegment = exif.Jpeg();
+        exifSegment.chop(8);       // the builder's stand-in for the picture data
+        exifSegment.remove(0, 2);  // its start marker
+        // After the encoder's JFIF segment, as many cameras write it.
+        const int jfifEnd =
+            4 + (static_cast<unsigned char>(main[4]) << 8 | static_cast<unsigned char>(main[5]));
+        if (static_cast<unsigned char>(main[3]) != 0xE0)
+            return false;
+        const QByteArray withExif = main.left(jfifEnd) + exifSegment + main.mid(jfifEnd);
         for (int i = p; i < kFiles; i += kPictures) {
             // Every other file of a picture carries the EXIF thumbnail.
             const QByteArray& bytes = HasExifThumbnail(i) ? withExif : main;
@@ -174,18 +187,17 @@ std::uint32_t ReadU32(const unsigned char* p, bool little)
                   : std::uint32_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
 }
 
-// The embedded thumbnail of a file's EXIF block (IFD1's JPEG offset and
-// length), as any thumbnail viewer takes it; empty when there is none. The
-// bench's own files are well formed, so the checks are only those that keep
-// the reads inside the file.
-std::pair<std::size_t, std::size_t> ExifThumbnail(const std::vector<unsigned char>& file)
+// The embedded thumbnail (IFD1's JPEG offset and length) of the TIFF block
+// that starts at `tiff` and ends at `end`, as any thumbnail viewer takes it;
+// {0, 0} when there is none. The bench's own files are well formed, so the
+// checks are only those that keep the reads inside the block.
+std::pair<std::size_t, std::size_t> ThumbnailOfTiff(
+    const unsigned char* file, std::size_t tiff, std::size_t end)
 {
-    const std::size_t size = file.size();
-    if (size < 12 || file[2] != 0xFF || file[3] != 0xE1 || std::memcmp(&file[6], "Exif\0\0", 6) != 0)
+    if (end < tiff + 8)
         return {0, 0};
-    const std::size_t tiff = 12;
-    const unsigned char* t = file.data() + tiff;
-    const std::size_t tiffSize = std::min<std::size_t>(size - tiff, ReadU16(&file[4], false) - 8);
+    const unsigned char* t = file + tiff;
+    const std::size_t tiffSize = end - tiff;
     const bool little = t[0] == 'I';
     auto inside = [&](std::size_t offset, std::size_t bytes) { return offset + bytes <= tiffSize; };
     std::size_t ifd = ReadU32(t + 4, little);
@@ -211,33 +223,93 @@ std::pair<std::size_t, std::size_t> ExifThumbnail(const std::vector<unsigned cha
     return {tiff + offset, length};
 }
 
-// The yardstick: read the file, decode its EXIF thumbnail, or the picture
-// at 1/8, into BGRX rows.
-bool BareDecode(const QString& path, std::vector<unsigned char>& buffer, std::vector<unsigned char>& pixels)
+// The EXIF thumbnail within the first `size` bytes of a JPEG file: the
+// segments are walked from the start marker to the picture's frame header,
+// so an EXIF segment after a JFIF one (APP0 first, as cameras and the
+// bench's own encoder write them) is found too.
+std::pair<std::size_t, std::size_t> ExifThumbnail(const unsigned char* file, std::size_t size)
+{
+    std::size_t at = 2;
+    while (at + 4 <= size && file[at] == 0xFF) {
+        const int marker = file[at + 1];
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame || marker == 0xDA)
+            break;
+        const std::size_t segmentEnd =
+            std::min(size, at + 2 + static_cast<std::size_t>(ReadU16(file + at + 2, false)));
+        if (marker == 0xE1 && at + 10 <= size && std::memcmp(file + at + 4, "Exif\0\0", 6) == 0)
+            return ThumbnailOfTiff(file, at + 10, segmentEnd);
+        at = segmentEnd;
+    }
+    return {0, 0};
+}
+
+// The bytes the loader reads first: a file's EXIF segment and the picture's
+// header lie within them.
+constexpr std::size_t kFirstBytes = 16 << 10;
+
+// Reads up to `bytes` bytes from the file's start into the buffer; its size
+// is then the count read.
+bool ReadStart(std::FILE* f, std::size_t bytes, std::vector<unsigned char>& buffer)
+{
+    buffer.resize(bytes);
+    if (std::fseek(f, 0, SEEK_SET) != 0)
+        return false;
+    buffer.resize(std::fread(buffer.data(), 1, bytes, f));
+    return !buffer.empty();
+}
+
+// The smallest DCT scale (in eighths) whose picture still covers the thumbnail.
+unsigned ScaleEighths(unsigned w, unsigned h, int thumbWidth, int thumbHeight)
+{
+    for (unsigned n = 1; n < 8; ++n)
+        if ((w * n + 7) / 8 >= static_cast<unsigned>(thumbWidth) &&
+            (h * n + 7) / 8 >= static_cast<unsigned>(thumbHeight))
+            return n;
+    return 8;
+}
+
+// The yardstick: the work of one file as the loader does it. The file's
+// first 16 KB are read and their segments walked; an EXIF thumbnail there is
+// decoded, otherwise the whole file is read and the picture decoded at the
+// smallest DCT scale that covers the thumbnail. The decoded rows (BGRX) are
+// then smoothly scaled to the thumbnail of the picture's own size fitted
+// into the edge, plus one pixel. The read and decode buffers are reused.
+bool BareThumbnail(
+    const QString& path, std::vector<unsigned char>& buffer, std::vector<unsigned char>& pixels)
 {
     std::FILE* f = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!f)
         return false;
-    std::fseek(f, 0, SEEK_END);
-    buffer.resize(static_cast<std::size_t>(std::ftell(f)));
-    std::fseek(f, 0, SEEK_SET);
-    const bool read = std::fread(buffer.data(), 1, buffer.size(), f) == buffer.size();
+    bool read = ReadStart(f, kFirstBytes, buffer);
+    auto [thumbOffset, thumbLength] =
+        read ? ExifThumbnail(buffer.data(), buffer.size()) : std::pair<std::size_t, std::size_t>{};
+    if (read && thumbLength == 0) {
+        std::fseek(f, 0, SEEK_END);
+        const long size = std::ftell(f);
+        read = size > 0 && ReadStart(f, static_cast<std::size_t>(size), buffer) &&
+            buffer.size() == static_cast<std::size_t>(size);
+    }
     std::fclose(f);
     if (!read)
         return false;
+    // The picture's own size is that of the file, not of its thumbnail.
+    const int thumbWidth = kThumbEdgeLarge + 1;
+    const int thumbHeight = kThumbEdgeLarge * kHeight / kWidth + 1;
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
     cinfo.err = jpeg_std_error(&err);
     jpeg_create_decompress(&cinfo);
-    const auto [thumbOffset, thumbLength] = ExifThumbnail(buffer);
     if (thumbLength != 0)
         jpeg_mem_src(&cinfo, buffer.data() + thumbOffset, static_cast<unsigned long>(thumbLength));
     else
         jpeg_mem_src(&cinfo, buffer.data(), static_cast<unsigned long>(buffer.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = thumbLength != 0 ? 1 : 8;
+    cinfo.scale_num = ScaleEighths(cinfo.image_width, cinfo.image_height, thumbWidth, thumbHeight);
+    cinfo.scale_denom = 8;
     cinfo.out_color_space = JCS_EXT_BGRX;
+    cinfo.dct_method = JDCT_ISLOW;
     jpeg_start_decompress(&cinfo);
     const std::size_t stride = static_cast<std::size_t>(cinfo.output_width) * 4;
     pixels.resize(stride * cinfo.output_height);
@@ -245,9 +317,20 @@ bool BareDecode(const QString& path, std::vector<unsigned char>& buffer, std::ve
         JSAMPROW row = pixels.data() + stride * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
+    const QImage decoded(pixels.data(), static_cast<int>(cinfo.output_width),
+        static_cast<int>(cinfo.output_height), static_cast<qsizetype>(stride), QImage::Format_RGB32);
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    return true;
+    const QImage thumbnail =
+        decoded.scaled(thumbWidth, thumbHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    benchmark::DoNotOptimize(thumbnail.constBits());
+    return !thumbnail.isNull();
+}
+
+// As many threads as the loader decodes on.
+int LoaderThreads()
+{
+    return ThumbnailDecodeAhead::MachineWidth();
 }
 
 int CoreCount()
@@ -255,17 +338,17 @@ int CoreCount()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Every core takes the next file until none is left.
+// Each thread takes the next file until none is left.
 bool BareFolder(const QStringList& paths)
 {
     std::atomic<bool> ok{true};
     std::atomic<int> next{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < CoreCount(); ++t) {
+    for (int t = 0; t < LoaderThreads(); ++t) {
         threads.emplace_back([&] {
             std::vector<unsigned char> buffer, pixels;
             for (int i = next++; i < paths.size(); i = next++)
-                if (!BareDecode(paths[i], buffer, pixels))
+                if (!BareThumbnail(paths[i], buffer, pixels))
                     ok = false;
         });
     }
@@ -380,7 +463,7 @@ void RunFolder(benchmark::State& state, const QString& folder)
 {
     RunFolder(state, folder,
         Yardstick{
-            "bare", BareFolder, "bare decoding failed", QString("bare on %1 threads").arg(CoreCount())});
+            "bare", BareFolder, "bare decoding failed", QString("bare on %1 threads").arg(LoaderThreads())});
 }
 
 // The same folder against parallel vipsthumbnail.

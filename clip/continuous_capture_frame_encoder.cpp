@@ -91,7 +91,12 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
             EncodeJpegRows(memory, topRow, -stride, width, height, header.biBitCount == 32, m_quality);
     } else if (m_format == ImageFileType::Png) {
         // Written as RGB: the fourth byte of a screen's pixel is no alpha.
+        // Quick: the encoders must keep up with the interval on the
+        // processors they get, and at libpng's default a grainy 1080p frame
+        // takes three quarters of a second of a processor, at the quick
+        // effort a tenth; the files come out a few percent larger.
         CPngCodec codec;
+        codec.effort = PngEffort::Quick;
         encoded = codec.WritePng(memory, frame.bits, &header, nullptr, nullptr) == 1;
     }
     const bool closed = std::fclose(memory) == 0;

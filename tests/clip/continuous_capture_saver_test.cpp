@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -87,6 +89,19 @@ protected:
     FakeCaptureRig rig;
 };
 
+// The zlib stream of a PNG file's IDAT chunks, joined.
+QByteArray PngImageData(const QByteArray& file)
+{
+    QByteArray data;
+    for (qsizetype at = 8; at + 12 <= file.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(file.constData() + at));
+        if (file.mid(at + 4, 4) == "IDAT")
+            data += file.mid(at + 8, length);
+        at += length + 12;
+    }
+    return data;
+}
+
 bool Near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
@@ -142,8 +157,21 @@ TEST_F(ContinuousCaptureSaver, WritesEveryFrameAsANumberedFileInEachFormat)
     // A PNG of the screen is RGB: an RGBA one would be transparent.
     QFile png(m_dir.path() + QStringLiteral("/shot-1.png"));
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
-    EXPECT_EQ(static_cast<BYTE>(png.readAll()[25]), 2);  // colour type 2: RGB
-    EXPECT_EQ(FilesInFolder().size(), 9);                // nothing else left behind
+    const QByteArray pngBytes = png.readAll();
+    EXPECT_EQ(static_cast<BYTE>(pngBytes[25]), 2);  // colour type 2: RGB
+    // Frames are compressed quickly: zlib's fastest level, and every row but
+    // the first filtered against the row above.
+    const QByteArray stream = PngImageData(pngBytes);
+    ASSERT_GE(stream.size(), 2);
+    EXPECT_EQ(static_cast<BYTE>(stream[1]) >> 6, 0);  // FLEVEL 0: the fastest
+    const int rowBytes = 1 + kW * 3;
+    QByteArray sized(4, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(rowBytes * kH), sized.data());
+    const QByteArray rows = qUncompress(sized + stream);
+    ASSERT_EQ(rows.size(), rowBytes * kH);
+    for (int y = 1; y < kH; ++y)
+        EXPECT_EQ(rows[y * rowBytes], 2) << y;  // filter 2: Up
+    EXPECT_EQ(FilesInFolder().size(), 9);       // nothing else left behind
 }
 
 TEST_F(ContinuousCaptureSaver, ExistingFilesAreSkippedWhenOverwritingIsOff)
