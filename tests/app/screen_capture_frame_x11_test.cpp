@@ -53,6 +53,19 @@ COLORREF AsColorRef(unsigned long rgb)
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// A window of the target colour, as the tests capture it.
+FixtureWindowRecipe TargetWindow(const QString& title, const QRect& place)
+{
+    FixtureWindowRecipe recipe;
+    recipe.title = title;
+    recipe.x = place.x();
+    recipe.y = place.y();
+    recipe.width = place.width();
+    recipe.height = place.height();
+    recipe.background = kTargetColor;
+    return recipe;
+}
+
 QPoint Centre(const RECT& r)
 {
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -176,13 +189,7 @@ protected:
 
 TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheClipboardAsItWas)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("capture target");
-    recipe.x = 30;
-    recipe.y = 30;
-    recipe.width = 120;
-    recipe.height = 80;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe = TargetWindow(QStringLiteral("capture target"), QRect(30, 30, 120, 80));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     const POINT origin = m_fixtures.ClientOrigin(target);
@@ -292,22 +299,6 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     }
 }
 
-// The pixels of a DIB (24 or 32 bits, bottom-up) as an image.
-QImage DibPicture(const BITMAPINFOHEADER& h, const BYTE* bits)
-{
-    const int width = h.biWidth;
-    const int height = std::abs(h.biHeight);
-    const int bytes = h.biBitCount / 8;
-    const std::size_t stride = static_cast<std::size_t>((width * h.biBitCount + 31) / 32) * 4;
-    QImage out(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const BYTE* row = bits + static_cast<std::size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x)
-            out.setPixel(x, y, qRgb(row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]));
-    }
-    return out;
-}
-
 // The pixels of part of a picture that are not the colour expected there.
 int PixelsNotAsExpected(
     const QImage& picture, const QRect& part, const std::function<QRgb(int, int)>& expected)
@@ -332,13 +323,8 @@ int PixelsOfColour(const QImage& picture, QRgb colour)
 TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierClipKeepsItsPicture)
 {
     constexpr unsigned long kLaterDesktopColor = 0x60A040;
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("first capture only");
-    recipe.x = 200;
-    recipe.y = 150;
-    recipe.width = 120;
-    recipe.height = 80;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("first capture only"), QRect(200, 150, 120, 80));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     const POINT origin = m_fixtures.ClientOrigin(target);
@@ -398,13 +384,8 @@ TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierC
 
 TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("picked window");
-    recipe.x = 300;
-    recipe.y = 200;
-    recipe.width = 160;
-    recipe.height = 90;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("picked window"), QRect(300, 200, 160, 90));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     AppSettings.WaitForCapture = 0;
@@ -426,13 +407,8 @@ TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
 
 TEST_F(ScreenCaptureFrameX11, AWindowClickedInTheDroppedDownChooserIsCapturedIntoTheStage)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("chosen from the list");
-    recipe.x = 420;
-    recipe.y = 260;
-    recipe.width = 150;
-    recipe.height = 80;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("chosen from the list"), QRect(420, 260, 150, 80));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     m_fixtures.Sync();
