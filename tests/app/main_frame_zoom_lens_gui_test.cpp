@@ -9,6 +9,7 @@
 #include "core/app_state_queries.h"
 #include "core/stage_state.h"
 #include "platform/window/pointer_position.h"
+#include "tests/support/dib_pixels.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/pump_until.h"
@@ -17,21 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The picture a clip slot holds (24 or 32 bits).
-QImage SlotPicture(const CClipImageSlot& slot)
-{
-    const BITMAPINFOHEADER& h = slot.infoHeader;
-    const int w = h.biWidth, height = std::abs(h.biHeight), bytes = h.biBitCount / 8;
-    QImage out(w, height, QImage::Format_RGB32);
-    const int stride = ((w * h.biBitCount + 31) / 32) * 4;
-    for (int y = 0; y < height; ++y) {
-        const BYTE* row = slot.bits + static_cast<std::size_t>(height - 1 - y) * stride;
-        for (int x = 0; x < w; ++x)
-            out.setPixel(x, y, qRgb(row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]));
-    }
-    return out;
-}
 
 class MainFrameZoomLensGui : public FrameAppTest {
 protected:
@@ -124,8 +110,8 @@ TEST_F(MainFrameZoomLensGui, ClicksInTheLensGiveTheSelectionsTwoPoints)
     EXPECT_FALSE(IsClickClipActive());
     const CClipImageSlot* slot = Stage().ClipStore().GetSlot(0);
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(
-        SlotPicture(*slot), m_picture.copy(first.x, first.y, second.x - first.x + 1, second.y - first.y + 1));
+    EXPECT_EQ(DibPicture(slot->infoHeader, slot->bits),
+        m_picture.copy(first.x, first.y, second.x - first.x + 1, second.y - first.y + 1));
 }
 
 TEST_F(MainFrameZoomLensGui, AWideClickOrThePointerLeavingClosesTheLensWithoutAPoint)

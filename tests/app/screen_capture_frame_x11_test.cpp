@@ -39,6 +39,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -49,6 +51,19 @@ constexpr unsigned long kTargetColor = 0xC03020;
 COLORREF AsColorRef(unsigned long rgb)
 {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// A window of the target colour, as the tests capture it.
+FixtureWindowRecipe TargetWindow(const QString& title, const QRect& place)
+{
+    FixtureWindowRecipe recipe;
+    recipe.title = title;
+    recipe.x = place.x();
+    recipe.y = place.y();
+    recipe.width = place.width();
+    recipe.height = place.height();
+    recipe.background = kTargetColor;
+    return recipe;
 }
 
 QPoint Centre(const RECT& r)
@@ -174,13 +189,7 @@ protected:
 
 TEST_F(ScreenCaptureFrameX11, FullScreenLeavesKestrelOutCountsDownAndLeavesTheClipboardAsItWas)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("capture target");
-    recipe.x = 30;
-    recipe.y = 30;
-    recipe.width = 120;
-    recipe.height = 80;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe = TargetWindow(QStringLiteral("capture target"), QRect(30, 30, 120, 80));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     const POINT origin = m_fixtures.ClientOrigin(target);
@@ -290,15 +299,93 @@ TEST_F(ScreenCaptureFrameX11, EveryWindowComesBackInTheStackingItHadAfterEachFul
     }
 }
 
+// The pixels of part of a picture that are not the colour expected there.
+int PixelsNotAsExpected(
+    const QImage& picture, const QRect& part, const std::function<QRgb(int, int)>& expected)
+{
+    int wrong = 0;
+    const QRect inside = part & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            wrong += (picture.pixel(x, y) & 0xFFFFFFu) != (expected(x, y) & 0xFFFFFFu) ? 1 : 0;
+    return wrong;
+}
+
+int PixelsOfColour(const QImage& picture, QRgb colour)
+{
+    return picture.rect().width() * picture.rect().height() -
+        PixelsNotAsExpected(picture, picture.rect(), [colour](int, int) { return colour; });
+}
+
+// The captures of the screen share their memory from one to the next: each
+// must still be the screen of its own moment, whole, and a clip cut from the
+// first must keep its pixels when the second comes.
+TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierClipKeepsItsPicture)
+{
+    constexpr unsigned long kLaterDesktopColor = 0x60A040;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("first capture only"), QRect(200, 150, 120, 80));
+    const HWND target = m_fixtures.Create(recipe);
+    ASSERT_NE(target, nullptr);
+    const POINT origin = m_fixtures.ClientOrigin(target);
+    const QRect client(origin.x, origin.y, recipe.width, recipe.height);
+    RECT framed{};
+    ASSERT_TRUE(GetCaptureTargetRect(target, framed));
+    const QRect frame(framed.left, framed.top, framed.right - framed.left, framed.bottom - framed.top);
+    AppSettings.WaitForCapture = 0;
+
+    Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
+    ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
+    const QImage first = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
+    // The window's own area, and the desktop around its frame (the frame is
+    // the window manager's drawing). Elsewhere the window manager may leave
+    // the title of Kestrel's frame while the frame is away.
+    const QRect around = frame.adjusted(-40, -40, 40, 40);
+    EXPECT_EQ(PixelsNotAsExpected(first, around,
+                  [&](int x, int y) -> QRgb {
+                      if (client.contains(x, y))
+                          return kTargetColor;
+                      return frame.contains(x, y) ? first.pixel(x, y) : kDesktopColor;
+                  }),
+        0);
+    ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
+
+    // A clip from the middle of the view.
+    g_nRangeSelectMethod = RangeSelectMethod::TwoClicks;
+    Stage().SendMessage(WM_COMMAND, MAKEWPARAM(ID_STAGE_ENTER_CLIP, 0), 0);
+    const RECT view = Stage().ViewRectangle();
+    const POINT middle{(view.left + view.right) / 2, (view.top + view.bottom) / 2};
+    for (const POINT p : {POINT{view.left + 10, view.top + 10}, middle}) {
+        Stage().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+        Stage().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    }
+    const CClipImageSlot* slot = Stage().ClipStore().GetSlot(0);
+    ASSERT_NE(slot, nullptr);
+    const QImage clip = DibPicture(slot->infoHeader, slot->bits);
+    ASSERT_FALSE(clip.isNull());
+    EXPECT_GT(PixelsOfColour(clip, kTargetColor), 0);
+
+    // The second screen shares no pixel with the first.
+    m_fixtures.Destroy(target);
+    m_fixtures.SetRootBackground(kLaterDesktopColor);
+    m_fixtures.Sync();
+    Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
+    ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
+    const QImage second = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(PixelsNotAsExpected(second, around, [](int, int) -> QRgb { return kLaterDesktopColor; }), 0);
+    EXPECT_EQ(PixelsOfColour(second, kTargetColor), 0);
+    EXPECT_EQ(PixelsOfColour(second, kDesktopColor), 0);
+
+    slot = Stage().ClipStore().GetSlot(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(DibPicture(slot->infoHeader, slot->bits), clip);
+}
+
 TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("picked window");
-    recipe.x = 300;
-    recipe.y = 200;
-    recipe.width = 160;
-    recipe.height = 90;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("picked window"), QRect(300, 200, 160, 90));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     AppSettings.WaitForCapture = 0;
@@ -320,13 +407,8 @@ TEST_F(ScreenCaptureFrameX11, WindowPickedInTheChooserIsCapturedThroughThePanel)
 
 TEST_F(ScreenCaptureFrameX11, AWindowClickedInTheDroppedDownChooserIsCapturedIntoTheStage)
 {
-    FixtureWindowRecipe recipe;
-    recipe.title = QStringLiteral("chosen from the list");
-    recipe.x = 420;
-    recipe.y = 260;
-    recipe.width = 150;
-    recipe.height = 80;
-    recipe.background = kTargetColor;
+    const FixtureWindowRecipe recipe =
+        TargetWindow(QStringLiteral("chosen from the list"), QRect(420, 260, 150, 80));
     const HWND target = m_fixtures.Create(recipe);
     ASSERT_NE(target, nullptr);
     m_fixtures.Sync();

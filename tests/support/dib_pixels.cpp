@@ -22,6 +22,21 @@ COLORREF HolderPixel(const CLoadBitmap& holder, int x, int y)
         holder.infoHeader.biBitCount, x, y);
 }
 
+QImage DibPicture(const BITMAPINFOHEADER& header, const BYTE* bits)
+{
+    const int width = header.biWidth;
+    const int height = std::abs(header.biHeight);
+    const int bytes = header.biBitCount / 8;
+    const std::size_t stride = static_cast<std::size_t>((width * header.biBitCount + 31) / 32) * 4;
+    QImage out(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* row = bits + static_cast<std::size_t>(height - 1 - y) * stride;
+        for (int x = 0; x < width; ++x)
+            out.setPixel(x, y, qRgb(row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]));
+    }
+    return out;
+}
+
 bool NearColor(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&

@@ -4,9 +4,13 @@
 
 #include "imaging/load_bitmap.h"
 
+#include <QImage>
+
 // The colour of picture pixel (x, y), y counted from the top.
 COLORREF DibPixel(const BYTE* bits, const RGBQUAD* table, int w, int h, int bpp, int x, int y);
 COLORREF HolderPixel(const CLoadBitmap& holder, int x, int y);
+// The whole picture of a 24- or 32-bit DIB, top row first.
+QImage DibPicture(const BITMAPINFOHEADER& header, const BYTE* bits);
 
 // Each channel within tolerance.
 bool NearColor(COLORREF a, COLORREF b, int tolerance);
