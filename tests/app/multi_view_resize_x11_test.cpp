@@ -34,7 +34,8 @@ protected:
             GTEST_SKIP() << "needs an X display with a window manager, XTest and xdotool";
         FrameAppTest::SetUp();
         ASSERT_TRUE(ShowAndWaitMapped(*m_frame));
-        m_frame->Find<CDlgModeChoice>()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
+        m_frame->Find<CDlgModeChoice>()->SendMessage(
+            WM_COMMAND, MAKEWPARAM(IDC_MODE_TO_MULTI, BN_CLICKED), 0);
         ASSERT_NE(m_frame->Find<CDlgMultiViewStage>(), nullptr);
         ASSERT_TRUE(ShowAndWaitMapped(Stage()));
         // The first multi view says it has no folder yet, then opens the folder tree.
