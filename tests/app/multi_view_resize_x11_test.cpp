@@ -98,6 +98,7 @@ TEST_F(MultiViewResizeX11, TheStageFollowsTheFrameHoweverTheUserResizesIt)
             }},
         {"narrowed right after the frame's own refit", kNarrow,
             [&] {
+                // The refit a resize by the user earns, once the resizes stop.
                 m_frame->Layout().FitMultiFrame(0);
                 ResizeFrame(kNarrow);
             }},
