@@ -68,7 +68,9 @@ void CFrameLayout::MoveFrameTo(const RECT& rect)
         qCDebug(lcFrame) << "frame placed before the window manager framed it; placed again once framed";
     }
     m_ownMoveSettles.setRemainingTime(kOwnMoveSettleMs);
+    m_movingFrame = true;
     m_frame.MoveWindow(&r);
+    m_movingFrame = false;
     const SIZE requested = m_held.FrameClientSizeAsked();
     m_requestedClientSize = CSize(requested.cx, requested.cy);
 }
@@ -246,12 +248,21 @@ void CFrameLayout::OnSize(int cx, int cy)
     // answer comes later and may differ (decorations, the screen's edges), and
     // taking it for the user's would refit the frame again and again.
     // The frame never maximises itself: a maximised size is the user's.
-    const bool answerToOwnMove = !m_ownMoveSettles.hasExpired() && !m_frame.IsZoomed();
+    const bool answerToOwnMove = AwaitsAnswerToOwnMove() && !m_frame.IsZoomed();
     const bool unasked = cx != m_requestedClientSize.cx || cy != m_requestedClientSize.cy;
-    if (unasked && answerToOwnMove)
+    if (m_movingFrame) {
+        // The size of the frame's own move, as the move is made.
+    } else if (unasked && answerToOwnMove) {
+        // The stage takes the room the frame got, whoever chose it: a user
+        // who resizes right after the frame's own move is not left with a
+        // stage past the frame's edge.
         m_requestedClientSize = CSize(cx, cy);
-    else if (m_frame.IsWindowVisible() && unasked) {
+        m_bStageResizePending = 1;
+    } else if (m_frame.IsWindowVisible() && unasked) {
+        // The user's size replaces the one asked: a return to it later is the user's too.
+        m_requestedClientSize = CSize(-1, -1);
         OnSizing();
+        m_refitDue = true;
         m_frame.SetTimer(kExitSizeMoveTimer, kExitSizeMoveDelayMs);
     }
     m_frame.GetWindowRect(&m_rcFrame);
@@ -289,6 +300,7 @@ bool CFrameLayout::HandleTimer(UINT_PTR id)
 {
     if (id == kExitSizeMoveTimer) {
         m_frame.KillTimer(id);
+        m_refitDue = false;
         OnExitSizeMove();
         return true;
     }

@@ -48,6 +48,10 @@ public:
     // The frame's last accepted place.
     const RECT& FrameRect() const { return m_rcFrame; }
     const RECT& FrameBeforeExif() const { return m_rcBeforeExif; }
+    // True while size events are taken for the window manager's answer to the frame's own move.
+    bool AwaitsAnswerToOwnMove() const { return !m_ownMoveSettles.hasExpired(); }
+    // No refit is due after a resize by the user, and no answer to the frame's own move awaited.
+    bool AtRest() const { return !m_refitDue && !AwaitsAnswerToOwnMove(); }
 
 private:
     void MoveFrameTo(const RECT& rect);
@@ -72,6 +76,8 @@ private:
     RECT m_rcMaximisedFit[2][2]{};
     CSize m_requestedClientSize{-1, -1};  // the client size of the frame's own last move
     QDeadlineTimer m_ownMoveSettles;      // until then size events answer the frame's own move
+    bool m_movingFrame = false;           // within the frame's own move
+    bool m_refitDue = false;              // the user resized: the frame refits once the resizes stop
     RECT m_rcAwaitingFrame{};             // placed before the window manager framed the window
     int m_nAwaitFrameChecks = 0;          // checks for the window manager's frame so far
 };
