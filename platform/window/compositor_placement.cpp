@@ -3,6 +3,7 @@
 #include "platform/window/sway_ipc.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QVariant>
 #include <QTimer>
@@ -123,8 +124,11 @@ private:
             return h.moves++ < kMaxMoves && sway::RunCommand(RelativeMove(xid, off));
         }
         if (h.raise) {
-            // sway raises a floating window only as it focuses it.
-            sway::RunCommand("[id=" + QByteArray::number(xid) + "] focus");
+            // sway raises a floating window only as it focuses it. A modal
+            // window that came meanwhile (a message box) stays above.
+            const QWindow* modal = QGuiApplication::modalWindow();
+            if (!modal || modal == h.window)
+                sway::RunCommand("[id=" + QByteArray::number(xid) + "] focus");
             h.raise = false;
         }
         return ++h.steady < kSteadyReadings;
@@ -150,4 +154,9 @@ void HoldProgramsPlace(QWidget* window)
 {
     if (g_placement && window && window->isWindow() && window->isVisible())
         g_placement->Hold(window->windowHandle(), false);
+}
+
+QRect OuterGeometry(const QWidget* window)
+{
+    return sway::Available() ? window->geometry() : window->frameGeometry();
 }

@@ -10,6 +10,8 @@
 // compositor put it: everything else is placed from there.
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 // Watches the program's windows from now on; where the window manager follows
@@ -19,3 +21,9 @@ void WatchCompositorPlacement();
 // The program has just moved or sized `window`, a top-level window of its
 // own that shows: where the compositor does not follow, the place is held.
 void HoldProgramsPlace(QWidget* window);
+
+// The outer rectangle of a top-level window of the program's: its frame
+// geometry, but on sway the window itself. sway draws its borders outside
+// the X window and tells X nothing of them, and the toolkit's frame figures
+// there still hold the place the program asked for after sway moved it.
+QRect OuterGeometry(const QWidget* window);

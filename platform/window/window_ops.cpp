@@ -253,7 +253,7 @@ void CWnd::GetWindowRect(RECT* rect) const
         *rect = RECT{};
         return;
     }
-    QRect r = m_widget->isWindow() ? m_widget->frameGeometry()
+    QRect r = m_widget->isWindow() ? OuterGeometry(m_widget)
                                    : QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
     *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
