@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QVariant>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,9 +39,11 @@ bool IsOwnedWindow(const QWindow* window)
 QByteArray RelativeMove(quint32 xid, QPoint by)
 {
     QByteArray command = "[id=" + QByteArray::number(xid) + "] ";
-    command += by.x() < 0 ? "move left " + QByteArray::number(-by.x()) : "move right " + QByteArray::number(by.x());
+    command +=
+        by.x() < 0 ? "move left " + QByteArray::number(-by.x()) : "move right " + QByteArray::number(by.x());
     command += " px, ";
-    command += by.y() < 0 ? "move up " + QByteArray::number(-by.y()) : "move down " + QByteArray::number(by.y());
+    command +=
+        by.y() < 0 ? "move up " + QByteArray::number(-by.y()) : "move down " + QByteArray::number(by.y());
     command += " px";
     return command;
 }

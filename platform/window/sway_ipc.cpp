@@ -53,7 +53,8 @@ public:
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(m_fd, bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
             if (n <= 0)
                 return false;
             done += n;
@@ -154,8 +155,8 @@ void CollectViews(const QJsonObject& node, QHash<quint32, View>& views)
         // "rect" is the container, "window_rect" the contents inside it.
         const QRect container = RectOf(node.value(QLatin1String("rect")));
         const QRect inside = RectOf(node.value(QLatin1String("window_rect")));
-        views.insert(quint32(window.toDouble()),
-            View{QRect(container.topLeft() + inside.topLeft(), inside.size())});
+        views.insert(
+            quint32(window.toDouble()), View{QRect(container.topLeft() + inside.topLeft(), inside.size())});
     }
     for (const char* list : {"nodes", "floating_nodes"})
         for (const QJsonValue& child : node.value(QLatin1String(list)).toArray())

@@ -108,11 +108,13 @@ protected:
         DesktopWindowInfo info;
         if (!Desktop().windows.QueryWindow(HwndFromX11Window(window->winId()), kQueryGeometry, info))
             return QRect();
-        return QRect(QPoint(info.rect.left, info.rect.top), QPoint(info.rect.right - 1, info.rect.bottom - 1));
+        return QRect(
+            QPoint(info.rect.left, info.rect.top), QPoint(info.rect.right - 1, info.rect.bottom - 1));
     }
     static QRect ClientOnTheServer(QWidget* window)
     {
-        return WindowRectOnScreen(QString::fromLocal8Bit(qgetenv("DISPLAY")), QString::number(window->winId()));
+        return WindowRectOnScreen(
+            QString::fromLocal8Bit(qgetenv("DISPLAY")), QString::number(window->winId()));
     }
     std::string Describe(QWidget* window) const
     {
@@ -147,7 +149,8 @@ TEST_F(OwnWindowsPlaceWayland, AtStartThePanelsStandBesideTheFrameAndShowAboveIt
     const QRect client = ClientOnTheServer(frame);
     for (QWidget* w : windows) {
         const QRect place = OuterOnTheServer(w);
-        EXPECT_TRUE(place.left() >= client.left() && place.right() <= client.right() && place.top() > client.top())
+        EXPECT_TRUE(
+            place.left() >= client.left() && place.right() <= client.right() && place.top() > client.top())
             << Describe(w) << " outside the frame " << Describe(frame);
     }
     EXPECT_EQ(OuterOnTheServer(bar).left(), OuterOnTheServer(panel).left());

@@ -9,7 +9,8 @@ namespace {
 
 TEST(SwayIpc, TreeGivesTheContentsOfEachX11Window)
 {
-    const QByteArray tree = R"({"id": 1, "type": "root", "window": null, "rect": {"x": 0, "y": 0, "width": 1280, "height": 720},
+    const QByteArray tree =
+        R"({"id": 1, "type": "root", "window": null, "rect": {"x": 0, "y": 0, "width": 1280, "height": 720},
       "nodes": [{"id": 3, "type": "output", "nodes": [{"id": 4, "type": "workspace",
         "nodes": [{"id": 9, "window": null, "app_id": "foot",
                    "rect": {"x": 0, "y": 0, "width": 640, "height": 720},
