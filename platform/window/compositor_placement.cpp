@@ -36,16 +36,19 @@ bool IsOwnedWindow(const QWindow* window)
         !flags.testFlag(Qt::X11BypassWindowManagerHint);
 }
 
+// sway's commands that move a floating window by `by`, one axis at a time.
 QByteArray RelativeMove(quint32 xid, QPoint by)
 {
-    QByteArray command = "[id=" + QByteArray::number(xid) + "] ";
-    command +=
-        by.x() < 0 ? "move left " + QByteArray::number(-by.x()) : "move right " + QByteArray::number(by.x());
-    command += " px, ";
-    command +=
-        by.y() < 0 ? "move up " + QByteArray::number(-by.y()) : "move down " + QByteArray::number(by.y());
-    command += " px";
-    return command;
+    QList<QByteArray> moves;
+    if (by.x() != 0)
+        moves << (by.x() < 0 ? "move left " + QByteArray::number(-by.x())
+                             : "move right " + QByteArray::number(by.x())) +
+                " px";
+    if (by.y() != 0)
+        moves << (by.y() < 0 ? "move up " + QByteArray::number(-by.y())
+                             : "move down " + QByteArray::number(by.y())) +
+                " px";
+    return "[id=" + QByteArray::number(xid) + "] " + moves.join(", ");
 }
 
 class SwayPlacement : public QObject {
