@@ -6,6 +6,7 @@
 #include "platform/gdi/resource_bitmaps.h"
 #include "platform/system/screen_dpi.h"
 #include "platform/wayland/session_kind.h"
+#include "platform/window/compositor_placement.h"
 #include "platform/window/input_keys.h"
 #include "platform/window/window_dispatch.h"
 
@@ -207,6 +208,7 @@ void EnsureInputFilter()
     filter = new InputFilter;
     filter->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(filter);
+    WatchCompositorPlacement();
     // The application's activation reaches every top-level window.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QObject::connect(

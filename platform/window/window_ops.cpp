@@ -1,6 +1,7 @@
 // Window state: show, move, size, z-order, owner, activation, focus,
 // capture, enable.
 #include "platform/controls/control_widgets.h"
+#include "platform/window/compositor_placement.h"
 #include "platform/window/control_colours.h"
 #include "platform/window/owned_window_restack.h"
 #include "platform/window/owner_body.h"
@@ -171,6 +172,7 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
             m_widget->setFixedSize(m_requestedSize);
         else
             m_widget->resize(m_requestedSize);
+        HoldProgramsPlace(m_widget);
     } else if (auto* combo = qobject_cast<QComboBox*>(m_widget)) {
         PlaceComboBox(combo, QRect(x, y, std::max(0, width), std::max(0, height)));
     } else {
@@ -251,7 +253,7 @@ void CWnd::GetWindowRect(RECT* rect) const
         *rect = RECT{};
         return;
     }
-    QRect r = m_widget->isWindow() ? m_widget->frameGeometry()
+    QRect r = m_widget->isWindow() ? OuterGeometry(m_widget)
                                    : QRect(m_widget->mapToGlobal(QPoint(0, 0)), m_widget->size());
     *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }

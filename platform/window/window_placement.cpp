@@ -1,6 +1,7 @@
 #include "platform/window/window_placement.h"
 
 #include "platform/app/app.h"
+#include "platform/window/compositor_placement.h"
 #include "platform/window/window.h"
 
 #include <QWidget>
@@ -23,5 +24,5 @@ QRect ShownMainWindowFrame()
     QWidget* widget = main ? main->GetWidget() : nullptr;
     if (!widget || !widget->isVisible() || widget->isMinimized())
         return QRect();
-    return widget->frameGeometry();
+    return OuterGeometry(widget);
 }

@@ -20,6 +20,7 @@
 #include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
+#include "tests/support/compositor_picture.h"
 #include "tests/support/dib_pixels.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/pump_until.h"
@@ -98,32 +99,6 @@ PictureDifference Compare(const QImage& ours, const QImage& theirs)
             d.box |= QRect(x, y, 1, 1);
         }
     return d;
-}
-
-// Whether the compositor's own picture comes from grim (a wlroots
-// compositor, such as sway) rather than from the desktop's portal.
-bool GrimReadsTheScreen()
-{
-    return qgetenv("XDG_CURRENT_DESKTOP") == "sway" &&
-        !QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty();
-}
-
-// The compositor's picture of the screen now: grim's where it serves,
-// else the desktop's own portal (whatever portal the capture is given).
-QImage CompositorsPicture(const QString& file)
-{
-    if (GrimReadsTheScreen()) {
-        if (QProcess::execute(QStringLiteral("grim"), {file}) != 0)
-            return QImage();
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-    const QString service = PortalServiceName();
-    SetPortalServiceForTesting(QString());
-    QImage picture;
-    TakePortalScreenshot(picture);
-    SetPortalServiceForTesting(
-        service == QStringLiteral("org.freedesktop.portal.Desktop") ? QString() : service);
-    return picture;
 }
 
 // Real time; the key press's wait is where the reference picture is taken.
