@@ -2,6 +2,7 @@
 #include "platform/controls/control_widgets.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi_icons.h"
+#include "platform/gdi/picture_icons.h"
 #include "platform/window/control_colours.h"
 #include "platform/window/window_dispatch.h"
 
@@ -26,7 +27,7 @@ QAbstractButton* Button(QWidget* w)
 
 QIcon IconOf(HBITMAP bitmap)
 {
-    return bitmap ? QIcon(QPixmap::fromImage(bitmap->image)) : QIcon();
+    return bitmap ? PictureIcon(bitmap->image) : QIcon();
 }
 
 // The size a button's picture is drawn at: its own, or, when it is larger

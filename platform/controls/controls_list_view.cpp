@@ -1,8 +1,8 @@
 // List views.
 #include "platform/controls/list_ctrl.h"
 #include "platform/controls/list_view_widget.h"
+#include "platform/gdi/picture_icons.h"
 
-#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -18,7 +18,7 @@ ListViewWidget* View(QWidget* w)
 QIcon IconOf(const CImageList* list, int image)
 {
     const QImage picture = list ? list->GetImage(image) : QImage();
-    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+    return PictureIcon(picture);
 }
 
 }  // namespace

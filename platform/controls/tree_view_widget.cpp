@@ -3,12 +3,12 @@
 #include "platform/controls/control_widgets.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/tree_ctrl.h"
+#include "platform/gdi/picture_icons.h"
 #include "platform/window/input_keys.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -46,7 +46,7 @@ protected:
         const int slot =
             index.data(selected ? TreeViewWidget::kSelectedImageRole : TreeViewWidget::kImageRole).toInt();
         const QImage picture = m_tree->images ? m_tree->images->GetImage(slot) : QImage();
-        option->icon = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+        option->icon = PictureIcon(picture);
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(kSmallIcon, kSmallIcon);
         if (index.data(TreeViewWidget::kDropRole).toBool()) {

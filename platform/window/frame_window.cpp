@@ -1,6 +1,7 @@
 #include "platform/window/frame_window.h"
 
 #include "platform/app/owner_drawn_menu.h"
+#include "platform/gdi/picture_icons.h"
 #include "platform/system/logging.h"
 #include "platform/system/screen_metrics.h"
 #include "platform/window/first_paint_report.h"
@@ -242,7 +243,7 @@ void CFrameWnd::AddToolbarButton(
 {
     if (!m_toolbar)
         return;
-    QAction* action = m_toolbar->addAction(QIcon(QPixmap::fromImage(icon)), toolTip);
+    QAction* action = m_toolbar->addAction(PictureIcon(icon), toolTip);
     action->setToolTip(toolTip.isEmpty() ? prompt : toolTip);
     action->setStatusTip(prompt);
     // The pressed state of a check-style button follows its command's state,

@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -91,7 +93,9 @@ TEST(FrameWindowGui, DisabledCommandsFromMenusAndKeysAreDropped)
 }
 
 // A mode change clears the toolbar and builds it again: the old buttons go
-// with their pictures, however often it happens.
+// with their pictures, however often it happens, and the new buttons show
+// their pictures by the icons of the first build, which the toolkit has
+// already drawn and cached.
 TEST(FrameWindowGui, ToolbarBuiltAgainKeepsNoOldButtons)
 {
     RuledFrame frame;
@@ -100,18 +104,32 @@ TEST(FrameWindowGui, ToolbarBuiltAgainKeepsNoOldButtons)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return frame.GetWidget()->findChildren<QAction*>().size();
     };
-    const auto buildAgain = [&frame] {
+    // Each build cuts its pictures anew, as the program's toolbar does.
+    const auto picture = [](QRgb colour) {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    const auto buildAgain = [&frame, &picture] {
         frame.ClearToolbar();
-        frame.AddToolbarButton(
-            kSave, QImage(16, 16, QImage::Format_RGB32), QStringLiteral("Save"), QString(), false);
+        frame.AddToolbarButton(kSave, picture(qRgb(200, 0, 0)), QStringLiteral("Save"), QString(), false);
         frame.AddToolbarSeparator();
-        frame.AddToolbarButton(
-            kTree, QImage(16, 16, QImage::Format_RGB32), QStringLiteral("Tree"), QString(), true);
+        frame.AddToolbarButton(kTree, picture(qRgb(0, 0, 200)), QStringLiteral("Tree"), QString(), true);
+    };
+    const auto iconKeys = [&frame] {
+        std::vector<qint64> keys;
+        for (const QAction* action : frame.GetWidget()->findChildren<QAction*>())
+            if (!action->icon().isNull())
+                keys.push_back(action->icon().cacheKey());
+        std::sort(keys.begin(), keys.end());
+        return keys;
     };
     buildAgain();
     const qsizetype once = liveActions();
+    const std::vector<qint64> firstIcons = iconKeys();
     for (int i = 0; i < 20; ++i)
         buildAgain();
     EXPECT_EQ(frame.ToolbarCommands(), (std::vector<UINT>{kSave, 0, kTree}));
     EXPECT_EQ(liveActions(), once);
+    EXPECT_EQ(iconKeys(), firstIcons);
 }
