@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,13 +57,18 @@ BOOL CWnd::ShowWindow(int command)
         m_widget->showMaximized();
         break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL:
-        m_minimizeRequested = false;
+    case SW_SHOWNORMAL: {
+        const bool iconified = m_widget->isMinimized() || std::exchange(m_minimizeRequested, false);
         if (m_hiddenAsMinimized)
             ShowFromMinimized();
         m_widget->showNormal();
         ShowOwnedWindows();
+        // A window manager that keeps a minimised window mapped (GNOME's) hears
+        // no map request for it: restoring activates the window, which brings it back.
+        if (iconified && m_widget->isWindow() && OwnWindowsAreManaged())
+            m_widget->activateWindow();
         break;
+    }
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:
         m_widget->setAttribute(Qt::WA_ShowWithoutActivating);
