@@ -98,9 +98,9 @@ public:
     // The window manager's answers about one of the program's own top-level
     // windows (X id `xid`): from WatchStateAnswers on, StateAnswer says how
     // the manager last wrote the window's state (WM_STATE), as it does when
-    // it answers a request to minimise: iconic when it minimises (the window
-    // leaves the screen once any effect of it has run), normal when it keeps
-    // the window on the screen. None before an answer, and where nothing can
+    // it answers a request to minimise: iconic when it minimises (it may keep
+    // the window mapped and hide it itself), normal when it keeps the window
+    // on the screen. None before an answer, and where nothing can
     // be watched (WatchStateAnswers false).
     virtual bool WatchStateAnswers(unsigned long /*xid*/) { return false; }
     virtual WindowStateAnswer StateAnswer(unsigned long /*xid*/) { return WindowStateAnswer::kNone; }
