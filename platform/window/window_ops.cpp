@@ -58,14 +58,17 @@ BOOL CWnd::ShowWindow(int command)
         break;
     case SW_RESTORE:
     case SW_SHOWNORMAL: {
+        // A window manager that keeps a minimised window mapped (GNOME's) hears
+        // no map request when it is shown again: restoring activates it, which
+        // brings it back.
         const bool iconified = m_widget->isMinimized() || std::exchange(m_minimizeRequested, false);
+        const bool keptMapped = iconified && m_widget->isWindow() && m_widget->windowHandle() &&
+            m_widget->windowHandle()->isExposed() && OwnWindowsAreManaged();
         if (m_hiddenAsMinimized)
             ShowFromMinimized();
         m_widget->showNormal();
         ShowOwnedWindows();
-        // A window manager that keeps a minimised window mapped (GNOME's) hears
-        // no map request for it: restoring activates the window, which brings it back.
-        if (iconified && m_widget->isWindow() && OwnWindowsAreManaged())
+        if (keptMapped)
             m_widget->activateWindow();
         break;
     }
