@@ -1,11 +1,13 @@
 // Click to picture on a Wayland session: the whole-screen button of the
 // running program's control panel (frame, panel and stage as they start),
-// until the stage holds the new picture and Kestrel's windows show again,
-// with no countdown (WaitForCapture 0). In turn with it, the desktop's
-// screenshot portal alone answers the same request; "portal_ms" is its
-// median and "overhead_ms" what the program adds to it (the goal: at most
-// 200 ms). Needs a Wayland session: scripts/wayland-session runs a headless
-// one (`scripts/wayland-session build/bench/bench/click_to_picture_bench`).
+// until the stage holds the new picture and the main window shows again,
+// with the panel's shortest capture delay ("wait_ms", chosen in the panel as
+// a person would: the panel's value is the one a capture counts down). In
+// turn with it, the desktop's screenshot portal alone answers the same
+// request; "portal_ms" is its median and "overhead_ms" what the program adds
+// to the two (the goal: at most 200 ms). Needs a Wayland session:
+// scripts/wayland-session runs a headless one
+// (`scripts/wayland-session build/bench/bench/click_to_picture_bench`).
 #include "app/kestrel_app.h"
 #include "clip/control_panel.h"
 #include "core/settings/app_settings.h"
@@ -99,7 +101,6 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    AppSettings.WaitForCapture = 0;
     AppSettings.CaptureMouseCursor = 0;
     DesktopServices& desktop = Desktop();
     CountingGrab grab(desktop.grab);
@@ -108,7 +109,12 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
     SetDesktopServicesForTesting(&counted);
     CMainFrame* frame = kestrel->Frame();
     CDlgControlWindow* panel = frame->Find<CDlgControlWindow>();
-    PumpTill([] { return AnyOwnWindowOnScreen(); });
+    const HWND main = frame->GetSafeHwnd();
+    PumpTill([main] { return OwnWindowOnScreen(main); });
+    // The shortest delay, chosen in the panel's own box.
+    panel->SetDlgItemText(IDC_PANEL_WAIT, QStringLiteral("0.1"));
+    panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_WAIT, CBN_CLOSEUP), 0);
+    const int waitMs = AppSettings.WaitForCapture;
 
     std::vector<double> clicks, portal;
     bool failed = false;
@@ -119,7 +125,7 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
         panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_CAPTURE_FULL_SCREEN, BN_CLICKED), 0);
         // The condition is asked once the stage's handler has returned.
         failed = !PumpTill([&] { return grab.pictures > before || grab.failures > 0; }) || grab.failures > 0;
-        PumpTill([] { return AnyOwnWindowOnScreen(); });
+        PumpTill([main] { return OwnWindowOnScreen(main); });
         clicks.push_back(t.nsecsElapsed() / 1e6);
         if (failed)
             break;
@@ -134,7 +140,8 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
         state.SkipWithError("no picture");
     state.counters["click_to_picture_ms"] = Median(clicks);
     state.counters["portal_ms"] = Median(portal);
-    state.counters["overhead_ms"] = Median(clicks) - Median(portal);
+    state.counters["wait_ms"] = waitMs;
+    state.counters["overhead_ms"] = Median(clicks) - Median(portal) - waitMs;
     SetDesktopServicesForTesting(nullptr);
     frame->SendMessage(WM_CLOSE);
     PumpTill([&] { return !frame->GetSafeHwnd(); });

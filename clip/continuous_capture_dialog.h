@@ -16,6 +16,7 @@
 #include "platform/controls/image_list.h"
 #include "platform/dialog/dialog.h"
 #include "platform/gdi/gdi.h"
+#include "platform/window/own_windows_withdrawal.h"
 #include "res/dialog_385_continuous_capture.h"
 
 #include <QString>
@@ -115,6 +116,8 @@ private:
     int m_nSnapBacks = 0;
     RECT m_rcFrameBefore{};
     bool m_bFrameMinimized = false;  // the run minimised the frame
+    // The frame withdrawn where the window manager keeps minimised windows on the screen.
+    std::vector<WithdrawnWindow> m_frameWithdrawn;
     QString m_frameTitle;
     CImageList m_icons;
     CPresetFont m_stepFont{10};
@@ -160,7 +163,9 @@ private:
     void HideFrameWindows();
     void RestoreFrameWindows();
     void WaitFirst(ULONGLONG startMs);
-    // Waits (bounded) until the windows the run put away are off the screen.
+    // Waits until the windows the run put away are off the screen: a frame
+    // the window manager answers it keeps there is withdrawn at once; a
+    // manager that never answers is waited for at most a bounded time.
     void WaitUntilPutAway();
     bool AnyPutAwayWindowOnScreen();
     // The counter once the saver has ended: the frames that became files.

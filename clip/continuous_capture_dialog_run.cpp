@@ -25,6 +25,7 @@
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
+#include "platform/window/own_windows_withdrawal.h"
 #include "res/dialog_280_mode_choice.h"
 #include "res/shared_texts.h"
 
@@ -34,7 +35,8 @@ namespace {
 
 // The windows the compact run puts away and brings back, in order.
 constexpr AppWindow kFrameWindows[] = {AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar};
-// How long the first frame waits for those windows to leave the screen.
+// How long the first frame waits for those windows to leave the screen where
+// the window manager never answers the request to minimise.
 constexpr ULONGLONG kPutAwayLimitMs = 2000;
 constexpr DWORD kPutAwayPollMs = 10;
 
@@ -169,8 +171,11 @@ int CDlgContinueCapture::RunStartSequence()
     HideFrameWindows();
     m_bFrameMinimized = m_state.windowState == 1 && target != FrameWindow();
     if (m_state.windowState == 1) {
-        if (m_bFrameMinimized)
+        if (m_bFrameMinimized) {
+            // The window manager's answer decides whether the frame is withdrawn.
+            WatchStateAnswer(FrameWindow());
             GetFrameServices().MinimizeFrame();
+        }
     } else {
         CWnd topMost;  // names the top-most layer only
         topMost.m_hWnd = HWND_TOPMOST;
@@ -300,10 +305,15 @@ void CDlgContinueCapture::WaitFirst(ULONGLONG startMs)
 void CDlgContinueCapture::WaitUntilPutAway()
 {
     // A window manager takes windows away in its own time: the first frame
-    // waits for them a little, so that it shows the screen without them.
+    // waits for them, so that it shows the screen without them.
     const ULONGLONG end = GetTickCount64() + kPutAwayLimitMs;
-    while (!m_bCloseAfterStart && AnyPutAwayWindowOnScreen() && GetTickCount64() < end)
+    while (!m_bCloseAfterStart && AnyPutAwayWindowOnScreen() && GetTickCount64() < end) {
+        if (m_bFrameMinimized && m_frameWithdrawn.empty() && KeptShownByWindowManager(FrameWindow())) {
+            m_frameWithdrawn = WithdrawWindows({FrameWindow()});
+            continue;
+        }
         WaitMessages(kPutAwayPollMs);
+    }
 }
 
 bool CDlgContinueCapture::AnyPutAwayWindowOnScreen()
@@ -429,6 +439,10 @@ void CDlgContinueCapture::RestoreFrameWindows()
     KillTimer(kCompactPlaceTimer);
     SetMinimizeBox(false);
     GetFrameServices().RestoreFrame();
+    if (m_bFrameMinimized) {
+        EndStateAnswerWatch(FrameWindow());
+        BringBackOwnWindows(std::exchange(m_frameWithdrawn, {}), nullptr);
+    }
     AppStateSource& app = GetAppState();
     for (AppWindow kind : kFrameWindows)
         ::ShowWindow(app.Window(kind), SW_SHOW);

@@ -69,7 +69,7 @@ public:
     int ForceForeground(HWND window) override { return GetFrameServices().ForceForegroundWindow(window); }
     void AskForeground(HWND window) override { AskWindowToFront(window); }
     bool OnScreen() override { return AnyOwnWindowOnScreen(); }
-    bool KeptOnScreen() override { return ShowsAfterStateAnswer(Window()); }
+    bool KeptOnScreen() override { return KeptShownByWindowManager(Window()); }
     void Withdraw() override { m_withdrawn = WithdrawOwnWindows(); }
 
 private:

@@ -224,13 +224,13 @@ bool PipeWireFrames::WaitForFirst(std::chrono::milliseconds wait)
     return m_arrived.wait_for(lock, wait, [this] { return m_fromStream || m_ended; }) && m_fromStream;
 }
 
-void PipeWireFrames::SetFirstPicture(const QImage& desktop)
+void PipeWireFrames::SetFirstPicture(const QImage& picture, QPoint topLeft)
 {
     std::lock_guard lock(m_mutex);
     if (m_fromStream)
         return;
-    m_picture = desktop;
-    m_topLeft = QPoint(0, 0);
+    m_picture = picture;
+    m_topLeft = topLeft;
 }
 
 bool PipeWireFrames::Newest(QImage& picture, QPoint& topLeft)

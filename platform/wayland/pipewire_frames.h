@@ -27,9 +27,10 @@ public:
 
     // Waits at most `wait` for the first picture; false when none came.
     bool WaitForFirst(std::chrono::milliseconds wait);
-    // A picture of the desktop from elsewhere (a screenshot) that stands
-    // until the stream's first picture comes.
-    void SetFirstPicture(const QImage& desktop);
+    // A picture of the cast's part of the desktop from elsewhere (a
+    // screenshot), lying at `topLeft`, that stands until the stream's first
+    // picture comes.
+    void SetFirstPicture(const QImage& picture, QPoint topLeft);
     // The newest picture (Format_RGB32, opaque; shared, not copied) and
     // where it lies on the desktop. False before any picture and once the
     // stream has ended.

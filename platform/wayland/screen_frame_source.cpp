@@ -66,22 +66,32 @@ public:
 // The newest picture of one monitor's screen cast.
 class ScreenCastFrames final : public ScreenFrameSource {
 public:
+    explicit ScreenCastFrames(NewestCastPicture newest) : m_newest(std::move(newest)) { }
     ScreenCastFrames(std::unique_ptr<PortalScreenCast> session, std::unique_ptr<PipeWireFrames> frames)
         : m_session(std::move(session)), m_frames(std::move(frames))
     {
+        m_newest = [stream = m_frames.get()](
+                       QImage& picture, QPoint& topLeft) { return stream->Newest(picture, topLeft); };
     }
     ~ScreenCastFrames() override
     {
         m_frames.reset();
         // The session's end is a message on the bus, sent where the session began.
-        CallOnUiThread([this] { m_session.reset(); });
+        if (m_session)
+            CallOnUiThread([this] { m_session.reset(); });
     }
     bool Read(const RECT& rect, QImage& image) override
     {
         QImage picture;
         QPoint topLeft;
-        if (!m_frames->Newest(picture, topLeft) || !QRect(topLeft, picture.size()).intersects(QRectOf(rect)))
+        if (!m_newest(picture, topLeft))
             return false;
+        if (!QRect(topLeft, picture.size()).intersects(QRectOf(rect))) {
+            // The person shared a monitor that does not show the target: the
+            // next run asks again rather than sharing that one for good.
+            ForgetScreenCastToken();
+            return false;
+        }
         QImage part = ScreenPart(picture, QRectOf(rect).translated(-topLeft));
         if (part.isNull())
             return false;
@@ -92,6 +102,7 @@ public:
 private:
     std::unique_ptr<PortalScreenCast> m_session;
     std::unique_ptr<PipeWireFrames> m_frames;
+    NewestCastPicture m_newest;
 };
 
 // On the UI thread: the screen cast where the desktop serves it, else screenshots.
@@ -126,7 +137,11 @@ std::unique_ptr<ScreenFrameSource> OpenOnUiThread()
         QImage desktop;
         if (TakePortalScreenshot(desktop) != PortalOutcome::kTaken)
             return nullptr;
-        frames->SetFirstPicture(desktop);
+        // It stands for the shared monitor alone, as the stream's pictures will.
+        if (start.area.isEmpty())
+            frames->SetFirstPicture(desktop, QPoint(0, 0));
+        else
+            frames->SetFirstPicture(ScreenPart(desktop, start.area), start.area.topLeft());
     }
     return std::make_unique<ScreenCastFrames>(std::move(session), std::move(frames));
 }
@@ -145,6 +160,16 @@ std::unique_ptr<ScreenFrameSource> OpenScreenFrameSource()
     std::unique_ptr<ScreenFrameSource> source;
     CallOnUiThread([&] { source = OpenOnUiThread(); });
     return source;
+}
+
+std::unique_ptr<ScreenFrameSource> ScreenCastSourceForTesting(NewestCastPicture newest)
+{
+    return std::make_unique<ScreenCastFrames>(std::move(newest));
+}
+
+void ForgetScreenCastToken()
+{
+    QFile::remove(ScreenCastTokenPath());
 }
 
 QString ScreenCastTokenPath()

@@ -11,7 +11,9 @@
 #include "platform/types/types.h"
 
 #include <QImage>
+#include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class ScreenFrameSource {
@@ -29,6 +31,19 @@ bool ScreenReadThroughDesktop();
 // The source of one run; null when no source can serve it: the person
 // refused, the desktop did not answer, or the session is not Wayland.
 std::unique_ptr<ScreenFrameSource> OpenScreenFrameSource();
+
+// The newest picture of a screen cast and where it lies on the desktop; false
+// when there is none.
+using NewestCastPicture = std::function<bool(QImage& picture, QPoint& topLeft)>;
+// A screen cast's source over `newest`, without a portal session or stream.
+// A rectangle that lies partly on the shared monitor is cut from its
+// picture, the rest black; one that lies wholly off it is no picture, and
+// the restore token is forgotten, so that the next run asks which monitor
+// to share.
+std::unique_ptr<ScreenFrameSource> ScreenCastSourceForTesting(NewestCastPicture newest);
+
+// Forgets the person's choice of a monitor: the next cast asks again.
+void ForgetScreenCastToken();
 
 // Where the desktop's restore token of the screen cast is kept (the user's
 // state folder, not the program's settings, which hold no such key).

@@ -16,7 +16,7 @@ bool OnScreen(QWidget* top, bool askServer)
     // A window never made natively was never mapped.
     if (!top->testAttribute(Qt::WA_WState_Created))
         return false;
-    return Desktop().windows.NativeWindowViewable(static_cast<unsigned long>(top->winId()));
+    return Desktop().windows.NativeWindowShows(static_cast<unsigned long>(top->winId()));
 }
 
 bool AskServer()

@@ -39,11 +39,27 @@ void EndStateAnswerWatch(HWND window)
         Desktop().control.EndStateWatch(xid);
 }
 
-bool ShowsAfterStateAnswer(HWND window)
+bool KeptShownByWindowManager(HWND window)
 {
     const unsigned long xid = NativeWindowOf(window);
-    // The answer first: a window manager that minimises has taken the window off the screen by then.
-    return xid != 0 && Desktop().control.StateAnswered(xid) && OwnWindowOnScreen(window);
+    return xid != 0 && Desktop().control.StateAnswer(xid) == WindowStateAnswer::kKept &&
+        OwnWindowOnScreen(window);
+}
+
+std::vector<WithdrawnWindow> WithdrawWindows(const std::vector<HWND>& lowestFirst)
+{
+    std::vector<WithdrawnWindow> withdrawn;
+    for (HWND window : lowestFirst) {
+        CWnd* own = CWnd::FromHandle(window);
+        QWidget* widget = own ? own->GetWidget() : nullptr;
+        if (!widget || !widget->isWindow() || !OwnWindowOnScreen(window))
+            continue;
+        withdrawn.push_back(WithdrawnWindow{window, widget->geometry()});
+        if (const unsigned long xid = NativeWindowOf(window))
+            Desktop().control.KeepFloatingWhenMappedAgain(xid);
+        widget->hide();
+    }
+    return withdrawn;
 }
 
 std::vector<WithdrawnWindow> WithdrawOwnWindows()
@@ -54,18 +70,8 @@ std::vector<WithdrawnWindow> WithdrawOwnWindows()
         if (w && std::find(shown.begin(), shown.end(), w->GetSafeHwnd()) == shown.end())
             shown.push_back(w->GetSafeHwnd());
     }
-    std::vector<WithdrawnWindow> withdrawn;
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        CWnd* own = CWnd::FromHandle(*it);
-        QWidget* widget = own ? own->GetWidget() : nullptr;
-        if (!widget || !widget->isWindow() || !OwnWindowOnScreen(*it))
-            continue;
-        withdrawn.push_back(WithdrawnWindow{*it, widget->geometry()});
-        if (const unsigned long xid = NativeWindowOf(*it))
-            Desktop().control.KeepFloatingWhenMappedAgain(xid);
-        widget->hide();
-    }
-    return withdrawn;
+    std::reverse(shown.begin(), shown.end());
+    return WithdrawWindows(shown);
 }
 
 void BringBackOwnWindows(const std::vector<WithdrawnWindow>& withdrawn, HWND active)

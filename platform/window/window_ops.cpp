@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,13 +58,21 @@ BOOL CWnd::ShowWindow(int command)
         m_widget->showMaximized();
         break;
     case SW_RESTORE:
-    case SW_SHOWNORMAL:
-        m_minimizeRequested = false;
+    case SW_SHOWNORMAL: {
+        // A window manager that keeps a minimised window mapped (GNOME's) hears
+        // no map request when it is shown again: restoring activates it, which
+        // brings it back.
+        const bool iconified = m_widget->isMinimized() || std::exchange(m_minimizeRequested, false);
+        const bool keptMapped = iconified && m_widget->isWindow() && m_widget->windowHandle() &&
+            m_widget->windowHandle()->isExposed() && OwnWindowsAreManaged();
         if (m_hiddenAsMinimized)
             ShowFromMinimized();
         m_widget->showNormal();
         ShowOwnedWindows();
+        if (keptMapped)
+            m_widget->activateWindow();
         break;
+    }
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:
         m_widget->setAttribute(Qt::WA_ShowWithoutActivating);

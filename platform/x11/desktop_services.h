@@ -53,8 +53,17 @@ public:
     // The window of the whole desktop (the root window, across every monitor); null without a display.
     virtual HWND DesktopWindow() { return nullptr; }
     // True while the X window (an id of this display, such as one of the
-    // program's own) is mapped and viewable; false when it is not or is gone.
-    virtual bool NativeWindowViewable(unsigned long /*xid*/) { return false; }
+    // program's own) shows: mapped and viewable, and not iconic by its state
+    // (a window manager may keep a minimised window mapped and hide it
+    // itself, as GNOME's does); false when it does not or is gone.
+    virtual bool NativeWindowShows(unsigned long /*xid*/) { return false; }
+};
+
+// How a window manager answered a request to minimise one of the program's windows.
+enum class WindowStateAnswer {
+    kNone,        // not yet
+    kMinimising,  // the state is iconic
+    kKept,        // the state is normal: the window stays on the screen
 };
 
 class WindowControlService {
@@ -87,12 +96,14 @@ public:
     // its own until it hears this. False when the word could not be given.
     virtual bool AnnounceOwner(unsigned long /*xid*/, unsigned long /*ownerXid*/) { return false; }
     // The window manager's answers about one of the program's own top-level
-    // windows (X id `xid`): from WatchStateAnswers on, StateAnswered is true
-    // once the manager has written the window's state (WM_STATE), as it does
-    // when it answers a request to minimise, whether it minimises or not.
-    // False where nothing can be watched.
+    // windows (X id `xid`): from WatchStateAnswers on, StateAnswer says how
+    // the manager last wrote the window's state (WM_STATE), as it does when
+    // it answers a request to minimise: iconic when it minimises (it may keep
+    // the window mapped and hide it itself), normal when it keeps the window
+    // on the screen. None before an answer, and where nothing can
+    // be watched (WatchStateAnswers false).
     virtual bool WatchStateAnswers(unsigned long /*xid*/) { return false; }
-    virtual bool StateAnswered(unsigned long /*xid*/) { return false; }
+    virtual WindowStateAnswer StateAnswer(unsigned long /*xid*/) { return WindowStateAnswer::kNone; }
     virtual void EndStateWatch(unsigned long /*xid*/) { }
     // Before one of the program's own top-level windows is withdrawn: a
     // window manager that keeps every window on the screen (sway) places a

@@ -82,6 +82,10 @@ struct X11Property {
 // false when the window has none or has gone.
 bool ReadX11Property(
     Display* display, Window window, Atom property, Atom type, long maxItems, X11Property& out);
+// The states a window manager writes in WM_STATE (ICCCM 4.1.3.1).
+constexpr unsigned long kX11NormalState = 1;
+constexpr unsigned long kX11IconicState = 3;
+
 // Format-32 items as unsigned 32-bit values.
 std::vector<unsigned long> ReadX11Cardinals(
     Display* display, Window window, Atom property, Atom type, long maxItems = 1024);

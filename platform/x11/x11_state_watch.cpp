@@ -25,6 +25,18 @@ bool TakeStateNotices(X11Connection& x, Window window)
     return written;
 }
 
+// The state WM_STATE names now; withdrawn or none is no answer.
+WindowStateAnswer CurrentStateAnswer(X11Connection& x, Window window)
+{
+    const Atom state = x.atom("WM_STATE");
+    const auto value = ReadX11Cardinals(x.display(), window, state, state, 2);
+    if (value.empty())
+        return WindowStateAnswer::kNone;
+    if (value.front() == kX11IconicState)
+        return WindowStateAnswer::kMinimising;
+    return value.front() == kX11NormalState ? WindowStateAnswer::kKept : WindowStateAnswer::kNone;
+}
+
 }  // namespace
 
 bool X11WindowControl::WatchStateAnswers(unsigned long xid)
@@ -40,22 +52,27 @@ bool X11WindowControl::WatchStateAnswers(unsigned long xid)
     if (trap.Failed())
         return false;
     std::erase_if(m_stateWatches, [xid](const auto& w) { return w.first == xid; });
-    m_stateWatches.emplace_back(xid, false);
+    m_stateWatches.emplace_back(xid, WindowStateAnswer::kNone);
     return true;
 }
 
-bool X11WindowControl::StateAnswered(unsigned long xid)
+WindowStateAnswer X11WindowControl::StateAnswer(unsigned long xid)
 {
     std::lock_guard lock(m_x.mutex());
     const auto watch = std::find_if(
         m_stateWatches.begin(), m_stateWatches.end(), [xid](const auto& w) { return w.first == xid; });
     if (watch == m_stateWatches.end())
-        return false;
+        return WindowStateAnswer::kNone;
     X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
     // The notices sent so far reach the queue with this round trip.
     XSync(m_x.display(), False);
-    if (TakeStateNotices(m_x, xid))
-        watch->second = true;
+    if (TakeStateNotices(m_x, xid)) {
+        // A manager that minimises may write the state more than once: the
+        // state it has written last is its answer.
+        const WindowStateAnswer answer = CurrentStateAnswer(m_x, xid);
+        if (answer != WindowStateAnswer::kNone)
+            watch->second = answer;
+    }
     return watch->second;
 }
 

@@ -210,15 +210,19 @@ bool X11WindowAlive(X11Connection& x, unsigned long window)
     return XGetWindowAttributes(x.display(), window, &attributes) != 0 && !trap.FailedSoFar();
 }
 
-bool X11WindowList::NativeWindowViewable(unsigned long xid)
+bool X11WindowList::NativeWindowShows(unsigned long xid)
 {
     if (xid == 0)
         return false;
     std::lock_guard lock(m_x.mutex());
     X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(m_x.display(), xid, &attributes) != 0 && !trap.FailedSoFar() &&
-        attributes.map_state == IsViewable;
+    if (XGetWindowAttributes(m_x.display(), xid, &attributes) == 0 || trap.FailedSoFar() ||
+        attributes.map_state != IsViewable)
+        return false;
+    const Atom state = m_x.atom("WM_STATE");
+    const auto value = ReadX11Cardinals(m_x.display(), xid, state, state, 1);
+    return value.empty() || value.front() != kX11IconicState;
 }
 
 bool X11WindowList::WindowExists(HWND hwnd)

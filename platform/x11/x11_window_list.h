@@ -16,7 +16,7 @@ public:
     bool WindowExists(HWND window) override;
     bool HasWindowManager() override;
     HWND DesktopWindow() override;
-    bool NativeWindowViewable(unsigned long xid) override;
+    bool NativeWindowShows(unsigned long xid) override;
 
 private:
     X11Connection& m_x;
@@ -35,14 +35,14 @@ public:
     void CancelMoveWithPointer(unsigned long xid) override;
     bool AnnounceOwner(unsigned long xid, unsigned long ownerXid) override;
     bool WatchStateAnswers(unsigned long xid) override;
-    bool StateAnswered(unsigned long xid) override;
+    WindowStateAnswer StateAnswer(unsigned long xid) override;
     void EndStateWatch(unsigned long xid) override;
     void KeepFloatingWhenMappedAgain(unsigned long xid) override;
 
 private:
     X11Connection& m_x;
-    // The watched windows and whether their state was written since the watch began.
-    std::vector<std::pair<unsigned long, bool>> m_stateWatches;
+    // The watched windows and the state last written since the watch began.
+    std::vector<std::pair<unsigned long, WindowStateAnswer>> m_stateWatches;
 };
 
 // True when a window manager announces itself on the connection's root.

@@ -416,6 +416,10 @@ TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMome
     // window and ignores the program's requests to place, raise or activate
     // one.)
     EXPECT_TRUE(PumpUntil([&] { return ReadOwnWindowsState().places.size() == before.places.size(); }));
+    // Shown, not only mapped: GNOME keeps a minimised window mapped and hides it itself.
+    for (const auto& [window, place] : before.places)
+        EXPECT_TRUE(PumpUntil([window] { return OwnWindowOnScreen(window); }))
+            << place.x() << "," << place.y();
 }
 
 TEST_F(ScreenCaptureWayland, PortalThatFailsGivesOneFailureMessageAndTheStageKeepsItsPicture)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 // Xlib's macros come after Qt's headers.
+#include "platform/x11/desktop_handles.h"
 #include "platform/x11/desktop_rules.h"
 #include "platform/x11/desktop_services.h"
 #include "platform/x11/x11_connection.h"
@@ -335,6 +336,59 @@ TEST(DesktopX11WithoutManager, FallbackListControlAndGrab)
     EXPECT_EQ(copied.pixel(5, 20) & 0xFFFFFF, 0u);  // off screen
     EXPECT_EQ(reinterpret_cast<const quint32*>(copied.constScanLine(20))[60], 0xFF00FF00u);
     image = QImage();  // the grab's segments go back before the connection closes
+}
+
+// The window manager's answer to a request to minimise is the state it writes
+// (WM_STATE); here the test writes it as a manager would. GNOME's writes it
+// iconic and keeps the window mapped; sway's writes it normal.
+TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
+{
+    PrivateXvfb server;
+    ASSERT_TRUE(server.running());
+    FixtureDisplay fixture(server.display());
+    ASSERT_TRUE(fixture.isOpen());
+    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
+    ASSERT_NE(x, nullptr);
+    X11WindowList windows(*x);
+    X11WindowControl control(*x);
+    FixtureWindowRecipe recipe;
+    recipe.title = "state";
+    const unsigned long xid = X11WindowOfHwnd(fixture.Create(recipe));
+    ASSERT_NE(xid, 0u);
+    const auto writeState = [&](unsigned long state) {
+        std::lock_guard lock(x->mutex());
+        const Atom atom = x->atom("WM_STATE");
+        const long items[2] = {static_cast<long>(state), 0};
+        XChangeProperty(x->display(), xid, atom, atom, 32, PropModeReplace,
+            reinterpret_cast<const unsigned char*>(items), 2);
+        XSync(x->display(), False);
+    };
+
+    struct Case {
+        const char* name;
+        std::vector<unsigned long> written;
+        WindowStateAnswer answer;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"no answer yet", {}, WindowStateAnswer::kNone, true},
+        {"kept on the screen", {kX11NormalState}, WindowStateAnswer::kKept, true},
+        {"minimised, still mapped", {kX11IconicState}, WindowStateAnswer::kMinimising, false},
+        {"the last write counts", {kX11NormalState, kX11IconicState}, WindowStateAnswer::kMinimising, false},
+        {"withdrawn is no answer", {0}, WindowStateAnswer::kNone, true},
+    };
+    for (const Case& c : cases) {
+        // What was written before the watch is no answer.
+        writeState(kX11NormalState);
+        ASSERT_TRUE(control.WatchStateAnswers(xid)) << c.name;
+        EXPECT_EQ(control.StateAnswer(xid), WindowStateAnswer::kNone) << c.name;
+        for (unsigned long state : c.written)
+            writeState(state);
+        EXPECT_EQ(control.StateAnswer(xid), c.answer) << c.name;
+        EXPECT_EQ(windows.NativeWindowShows(xid), c.shows) << c.name;
+        control.EndStateWatch(xid);
+    }
+    EXPECT_EQ(control.StateAnswer(xid), WindowStateAnswer::kNone);  // no longer watched
 }
 
 }  // namespace
