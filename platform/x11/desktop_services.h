@@ -55,7 +55,9 @@ public:
     // True while the X window (an id of this display, such as one of the
     // program's own) shows: mapped and viewable, and not iconic by its state
     // (a window manager may keep a minimised window mapped and hide it
-    // itself, as GNOME's does); false when it does not or is gone.
+    // itself, as GNOME's does), or unmapped while the window manager's frame
+    // around it is still mapped (openbox draws its minimise that way);
+    // false when it does not or is gone.
     virtual bool NativeWindowShows(unsigned long /*xid*/) { return false; }
 };
 

@@ -8,25 +8,6 @@
 
 namespace {
 
-// The top-level window (child of the root) that holds `window`.
-Window TopLevelOf(X11Connection& x, Window window)
-{
-    while (window != 0 && window != x.root()) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(x.display(), window, &root, &parent, &children, &count) == 0)
-            return 0;
-        if (children != nullptr)
-            XFree(children);
-        if (parent == x.root())
-            return window;
-        window = parent;
-    }
-    return 0;
-}
-
 // _NET_ACTIVE_WINDOW request with source indication 2 (a pager: honoured without focus-stealing checks).
 void SendActivateRequest(X11Connection& x, Window window)
 {
@@ -72,7 +53,7 @@ HWND X11WindowControl::ForegroundWindow()
     XGetInputFocus(m_x.display(), &focus, &revert);
     if (focus == None || focus == PointerRoot)
         return nullptr;
-    const Window top = TopLevelOf(m_x, focus);
+    const Window top = X11TopLevelOf(m_x, focus);
     return trap.Failed() ? nullptr : HwndFromX11Window(top);
 }
 

@@ -210,15 +210,49 @@ bool X11WindowAlive(X11Connection& x, unsigned long window)
     return XGetWindowAttributes(x.display(), window, &attributes) != 0 && !trap.FailedSoFar();
 }
 
+unsigned long X11TopLevelOf(X11Connection& x, unsigned long window)
+{
+    while (window != 0 && window != x.root()) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(x.display(), window, &root, &parent, &children, &count) == 0)
+            return 0;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == x.root())
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+namespace {
+
+bool Viewable(X11Connection& x, unsigned long window)
+{
+    XWindowAttributes attributes{};
+    return window != 0 && XGetWindowAttributes(x.display(), window, &attributes) != 0 &&
+        attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
 bool X11WindowList::NativeWindowShows(unsigned long xid)
 {
     if (xid == 0)
         return false;
     std::lock_guard lock(m_x.mutex());
     X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(m_x.display(), xid, &attributes) == 0 || trap.FailedSoFar() ||
-        attributes.map_state != IsViewable)
+    if (!Viewable(m_x, xid)) {
+        // A window manager may unmap the window first and keep drawing its
+        // frame a while longer (openbox shrinks the title bar away as it
+        // minimises): the window shows until that frame is gone too.
+        const unsigned long frame = X11TopLevelOf(m_x, xid);
+        return frame != xid && Viewable(m_x, frame) && !trap.FailedSoFar();
+    }
+    if (trap.FailedSoFar())
         return false;
     const Atom state = m_x.atom("WM_STATE");
     const auto value = ReadX11Cardinals(m_x.display(), xid, state, state, 1);

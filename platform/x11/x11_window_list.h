@@ -49,3 +49,7 @@ private:
 bool X11WindowManagerRuns(X11Connection& x);
 // True when the window exists on the connection's server. The caller holds the connection's lock.
 bool X11WindowAlive(X11Connection& x, unsigned long window);
+// The top-level window (a child of the root) that holds `window`: the window
+// manager's frame around a framed window, else the window itself; 0 when
+// there is none. The caller holds the connection's lock.
+unsigned long X11TopLevelOf(X11Connection& x, unsigned long window);

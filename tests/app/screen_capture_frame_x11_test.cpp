@@ -337,11 +337,11 @@ TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierC
     Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
     const QImage first = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
-    // The window's own area, and the desktop around its frame (the frame is
-    // the window manager's drawing). Elsewhere the window manager may leave
-    // the title of Kestrel's frame while the frame is away.
-    const QRect around = frame.adjusted(-40, -40, 40, 40);
-    EXPECT_EQ(PixelsNotAsExpected(first, around,
+    // The window's own area, and the desktop everywhere else: nothing of
+    // Kestrel, not even the window manager's last drawing of its frame as it
+    // minimises (the frame is the window manager's drawing).
+    const QRect whole = first.rect();
+    EXPECT_EQ(PixelsNotAsExpected(first, whole,
                   [&](int x, int y) -> QRgb {
                       if (client.contains(x, y))
                           return kTargetColor;
@@ -373,7 +373,7 @@ TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierC
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
     const QImage second = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
     EXPECT_EQ(second.size(), first.size());
-    EXPECT_EQ(PixelsNotAsExpected(second, around, [](int, int) -> QRgb { return kLaterDesktopColor; }), 0);
+    EXPECT_EQ(PixelsNotAsExpected(second, whole, [](int, int) -> QRgb { return kLaterDesktopColor; }), 0);
     EXPECT_EQ(PixelsOfColour(second, kTargetColor), 0);
     EXPECT_EQ(PixelsOfColour(second, kDesktopColor), 0);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -389,6 +390,41 @@ TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
         control.EndStateWatch(xid);
     }
     EXPECT_EQ(control.StateAnswer(xid), WindowStateAnswer::kNone);  // no longer watched
+}
+
+// A window manager may unmap a window it minimises and draw its frame a while
+// longer (openbox shrinks the title bar away): the window shows until the
+// frame is gone too. Here the test is the window manager that framed it.
+TEST(DesktopX11WithoutManager, AWindowShowsWhileTheFrameAroundItIsStillMapped)
+{
+    PrivateXvfb server;
+    ASSERT_TRUE(server.running());
+    FixtureDisplay fixture(server.display());
+    ASSERT_TRUE(fixture.isOpen());
+    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
+    ASSERT_NE(x, nullptr);
+    X11WindowList windows(*x);
+    FixtureWindowRecipe recipe;
+    recipe.title = "framed";
+    const unsigned long xid = X11WindowOfHwnd(fixture.Create(recipe));
+    ASSERT_NE(xid, 0u);
+    Window frame = 0;
+    const auto act = [&](const std::function<void(Display*)>& request) {
+        std::lock_guard lock(x->mutex());
+        request(x->display());
+        XSync(x->display(), False);
+    };
+    act([&](Display* d) {
+        frame = XCreateSimpleWindow(d, x->root(), 10, 10, 300, 200, 0, 0, 0);
+        XReparentWindow(d, xid, frame, 0, 20);
+        XMapWindow(d, frame);
+        XMapWindow(d, xid);
+    });
+    EXPECT_TRUE(windows.NativeWindowShows(xid));
+    act([&](Display* d) { XUnmapWindow(d, xid); });
+    EXPECT_TRUE(windows.NativeWindowShows(xid)) << "the frame still shows";
+    act([&](Display* d) { XUnmapWindow(d, frame); });
+    EXPECT_FALSE(windows.NativeWindowShows(xid));
 }
 
 }  // namespace
