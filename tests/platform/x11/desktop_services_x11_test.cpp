@@ -258,15 +258,21 @@ TEST_F(DesktopX11, WheelAndPageDownReachAQtWindow)
     }));
 }
 
+// A server of its own with no window manager: a client for the fixture
+// windows and the connection the services use.
+struct PrivateDesktop {
+    PrivateXvfb server;
+    FixtureDisplay fixture{server.display()};
+    std::unique_ptr<X11Connection> x{X11Connection::Open(server.display().toLocal8Bit().constData())};
+    bool Ready() const { return server.running() && fixture.isOpen() && x != nullptr; }
+};
+
 TEST(DesktopX11WithoutManager, FallbackListControlAndGrab)
 {
     EXPECT_EQ(X11Connection::Open(":9999"), nullptr);  // no such server: no connection, no exit
-    PrivateXvfb server;
-    ASSERT_TRUE(server.running());
-    FixtureDisplay fixture(server.display());
-    ASSERT_TRUE(fixture.isOpen());
-    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
-    ASSERT_NE(x, nullptr);
+    PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.Ready());
+    auto& [server, fixture, x] = desktop;
     X11WindowList windows(*x);
     X11WindowControl control(*x);
     X11ScreenGrab grab(*x);
@@ -344,12 +350,9 @@ TEST(DesktopX11WithoutManager, FallbackListControlAndGrab)
 // iconic and keeps the window mapped; sway's writes it normal.
 TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
 {
-    PrivateXvfb server;
-    ASSERT_TRUE(server.running());
-    FixtureDisplay fixture(server.display());
-    ASSERT_TRUE(fixture.isOpen());
-    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
-    ASSERT_NE(x, nullptr);
+    PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.Ready());
+    auto& [server, fixture, x] = desktop;
     X11WindowList windows(*x);
     X11WindowControl control(*x);
     FixtureWindowRecipe recipe;
@@ -397,12 +400,9 @@ TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
 // frame is gone too. Here the test is the window manager that framed it.
 TEST(DesktopX11WithoutManager, AWindowShowsWhileTheFrameAroundItIsStillMapped)
 {
-    PrivateXvfb server;
-    ASSERT_TRUE(server.running());
-    FixtureDisplay fixture(server.display());
-    ASSERT_TRUE(fixture.isOpen());
-    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
-    ASSERT_NE(x, nullptr);
+    PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.Ready());
+    auto& [server, fixture, x] = desktop;
     X11WindowList windows(*x);
     FixtureWindowRecipe recipe;
     recipe.title = "framed";
@@ -434,11 +434,9 @@ namespace {
 // On a server of its own: nothing else moves the pointer meanwhile.
 TEST(DesktopX11WithoutManager, CursorImageAndConfinement)
 {
-    PrivateXvfb server;
-    ASSERT_TRUE(server.running());
-    FixtureDisplay fixture(server.display());
-    std::unique_ptr<X11Connection> x(X11Connection::Open(server.display().toLocal8Bit().constData()));
-    ASSERT_NE(x, nullptr);
+    PrivateDesktop desktop;
+    ASSERT_TRUE(desktop.Ready());
+    auto& [server, fixture, x] = desktop;
     X11Cursor cursor(*x);
     X11PointerConfinement pointer(*x);
 
