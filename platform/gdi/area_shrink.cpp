@@ -66,8 +66,7 @@ constexpr std::uint32_t kSumHalf = 1u << (kSumShift - 1);
 constexpr int kOutShift = 24 - kSumShift;
 constexpr std::uint32_t kOutHalf = 1u << (kOutShift - 1);
 
-// sums[k] of up to three source rows in one pass (the common shrinks need
-// two or three rows a target row).
+// sums[k] of one source row (a target row as tall as its source row).
 KESTREL_VECTOR_CLONES void SumOneRow(
     std::uint16_t* __restrict sums, const std::uint8_t* __restrict a, std::uint32_t wa, int bytes)
 {
@@ -75,19 +74,50 @@ KESTREL_VECTOR_CLONES void SumOneRow(
         sums[k] = std::uint16_t((wa * a[k] + kSumHalf) >> kSumShift);
 }
 
-KESTREL_VECTOR_CLONES void SumTwoRows(std::uint16_t* __restrict sums, const std::uint8_t* __restrict a,
-    std::uint32_t wa, const std::uint8_t* __restrict b, std::uint32_t wb, int bytes)
+// sums[k] of two or three source rows in one pass (the common shrinks need
+// that many a target row). Each row's share is taken doubled, as
+// (byte * weight) / 16 rounded down, all in 16-bit lanes: that is one
+// unsigned high multiply of (byte << 8) by (weight << 4), every weight
+// being below kWhole here.
+template <int kRows>
+[[gnu::always_inline]] inline void SumRows(std::uint16_t* __restrict sums,
+    const std::uint8_t* const* __restrict rows, const std::uint32_t* __restrict weights, int bytes)
 {
-    for (int k = 0; k < bytes; ++k)
-        sums[k] = std::uint16_t((wa * a[k] + wb * b[k] + kSumHalf) >> kSumShift);
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i weight[kRows];
+    for (int r = 0; r < kRows; ++r)
+        weight[r] = _mm_set1_epi16(short(weights[r] << 4));
+    for (; k + 16 <= bytes; k += 16) {
+        __m128i low = _mm_set1_epi16(1);  // rounds the halving below
+        __m128i high = low;
+        for (int r = 0; r < kRows; ++r) {
+            const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k));
+            low = _mm_add_epi16(low, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, bytes16), weight[r]));
+            high = _mm_add_epi16(high, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, bytes16), weight[r]));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k), _mm_srli_epi16(low, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k + 8), _mm_srli_epi16(high, 1));
+    }
+#endif
+    for (; k < bytes; ++k) {
+        std::uint32_t doubled = 1;
+        for (int r = 0; r < kRows; ++r)
+            doubled += (rows[r][k] * weights[r]) >> 4;
+        sums[k] = std::uint16_t(doubled >> 1);
+    }
 }
 
-KESTREL_VECTOR_CLONES void SumThreeRows(std::uint16_t* __restrict sums, const std::uint8_t* __restrict a,
-    std::uint32_t wa, const std::uint8_t* __restrict b, std::uint32_t wb, const std::uint8_t* __restrict c,
-    std::uint32_t wc, int bytes)
+void SumTwoRows(std::uint16_t* sums, const std::uint8_t* const* rows, const std::uint32_t* weights, int bytes)
 {
-    for (int k = 0; k < bytes; ++k)
-        sums[k] = std::uint16_t((wa * a[k] + wb * b[k] + wc * c[k] + kSumHalf) >> kSumShift);
+    SumRows<2>(sums, rows, weights, bytes);
+}
+
+void SumThreeRows(
+    std::uint16_t* sums, const std::uint8_t* const* rows, const std::uint32_t* weights, int bytes)
+{
+    SumRows<3>(sums, rows, weights, bytes);
 }
 
 // More rows (a shrink to less than half) are added up in 32 bits first.
@@ -227,14 +257,20 @@ struct ShrinkJob {
         const int bytes = from.width() * 4;
         const int first = down.first[y];
         const std::uint32_t* w = down.weight.data() + down.start[y];
-        switch (down.count[y]) {
+        const int count = down.count[y];
+        const std::uint8_t* rows[3] = {};
+        for (int k = 0; k < std::min(3, count); ++k)
+            rows[k] = SourceRow(first + k);
+        // A whole weight among several rows (a share that rounds to none
+        // beside it) takes the 32-bit way.
+        const bool partWeights = std::all_of(w, w + count, [](std::uint32_t v) { return v < kWhole; });
+        switch (partWeights || count == 1 ? count : 0) {
         case 1:
-            return SumOneRow(sums, SourceRow(first), w[0], bytes);
+            return SumOneRow(sums, rows[0], w[0], bytes);
         case 2:
-            return SumTwoRows(sums, SourceRow(first), w[0], SourceRow(first + 1), w[1], bytes);
+            return SumTwoRows(sums, rows, w, bytes);
         case 3:
-            return SumThreeRows(
-                sums, SourceRow(first), w[0], SourceRow(first + 1), w[1], SourceRow(first + 2), w[2], bytes);
+            return SumThreeRows(sums, rows, w, bytes);
         default:
             wide.assign(std::size_t(bytes), 0);
             for (int k = 0; k < down.count[y]; ++k)
