@@ -22,9 +22,10 @@ struct BandRun {
     int bands = 0;
     int rows = 0;
     std::atomic<int> next{0};  // the next band not yet taken
-    // Bands the helpers finished. What the bands read is handed over, and
-    // what they wrote handed back, through the atomics: the pool's own locks
-    // are ones a race checker may not see.
+    // What the bands read is handed over, and what they wrote handed back,
+    // through these atomics: the pool's own locks are ones a race checker
+    // may not see.
+    std::atomic<bool> handedOver{false};
     std::atomic<int> finishedByHelpers{0};
     QSemaphore done;
 
@@ -64,9 +65,11 @@ void ForRowBands(int rows, int minRows, const std::function<void(int, int)>& wor
     // no thread is free for, or that starts after the last band is taken,
     // does nothing, and nothing waits for it.
     const std::function<void(int, int)>* shared = &work;
+    run->handedOver.store(true, std::memory_order_release);
     const int helpers = std::min(threads, bands) - 1;
     for (int i = 0; i < helpers; ++i) {
         if (!QThreadPool::globalInstance()->tryStart([run, shared] {
+                (void)run->handedOver.load(std::memory_order_acquire);
                 const int ran = run->TakeBands(shared);
                 if (ran > 0) {
                     run->finishedByHelpers.fetch_add(ran, std::memory_order_release);
