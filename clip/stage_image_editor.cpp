@@ -99,6 +99,7 @@ LRESULT CStageImageEditor::RunFlip(BYTE (CImageTransform::*flip)(int, int))
     BYTE code = 0;
     {
         CWaitCursor wait;
+        m_holder->KeepDup2();  // the flip writes into copy 1
         code = (m_transform->*flip)(w, h);
     }
     if (code != CImageTransform::kDone) {
@@ -260,10 +261,12 @@ void CStageImageEditor::ApplyAdjustment()
     }
     {
         CWaitCursor wait;
-        if (palette)
+        if (palette) {
             m_adjust->ApplyToPalette(reinterpret_cast<RGBQUAD*>(m_holder->dup1Palette));
-        else
+        } else {
+            m_holder->KeepDup2();  // the adjustment writes into copy 1
             m_adjust->ApplyToPixels(m_transform->pixels);
+        }
     }
     FixWindow_RenderImage();
     m_host->RefreshOverview();

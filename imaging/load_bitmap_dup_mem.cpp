@@ -11,7 +11,7 @@
 
 namespace {
 
-// Small enough to stay in the processor's own cache between the two copies.
+// The pieces a large copy is shared among the processors in.
 constexpr std::uint32_t kCachedPiece = 128 * 1024;
 
 void Release(BYTE*& p)
@@ -69,6 +69,7 @@ int CLoadBitmapDlg_DupMem::AllocDuplicates(std::uint32_t bytes, int bpp)
     // written to, on every open. A block more than twice the size is given back.
     Release(dup1Palette);
     Release(dup2Palette);
+    dup2Deferred = false;
     KeepFittingBlock(dup1Bits, dup1Capacity, bytes);
     KeepFittingBlock(dup2Bits, dup2Capacity, bytes);
     currentBytes = dup1Bytes = dup2Bytes = bytes;
@@ -95,6 +96,7 @@ void CLoadBitmapDlg_DupMem::FreeDuplicates()
     Release(dup1Bits);
     Release(dup2Bits);
     dup1Capacity = dup2Capacity = 0;
+    dup2Deferred = false;
 }
 
 void CLoadBitmapDlg_DupMem::CopyPalette(BYTE* dst, const BYTE* src) const
@@ -105,6 +107,7 @@ void CLoadBitmapDlg_DupMem::CopyPalette(BYTE* dst, const BYTE* src) const
 
 void CLoadBitmapDlg_DupMem::SaveToDup1()
 {
+    KeepDup2();
     const std::uint32_t bytes = PixelBytes();
     if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes))
         return;
@@ -125,31 +128,32 @@ void CLoadBitmapDlg_DupMem::CopyDup1ToDup2()
     dup2Width = dup1Width;
     dup2Height = dup1Height;
     dup2Bytes = dup1Bytes;
+    dup2Deferred = false;
 }
 
-void CLoadBitmapDlg_DupMem::SaveToBothDuplicates()
+void CLoadBitmapDlg_DupMem::KeepDup2()
 {
-    const std::uint32_t bytes = PixelBytes();
-    if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes) ||
-        !EnsureBlock(dup2Bits, dup2Capacity, bytes)) {
-        SaveToDup1();
-        CopyDup1ToDup2();
+    if (!dup2Deferred)
         return;
-    }
+    dup2Deferred = false;
+    if (dup1Bits == nullptr || dup2Bits == nullptr || dup2Capacity < dup1Bytes)
+        return;  // not reached: both blocks were made for the picture
     // Shared among the processors four or more pieces at a time.
+    const std::uint32_t bytes = dup1Bytes;
     const int pieces = int((std::uint64_t(bytes) + kCachedPiece - 1) / kCachedPiece);
     ForRowBands(pieces, 4, [this, bytes](int first, int end) {
-        for (std::uint32_t at = std::uint32_t(first) * kCachedPiece;
-             at < bytes && at < std::uint32_t(end) * kCachedPiece; at += kCachedPiece) {
-            const std::uint32_t n = std::min(kCachedPiece, bytes - at);
-            std::memcpy(dup1Bits + at, bits + at, n);
-            std::memcpy(dup2Bits + at, bits + at, n);
-        }
+        const std::uint32_t at = std::uint32_t(first) * kCachedPiece;
+        const std::uint32_t upTo = std::min<std::uint64_t>(bytes, std::uint64_t(end) * kCachedPiece);
+        std::memcpy(dup2Bits + at, dup1Bits + at, upTo - at);
     });
-    NoteBothDuplicatesSaved(bytes);
 }
 
-void CLoadBitmapDlg_DupMem::NoteBothDuplicatesSaved(std::uint32_t bytes)
+const BYTE* CLoadBitmapDlg_DupMem::Dup2Pixels() const
+{
+    return dup2Deferred ? dup1Bits : dup2Bits;
+}
+
+void CLoadBitmapDlg_DupMem::NoteDup1SavedForBoth(std::uint32_t bytes)
 {
     if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
         CopyPalette(dup1Palette, reinterpret_cast<const BYTE*>(info->bmiColors));
@@ -157,6 +161,7 @@ void CLoadBitmapDlg_DupMem::NoteBothDuplicatesSaved(std::uint32_t bytes)
     dup1Width = dup2Width = infoHeader.biWidth;
     dup1Height = dup2Height = infoHeader.biHeight;
     dup1Bytes = dup2Bytes = bytes;
+    dup2Deferred = true;
 }
 
 int CLoadBitmapDlg_DupMem::CreateBitmapWithDuplicates(HDC hdc)
@@ -172,18 +177,23 @@ int CLoadBitmapDlg_DupMem::CreateBitmapWithDuplicates(HDC hdc)
         if (stride * rows <= bytes && RefillBitmapWithRows([this, stride](int row) {
                 const std::size_t at = std::size_t(row) * stride;
                 std::memcpy(dup1Bits + at, bits + at, stride);
-                std::memcpy(dup2Bits + at, bits + at, stride);
             })) {
             const std::size_t rest = stride * rows;
             std::memcpy(dup1Bits + rest, bits + rest, bytes - rest);
-            std::memcpy(dup2Bits + rest, bits + rest, bytes - rest);
-            NoteBothDuplicatesSaved(bytes);
+            NoteDup1SavedForBoth(bytes);
             return 1;
         }
     }
     if (!CreateBitmap(hdc))
         return 0;
-    SaveToBothDuplicates();
+    if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes) ||
+        !EnsureBlock(dup2Bits, dup2Capacity, bytes)) {
+        SaveToDup1();
+        CopyDup1ToDup2();
+        return 1;
+    }
+    std::memcpy(dup1Bits, bits, bytes);
+    NoteDup1SavedForBoth(bytes);
     return 1;
 }
 
@@ -191,6 +201,11 @@ int CLoadBitmapDlg_DupMem::CopyDup2ToDup1()
 {
     if (dup2Bits == nullptr)
         return 0;
+    if (dup2Deferred) {
+        // Copy 1's pixels are still the loaded ones; only colours may differ.
+        CopyPalette(dup1Palette, dup2Palette);
+        return 1;
+    }
     if (dup1Bytes != dup2Bytes || dup1Width != dup2Width || dup1Height != dup2Height) {
         if (!EnsureBlock(dup1Bits, dup1Capacity, dup2Bytes))
             return 0;
@@ -236,6 +251,7 @@ int CLoadBitmapDlg_DupMem::AllocEditBuffer(int w, int h, std::uint32_t bytes)
     auto* block = AllocBlock(bytes);
     if (block == nullptr)
         return 0;
+    KeepDup2();  // copy 1's pixels are about to go
     Release(dup1Bits);
     dup1Bits = block;
     dup1Capacity = bytes;
@@ -307,7 +323,9 @@ void CLoadBitmapDlg_DupMem::ConvertDuplicatesTo24()
         dup1Bytes = GetDibStride(24, dup1Width) * static_cast<std::uint32_t>(dup1Height);
     }
     if (dup2Bits != nullptr && dup2Width > 0 && dup2Height > 0) {
-        Copy32To24Rows(dup2Width, dup2Height, dup2Bits, dup2Bits);
+        // Copy 2's pixels still to be written are copy 1's, converted above.
+        if (!dup2Deferred)
+            Copy32To24Rows(dup2Width, dup2Height, dup2Bits, dup2Bits);
         dup2Bytes = GetDibStride(24, dup2Width) * static_cast<std::uint32_t>(dup2Height);
     }
 }

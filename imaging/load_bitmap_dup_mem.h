@@ -1,6 +1,9 @@
 // The view stage's holder: the image plus two undo copies. Copy 2 keeps the
 // picture as it was loaded (the reset source); copy 1 is the base from which
 // edits are computed. Both have the image's bit count and colour-table size.
+// After a load copy 2's pixels are the same as copy 1's: they are written
+// only before copy 1 first changes (KeepDup2), so that a capture that is
+// never edited costs no second copy of the screen.
 #pragma once
 
 #include "imaging/load_bitmap_for_dlg.h"
@@ -19,14 +22,17 @@ public:
     void FreeDuplicates();
     void SaveToDup1();
     void CopyDup1ToDup2();
-    // SaveToDup1 then CopyDup1ToDup2, with the image's pixels read once: a
-    // piece goes to both copies while it is still in the cache.
-    void SaveToBothDuplicates();
-    // CreateBitmap then SaveToBothDuplicates, for copies AllocDuplicates made
-    // ready. Where the display bitmap is refilled in place, each row of the
-    // image goes to it and to both copies while it is in the cache. 1, or 0
-    // when the bitmap could not be made (the copies are then unchanged).
+    // CreateBitmap then SaveToDup1, for copies AllocDuplicates made ready;
+    // copy 2 then holds the same picture (its pixels written by KeepDup2).
+    // Where the display bitmap is refilled in place, each row of the image
+    // goes to it and to copy 1 while it is in the cache. 1, or 0 when the
+    // bitmap could not be made (the copies are then unchanged).
     int CreateBitmapWithDuplicates(HDC hdc);
+    // Writes copy 2's pixels where they are still copy 1's: called before
+    // anything changes copy 1's pixels.
+    void KeepDup2();
+    // Copy 2's pixels as they stand (copy 1's while KeepDup2 has not written them).
+    const BYTE* Dup2Pixels() const;
     // 1, or 0 when memory runs out (copy 1 then unchanged).
     int CopyDup2ToDup1();
     // Puts copy 1 back into the image; headers (and bfSize) follow its size.
@@ -58,12 +64,15 @@ public:
 
 private:
     void CopyPalette(BYTE* dst, const BYTE* src) const;
-    // The colour tables and sizes of both copies once their bytes hold the image's.
-    void NoteBothDuplicatesSaved(std::uint32_t bytes);
+    // The colour tables and sizes of both copies once copy 1's bytes hold
+    // the image's; copy 2's pixels follow at KeepDup2.
+    void NoteDup1SavedForBoth(std::uint32_t bytes);
 
     // Allocated sizes of the two pixel blocks (the byte counts may be smaller).
     std::uint32_t dup1Capacity = 0;
     std::uint32_t dup2Capacity = 0;
+    // Copy 2's block is made, but its pixels are still copy 1's.
+    bool dup2Deferred = false;
 };
 
 // Turns a 32-bit image and its undo copies into 24 bits where they lie

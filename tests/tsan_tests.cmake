@@ -4,6 +4,7 @@
 # keeps what it cannot see inside Qt from being reported.
 set(kestrel_tsan_tests
   platform/thread/worker_thread_test.cpp
+  platform/gdi/row_bands_test.cpp
   clip/continuous_capture_handoff_test.cpp
   clip/continuous_capture_saver_test.cpp
   clip/continuous_capture_ring_warmer_test.cpp

@@ -8,10 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// The weights of one target pixel add up to this along each axis. With both
-// axes' weights multiplied in, a channel's sum stays below 2^32 (255 << 24).
+// The weights of one target pixel add up to this along each axis.
 constexpr std::uint32_t kWhole = 1u << 12;
 
 // Which source pixels lie under each target pixel of one axis, and how much.
@@ -54,123 +57,183 @@ AxisTaps TapsOf(int s, int t)
     return taps;
 }
 
-KESTREL_VECTOR_CLONES void SetWeightedRow(
-    std::uint32_t* __restrict sums, const std::uint8_t* __restrict row, std::uint32_t weight, int bytes)
+// The vertical sums are kept in 16 bits: a channel's sum over a column
+// (up to 255 << 12) shifted down by this still tells 1/128 of a level apart,
+// and a tap pair's weighed sum across fits a 32-bit lane.
+constexpr int kSumShift = 5;
+constexpr std::uint32_t kSumHalf = 1u << (kSumShift - 1);
+// What is left of the two axes' 12 bits each after the sums' shift.
+constexpr int kOutShift = 24 - kSumShift;
+constexpr std::uint32_t kOutHalf = 1u << (kOutShift - 1);
+
+// sums[k] of one source row (a target row as tall as its source row).
+KESTREL_VECTOR_CLONES void SumOneRow(
+    std::uint16_t* __restrict sums, const std::uint8_t* __restrict a, std::uint32_t wa, int bytes)
 {
     for (int k = 0; k < bytes; ++k)
-        sums[k] = weight * row[k];
+        sums[k] = std::uint16_t((wa * a[k] + kSumHalf) >> kSumShift);
 }
 
+// sums[k] of two or three source rows in one pass (the common shrinks need
+// that many a target row). Each row's share is taken doubled, as
+// (byte * weight) / 16 rounded down, all in 16-bit lanes: that is one
+// unsigned high multiply of (byte << 8) by (weight << 4), every weight
+// being below kWhole here.
+template <int kRows>
+[[gnu::always_inline]] inline void SumRows(std::uint16_t* __restrict sums,
+    const std::uint8_t* const* __restrict rows, const std::uint32_t* __restrict weights, int bytes)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i weight[kRows];
+    for (int r = 0; r < kRows; ++r)
+        weight[r] = _mm_set1_epi16(short(weights[r] << 4));
+    for (; k + 16 <= bytes; k += 16) {
+        __m128i low = _mm_set1_epi16(1);  // rounds the halving below
+        __m128i high = low;
+        for (int r = 0; r < kRows; ++r) {
+            const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + k));
+            low = _mm_add_epi16(low, _mm_mulhi_epu16(_mm_unpacklo_epi8(zero, bytes16), weight[r]));
+            high = _mm_add_epi16(high, _mm_mulhi_epu16(_mm_unpackhi_epi8(zero, bytes16), weight[r]));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k), _mm_srli_epi16(low, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(sums + k + 8), _mm_srli_epi16(high, 1));
+    }
+#endif
+    for (; k < bytes; ++k) {
+        std::uint32_t doubled = 1;
+        for (int r = 0; r < kRows; ++r)
+            doubled += (rows[r][k] * weights[r]) >> 4;
+        sums[k] = std::uint16_t(doubled >> 1);
+    }
+}
+
+void SumTwoRows(std::uint16_t* sums, const std::uint8_t* const* rows, const std::uint32_t* weights, int bytes)
+{
+    SumRows<2>(sums, rows, weights, bytes);
+}
+
+void SumThreeRows(
+    std::uint16_t* sums, const std::uint8_t* const* rows, const std::uint32_t* weights, int bytes)
+{
+    SumRows<3>(sums, rows, weights, bytes);
+}
+
+// More rows (a shrink to less than half) are added up in 32 bits first.
 KESTREL_VECTOR_CLONES void AddWeightedRow(
-    std::uint32_t* __restrict sums, const std::uint8_t* __restrict row, std::uint32_t weight, int bytes)
+    std::uint32_t* __restrict wide, const std::uint8_t* __restrict row, std::uint32_t weight, int bytes)
 {
     for (int k = 0; k < bytes; ++k)
-        sums[k] += weight * row[k];
+        wide[k] += weight * row[k];
 }
 
-// The four channels of one pixel's sums, added side by side.
-typedef std::uint32_t Channels __attribute__((vector_size(16)));
+KESTREL_VECTOR_CLONES void NarrowSums(
+    std::uint16_t* __restrict sums, const std::uint32_t* __restrict wide, int bytes)
+{
+    for (int k = 0; k < bytes; ++k)
+        sums[k] = std::uint16_t((wide[k] + kSumHalf) >> kSumShift);
+}
 
-// The source pixels under each target pixel as a table of `width` taps a
-// pixel (padded with weightless repeats), so that the sums across run
-// without a branch: the common shrinks need two or three taps.
-struct PaddedTaps {
-    int width = 0;
-    std::vector<int> at;  // the sums' offset of each tap's source pixel
-    std::vector<std::uint32_t> weight;
+// The source pixels under each target pixel of one axis as pairs of
+// neighbours, the same number of pairs for every target pixel (padded with
+// weightless ones), so that the sums across run without a branch: each pair
+// is one multiply-add of 16-bit lanes.
+struct PairedTaps {
+    int pairs = 0;                       // of every target pixel
+    std::vector<int> at;                 // of each pair: the sums' index of its first pixel
+    std::vector<std::uint32_t> weights;  // of each pair: the first pixel's weight low, the second's high
 };
 
-PaddedTaps PadTaps(const AxisTaps& taps)
+PairedTaps PairTaps(const AxisTaps& taps)
 {
-    PaddedTaps padded;
-    padded.width = *std::max_element(taps.count.begin(), taps.count.end());
+    PairedTaps paired;
+    paired.pairs = (*std::max_element(taps.count.begin(), taps.count.end()) + 1) / 2;
     const std::size_t targets = taps.first.size();
-    padded.at.resize(targets * padded.width);
-    padded.weight.resize(targets * padded.width);
+    paired.at.resize(targets * paired.pairs);
+    paired.weights.resize(targets * paired.pairs);
     for (std::size_t i = 0; i < targets; ++i) {
-        for (int k = 0; k < padded.width; ++k) {
-            const bool real = k < taps.count[i];
-            padded.at[i * padded.width + k] = 4 * (taps.first[i] + (real ? k : taps.count[i] - 1));
-            padded.weight[i * padded.width + k] = real ? taps.weight[taps.start[i] + k] : 0;
+        const auto weightOf = [&](int k) { return k < taps.count[i] ? taps.weight[taps.start[i] + k] : 0u; };
+        for (int p = 0; p < paired.pairs; ++p) {
+            const bool real = 2 * p < taps.count[i];
+            // A second pixel past the row's last is the zero pixel after it.
+            paired.at[i * paired.pairs + p] = 4 * (taps.first[i] + (real ? 2 * p : 0));
+            paired.weights[i * paired.pairs + p] = weightOf(2 * p) | (weightOf(2 * p + 1) << 16);
         }
     }
-    return padded;
+    return paired;
 }
 
-// Two target pixels' sums side by side: one operation of the wider vector
-// units weighs the channels of both.
-typedef std::uint32_t ChannelPairs __attribute__((vector_size(32)));
-
-constexpr std::uint32_t kHalf = 1u << 23;  // rounds the sums to the nearest
-
-QRgb PixelOfSums(std::uint32_t blue, std::uint32_t green, std::uint32_t red)
+// The opaque pixel of one target pixel's channel sums.
+[[maybe_unused]] QRgb PixelOfSums(std::uint32_t blue, std::uint32_t green, std::uint32_t red)
 {
-    return 0xFF000000u | ((red >> 24) << 16) | ((green >> 24) << 8) | (blue >> 24);
+    return 0xFF000000u | ((red >> kOutShift) << 16) | ((green >> kOutShift) << 8) | (blue >> kOutShift);
 }
 
-// Inlined into each cloned caller below, so that its loops are built for
-// the caller's vector units.
-template <int kTaps>
+template <int kPairs>
 [[gnu::always_inline]] inline void ShrinkSummedRowOf(QRgb* __restrict out,
-    const std::uint32_t* __restrict sums, const int* __restrict at, const std::uint32_t* __restrict weights,
-    int width, int taps)
+    const std::uint16_t* __restrict sums, const int* __restrict at, const std::uint32_t* __restrict weights,
+    int width, int pairs)
 {
-    const int n = kTaps > 0 ? kTaps : taps;
-    int x = 0;
-    for (; x + 1 < width; x += 2, at += 2 * n, weights += 2 * n) {
-        ChannelPairs sum = {kHalf, kHalf, kHalf, 0, kHalf, kHalf, kHalf, 0};
-        for (int k = 0; k < n; ++k) {
-            Channels left;
-            Channels right;
-            std::memcpy(&left, sums + at[k], sizeof left);
-            std::memcpy(&right, sums + at[n + k], sizeof right);
-            const std::uint32_t l = weights[k];
-            const std::uint32_t r = weights[n + k];
-            const ChannelPairs weight = {l, l, l, l, r, r, r, r};
-            sum += __builtin_shufflevector(left, right, 0, 1, 2, 3, 4, 5, 6, 7) * weight;
+    const int n = kPairs > 0 ? kPairs : pairs;
+#if defined(__SSE2__)
+    const __m128i half = _mm_set1_epi32(int(kOutHalf));
+    for (int x = 0; x < width; ++x, at += n, weights += n) {
+        __m128i sum = half;
+        for (int p = 0; p < n; ++p) {
+            // B0 G0 R0 X0 B1 G1 R1 X1 into B0 B1 G0 G1 R0 R1 X0 X1: one
+            // multiply-add weighs both pixels of the pair.
+            const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + at[p]));
+            const __m128i channels = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(channels, _mm_set1_epi32(int(weights[p]))));
         }
-        out[x] = PixelOfSums(sum[0], sum[1], sum[2]);
-        out[x + 1] = PixelOfSums(sum[4], sum[5], sum[6]);
+        sum = _mm_srli_epi32(sum, kOutShift);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), sum);
+        out[x] = std::uint32_t(_mm_cvtsi128_si32(bytes)) | 0xFF000000u;
     }
-    for (; x < width; ++x, at += n, weights += n) {
-        Channels sum = {kHalf, kHalf, kHalf, 0};
-        for (int k = 0; k < n; ++k) {
-            Channels pixel;
-            std::memcpy(&pixel, sums + at[k], sizeof pixel);
-            sum += pixel * weights[k];
+#else
+    for (int x = 0; x < width; ++x, at += n, weights += n) {
+        std::uint32_t blue = kOutHalf, green = kOutHalf, red = kOutHalf;
+        for (int p = 0; p < n; ++p) {
+            const std::uint16_t* two = sums + at[p];
+            const std::uint32_t first = weights[p] & 0xFFFF, second = weights[p] >> 16;
+            blue += first * two[0] + second * two[4];
+            green += first * two[1] + second * two[5];
+            red += first * two[2] + second * two[6];
         }
-        out[x] = PixelOfSums(sum[0], sum[1], sum[2]);
+        out[x] = PixelOfSums(blue, green, red);
     }
+#endif
 }
 
-KESTREL_VECTOR_CLONES void ShrinkSummedRowOfTwo(QRgb* __restrict out, const std::uint32_t* __restrict sums,
-    const int* __restrict at, const std::uint32_t* __restrict weights, int width)
+void ShrinkSummedRowOfOne(
+    QRgb* out, const std::uint16_t* sums, const int* at, const std::uint32_t* weights, int width)
+{
+    ShrinkSummedRowOf<1>(out, sums, at, weights, width, 1);
+}
+
+void ShrinkSummedRowOfTwo(
+    QRgb* out, const std::uint16_t* sums, const int* at, const std::uint32_t* weights, int width)
 {
     ShrinkSummedRowOf<2>(out, sums, at, weights, width, 2);
 }
 
-KESTREL_VECTOR_CLONES void ShrinkSummedRowOfThree(QRgb* __restrict out, const std::uint32_t* __restrict sums,
-    const int* __restrict at, const std::uint32_t* __restrict weights, int width)
+void ShrinkSummedRowOfAny(
+    QRgb* out, const std::uint16_t* sums, const int* at, const std::uint32_t* weights, int width, int pairs)
 {
-    ShrinkSummedRowOf<3>(out, sums, at, weights, width, 3);
+    ShrinkSummedRowOf<0>(out, sums, at, weights, width, pairs);
 }
 
-KESTREL_VECTOR_CLONES void ShrinkSummedRowOfAny(QRgb* __restrict out, const std::uint32_t* __restrict sums,
-    const int* __restrict at, const std::uint32_t* __restrict weights, int width, int taps)
+void ShrinkSummedRow(QRgb* out, const std::uint16_t* sums, const PairedTaps& across)
 {
-    ShrinkSummedRowOf<0>(out, sums, at, weights, width, taps);
-}
-
-void ShrinkSummedRow(QRgb* out, const std::uint32_t* sums, const PaddedTaps& across)
-{
-    const int width = int(across.at.size()) / across.width;
-    switch (across.width) {
+    const int width = int(across.at.size()) / across.pairs;
+    switch (across.pairs) {
+    case 1:
+        return ShrinkSummedRowOfOne(out, sums, across.at.data(), across.weights.data(), width);
     case 2:
-        return ShrinkSummedRowOfTwo(out, sums, across.at.data(), across.weight.data(), width);
-    case 3:
-        return ShrinkSummedRowOfThree(out, sums, across.at.data(), across.weight.data(), width);
+        return ShrinkSummedRowOfTwo(out, sums, across.at.data(), across.weights.data(), width);
     default:
-        return ShrinkSummedRowOfAny(out, sums, across.at.data(), across.weight.data(), width, across.width);
+        return ShrinkSummedRowOfAny(out, sums, across.at.data(), across.weights.data(), width, across.pairs);
     }
 }
 
@@ -180,21 +243,50 @@ struct ShrinkJob {
     uchar* targetBits;  // detached before the bands start: no band may detach it
     qsizetype targetStride;
     QRect onto;
-    PaddedTaps across;
+    PairedTaps across;
     AxisTaps down;
+
+    const std::uint8_t* SourceRow(int y) const
+    {
+        return source->constScanLine(from.top() + y) + std::size_t(from.left()) * 4;
+    }
+
+    // The vertical sums of target row y, for every source pixel across.
+    void SumColumns(int y, std::uint16_t* sums, std::vector<std::uint32_t>& wide) const
+    {
+        const int bytes = from.width() * 4;
+        const int first = down.first[y];
+        const std::uint32_t* w = down.weight.data() + down.start[y];
+        const int count = down.count[y];
+        const std::uint8_t* rows[3] = {};
+        for (int k = 0; k < std::min(3, count); ++k)
+            rows[k] = SourceRow(first + k);
+        // A whole weight among several rows (a share that rounds to none
+        // beside it) takes the 32-bit way.
+        const bool partWeights = std::all_of(w, w + count, [](std::uint32_t v) { return v < kWhole; });
+        switch (partWeights || count == 1 ? count : 0) {
+        case 1:
+            return SumOneRow(sums, rows[0], w[0], bytes);
+        case 2:
+            return SumTwoRows(sums, rows, w, bytes);
+        case 3:
+            return SumThreeRows(sums, rows, w, bytes);
+        default:
+            wide.assign(std::size_t(bytes), 0);
+            for (int k = 0; k < down.count[y]; ++k)
+                AddWeightedRow(wide.data(), SourceRow(first + k), w[k], bytes);
+            return NarrowSums(sums, wide.data(), bytes);
+        }
+    }
 
     // Target rows [top, bottom) of `onto`.
     void Rows(int top, int bottom) const
     {
-        const int bytes = from.width() * 4;
-        std::vector<std::uint32_t> sums(static_cast<std::size_t>(bytes));
+        // One zero pixel after the row: the second of the last pair.
+        std::vector<std::uint16_t> sums(std::size_t(from.width() + 1) * 4, 0);
+        std::vector<std::uint32_t> wide;
         for (int y = top; y < bottom; ++y) {
-            const std::uint32_t* w = down.weight.data() + down.start[y];
-            for (int k = 0; k < down.count[y]; ++k) {
-                const std::uint8_t* row =
-                    source->constScanLine(from.top() + down.first[y] + k) + std::size_t(from.left()) * 4;
-                (k == 0 ? SetWeightedRow : AddWeightedRow)(sums.data(), row, w[k], bytes);
-            }
+            SumColumns(y, sums.data(), wide);
             auto* out = reinterpret_cast<QRgb*>(targetBits + (onto.top() + y) * targetStride) + onto.left();
             ShrinkSummedRow(out, sums.data(), across);
         }
@@ -211,7 +303,7 @@ bool ShrinkByArea(const QImage& source, const QRect& from, QImage& target, const
         onto.height() > from.height())
         return false;
     const ShrinkJob job{&source, from, target.bits(), target.bytesPerLine(), onto,
-        PadTaps(TapsOf(from.width(), onto.width())), TapsOf(from.height(), onto.height())};
+        PairTaps(TapsOf(from.width(), onto.width())), TapsOf(from.height(), onto.height())};
     ForRowBands(onto.height(), std::max(1, kRowBandPixels / onto.width()),
         [&job](int top, int bottom) { job.Rows(top, bottom); });
     return true;

@@ -129,7 +129,7 @@ TEST(StageImageEditor, PreparingHoldsTheImageInBothCopiesAndTheDisplay)
     ASSERT_TRUE(s.Load(3, 2, 24));
     EXPECT_EQ(s.Shown(), s.Loaded());
     EXPECT_EQ(s.Copy1(), s.Loaded());
-    EXPECT_EQ(std::memcmp(s.holder.dup2Bits, s.holder.bits, s.holder.PixelBytes()), 0);
+    EXPECT_EQ(std::memcmp(s.holder.Dup2Pixels(), s.holder.bits, s.holder.PixelBytes()), 0);
     EXPECT_EQ(s.accessor.bits, s.holder.dup1Bits);
     EXPECT_EQ(s.accessor.clipWidth, 40);
     EXPECT_EQ(s.transform.pixels, s.holder.dup1Bits);
@@ -162,7 +162,7 @@ TEST(StageImageEditor, NextPictureOfTheSameSizeReachesTheDisplayAndBothCopiesInO
         EXPECT_EQ(s.holder.ddb->image, ImageFromDib(s.holder.info, s.holder.bits)) << depth;
         const std::vector<BYTE> image(s.holder.bits, s.holder.bits + bytes);
         EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + bytes), image) << depth;
-        EXPECT_EQ(std::vector<BYTE>(s.holder.dup2Bits, s.holder.dup2Bits + bytes), image) << depth;
+        EXPECT_EQ(std::vector<BYTE>(s.holder.Dup2Pixels(), s.holder.Dup2Pixels() + bytes), image) << depth;
         EXPECT_EQ(s.holder.dup2Width, 701);
         EXPECT_EQ(s.holder.dup1Height, 401);
         EXPECT_EQ(s.accessor.bits, s.holder.dup1Bits);
@@ -311,6 +311,48 @@ TEST(StageImageEditor, ResetRestoresTheLoadedPictureAfterEdits)
     // The edits go on from the loaded picture.
     ASSERT_EQ(s.editor.FlipTopBottom(), 1);
     EXPECT_EQ(s.Shown(), Flipped(s.Loaded()));
+}
+
+TEST(StageImageEditor, ResetAfterTheFirstEditOfTheNextPictureGivesThatPictureBackExactly)
+{
+    // The next capture of the same size reuses the copies' blocks, so copy 2
+    // still holds the picture before until the first edit writes it: each
+    // kind of edit must leave the reset the picture it started from.
+    ImageSettingsScope settings;
+    const struct {
+        const char* name;
+        std::function<void(CStageImageEditor&)> edit;
+    } edits[] = {
+        {"mirror", [](CStageImageEditor& e) { e.FlipLeftRight(); }},
+        {"flip", [](CStageImageEditor& e) { e.FlipTopBottom(); }},
+        {"turn", [](CStageImageEditor& e) { e.Rotate90(); }},
+        {"contrast",
+            [](CStageImageEditor& e) {
+                e.ContrastBegin();
+                e.ContrastSet(40, 7);
+                e.ContrastEnd();
+            }},
+    };
+    for (int bpp : {24, 32}) {
+        for (const auto& e : edits) {
+            Stage s;
+            ASSERT_TRUE(s.Load(61, 37, bpp));
+            const std::uint32_t bytes = s.holder.PixelBytes();
+            for (std::uint32_t i = 0; i < bytes; ++i)
+                s.holder.bits[i] = static_cast<BYTE>(s.holder.bits[i] * 5 + i / 3);
+            const std::vector<BYTE> next(s.holder.bits, s.holder.bits + bytes);
+            ASSERT_EQ(s.editor.PrepareLoadedImage(), 1);
+            e.edit(s.editor);
+            ASSERT_NE(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes), next)
+                << e.name;
+            s.editor.ResetImage();
+            EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes), next)
+                << e.name << " at " << bpp << " bits";
+            EXPECT_EQ(std::vector<BYTE>(s.holder.bits, s.holder.bits + s.holder.PixelBytes()), next)
+                << e.name << " at " << bpp << " bits";
+            EXPECT_EQ(s.holder.ddb->image, ImageFromDib(s.holder.info, s.holder.bits)) << e.name;
+        }
+    }
 }
 
 TEST(StageImageEditor, ContrastAppliesFromTheUnadjustedPictureAtBothKindsOfDepth)

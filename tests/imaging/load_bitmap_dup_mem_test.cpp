@@ -3,6 +3,7 @@
 #include "imaging/dib_accessor.h"
 #include "imaging/dib_helpers.h"
 #include "imaging/load_bitmap_dup_mem.h"
+#include "platform/gdi/gdi.h"
 #include "tests/support/image_fixtures.h"
 
 #include <cstring>
@@ -39,36 +40,47 @@ TEST(DupMem, ResetRestoresTheLoadedPictureAndKeepsBfSizeInStep)
 TEST(DupMem, ConvertDib32To24ConvertsImageAndUndoCopies)
 {
     ImageSettingsScope settings;
-    CLoadBitmapDlg_DupMem holder;
-    ASSERT_TRUE(FillPatternHolder(&holder, 5, 3, 32));
-    ASSERT_EQ(holder.AllocDuplicates(holder.PixelBytes(), 32), 1);
-    holder.SaveToDup1();
-    holder.CopyDup1ToDup2();
-    const BYTE* viewed[] = {holder.bits, holder.dup1Bits, holder.dup2Bits};
-    ASSERT_EQ(ConvertDib32To24(&holder), 1);
-    // Views of the pixels (the stage keeps one on copy 1) stay valid.
-    EXPECT_EQ(holder.bits, viewed[0]);
-    EXPECT_EQ(holder.dup1Bits, viewed[1]);
-    EXPECT_EQ(holder.dup2Bits, viewed[2]);
+    // Copy 2 written, and still to be written from copy 1 (as after a load).
+    for (bool written : {true, false}) {
+        CLoadBitmapDlg_DupMem holder;
+        ASSERT_TRUE(FillPatternHolder(&holder, 5, 3, 32));
+        ASSERT_EQ(holder.AllocDuplicates(holder.PixelBytes(), 32), 1);
+        if (written) {
+            holder.SaveToDup1();
+            holder.CopyDup1ToDup2();
+        } else {
+            HDC dc = CreateCompatibleDC(nullptr);
+            ASSERT_EQ(holder.CreateBitmapWithDuplicates(dc), 1);
+            DeleteDC(dc);
+        }
+        const BYTE* viewed[] = {holder.bits, holder.dup1Bits, holder.dup2Bits};
+        ASSERT_EQ(ConvertDib32To24(&holder), 1);
+        // Views of the pixels (the stage keeps one on copy 1) stay valid.
+        EXPECT_EQ(holder.bits, viewed[0]);
+        EXPECT_EQ(holder.dup1Bits, viewed[1]);
+        EXPECT_EQ(holder.dup2Bits, viewed[2]);
 
-    EXPECT_EQ(holder.infoHeader.biBitCount, 24);
-    EXPECT_EQ(DWORD(holder.fileHeader.bfOffBits), 54u);
-    EXPECT_EQ(DWORD(holder.fileHeader.bfSize), 54u + 3 * 16);
-    EXPECT_EQ(holder.dupBitCount, 24);
-    ASSERT_NE(holder.dup1Bits, nullptr);
-    ASSERT_NE(holder.dup2Bits, nullptr);
-    EXPECT_EQ(holder.dup1Bytes, 48u);
-    for (BYTE* block : {holder.bits, holder.dup1Bits, holder.dup2Bits}) {
-        CDibAccessor view;
-        view.SetWidth(5);
-        view.SetHeight(3);
-        view.SetBitCount(24);
-        view.SetBits(block);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x)
-                ASSERT_EQ(view.GetPixel(x, y), PatternColor(x, y, 5, 3, 32)) << x << "," << y;
+        EXPECT_EQ(holder.infoHeader.biBitCount, 24);
+        EXPECT_EQ(DWORD(holder.fileHeader.bfOffBits), 54u);
+        EXPECT_EQ(DWORD(holder.fileHeader.bfSize), 54u + 3 * 16);
+        EXPECT_EQ(holder.dupBitCount, 24);
+        ASSERT_NE(holder.dup1Bits, nullptr);
+        ASSERT_NE(holder.dup2Bits, nullptr);
+        EXPECT_EQ(holder.dup1Bytes, 48u);
+        EXPECT_EQ(holder.dup2Bytes, 48u);
+        holder.KeepDup2();
+        for (BYTE* block : {holder.bits, holder.dup1Bits, holder.dup2Bits}) {
+            CDibAccessor view;
+            view.SetWidth(5);
+            view.SetHeight(3);
+            view.SetBitCount(24);
+            view.SetBits(block);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 5; ++x)
+                    ASSERT_EQ(view.GetPixel(x, y), PatternColor(x, y, 5, 3, 32)) << x << "," << y << written;
+        }
+        EXPECT_EQ(ConvertDib32To24(&holder), 0);  // already 24 bits: nothing to do
     }
-    EXPECT_EQ(ConvertDib32To24(&holder), 0);  // already 24 bits: nothing to do
 }
 
 TEST(DupMem, CopiesOfTheNextPictureAreExactWhetherBlocksAreKeptOrNot)
@@ -109,11 +121,11 @@ TEST(DupMem, CopiesOfTheNextPictureAreExactWhetherBlocksAreKeptOrNot)
     }
 }
 
-TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
+TEST(DupMem, CopyTwoIsWrittenBeforeCopyOneFirstChangesWholeWithItsColours)
 {
     ImageSettingsScope settings;
     // Pictures of no whole number of the pieces the copy goes in; the largest
-    // is shared among threads.
+    // is shared among threads. Copy 2's block holds another picture before.
     for (int bpp : {8, 24, 32}) {
         CLoadBitmapDlg_DupMem holder;
         ASSERT_TRUE(FillPatternHolder(&holder, 701, 401, bpp));
@@ -121,10 +133,16 @@ TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
         ASSERT_EQ(holder.AllocDuplicates(bytes, bpp), 1);
         std::memset(holder.dup1Bits, 0x5A, bytes);
         std::memset(holder.dup2Bits, 0xA5, bytes);
-        holder.SaveToBothDuplicates();
+        HDC dc = CreateCompatibleDC(nullptr);
+        ASSERT_EQ(holder.CreateBitmapWithDuplicates(dc), 1);
+        DeleteDC(dc);
         const std::vector<BYTE> image(holder.bits, holder.bits + bytes);
         EXPECT_EQ(std::vector<BYTE>(holder.dup1Bits, holder.dup1Bits + bytes), image) << bpp;
+        EXPECT_EQ(std::vector<BYTE>(holder.Dup2Pixels(), holder.Dup2Pixels() + bytes), image) << bpp;
+        holder.KeepDup2();
+        std::memset(holder.dup1Bits, 0x33, bytes);  // an edit
         EXPECT_EQ(std::vector<BYTE>(holder.dup2Bits, holder.dup2Bits + bytes), image) << bpp;
+        EXPECT_EQ(holder.Dup2Pixels(), holder.dup2Bits);
         for (LONG size : {holder.dup1Width, holder.dup2Width})
             EXPECT_EQ(size, 701) << bpp;
         for (LONG size : {holder.dup1Height, holder.dup2Height})
@@ -136,5 +154,7 @@ TEST(DupMem, SavingToBothCopiesGivesEachTheWholeImageAndItsColours)
             EXPECT_EQ(std::memcmp(holder.dup1Palette, colours, 1024), 0);
             EXPECT_EQ(std::memcmp(holder.dup2Palette, colours, 1024), 0);
         }
+        ASSERT_EQ(holder.CopyDup2ToDup1(), 1);
+        EXPECT_EQ(std::vector<BYTE>(holder.dup1Bits, holder.dup1Bits + bytes), image) << bpp;
     }
 }

@@ -82,6 +82,7 @@ TEST(AreaShrink, EveryPixelIsTheAreaMeanAndNoFurtherFromItThanQtsSmoothScaling)
         {{300, 40}, {10, 5, 250, 30}, {7, 2, 250, 11}},         // height only, from a part
         {{1000, 9}, {0, 0, 1000, 9}, {1, 1, 3, 2}},             // many pixels under one
         {{1920, 1080}, {0, 0, 1920, 1080}, {4, 6, 1650, 929}},  // a screen into the stage's view
+        {{8, 9000}, {0, 0, 8, 9000}, {0, 0, 8, 8999}},          // a share that rounds to nothing
     };
     for (const Case& c : cases) {
         const QImage src = KnownPicture(c.source.width(), c.source.height());
