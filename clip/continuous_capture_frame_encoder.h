@@ -8,6 +8,7 @@
 #include "clip/continuous_capture_encode_buffer.h"
 #include "clip/continuous_capture_frame_ring.h"
 #include "core/file_types.h"
+#include "imaging/png_quick_encoder.h"
 
 #include <QString>
 
@@ -38,12 +39,14 @@ private:
         void operator()(BYTE* p) const;
     };
     bool EncodeBmp(const CCaptureFrame& frame);
-    bool EncodeThroughStream(const CCaptureFrame& frame, int* error);
+    bool EncodePng(const CCaptureFrame& frame, int* error);
+    bool EncodeJpeg(const CCaptureFrame& frame, int* error);
 
     const ImageFileType m_format;
     const int m_quality;
     std::unique_ptr<BYTE, FreeBlock> m_fileImage;  // BMP
     std::size_t m_fileImageSize = 0;
     std::size_t m_fileSize = 0;     // of the BMP last composed
-    CaptureEncodeBuffer m_encoded;  // JPEG and PNG
+    CaptureEncodeBuffer m_encoded;  // JPEG
+    CPngQuickEncoder m_png;
 };
