@@ -6,9 +6,10 @@
 //
 // Counters: frames (frames taken), written (files), late (frames taken more
 // than 150 ms after their time; without force a frame taken after its time
-// ends the run), max_gap_ms (longest time between two frames), ring_mb (the
-// ring's memory), budget_mb (a quarter of the available memory, the ring's
-// limit), peak_rss_mb (the most memory the process held beyond what it held
+// ends the run), max_gap_ms (longest time between two frames), max_backlog
+// (the most frames that waited in the ring for their files, looked at every
+// 50 ms: the saver fell behind by that many), ring_mb (the ring's memory), budget_mb (a quarter of the
+// available memory, the ring's limit), peak_rss_mb (the most memory the process held beyond what it held
 // before the run), ended_early (1 when a message ended the run), processors
 // (those the process may use: the encoders' count follows them). The label
 // reads "PNG: 600 of 600 written, 0 late" for a run that kept every frame.
@@ -367,6 +368,7 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
             return (r.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;  // a question about the disk goes on
         });
         double ringMB = 0;
+        std::int64_t maxBacklog = 0;
         const double budgetMB = GetAvailablePhysicalMB() / 4.0;
         // The load settles before the run, and ends with its last frame.
         BackgroundLoad load;
@@ -381,11 +383,11 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
             CDlgContinueCapture* dialog = frame->Find<CDlgContinueCapture>();
             if (dialog == nullptr)
                 return;
-            QTimer ring;  // looks at the ring once it is made
+            QTimer ring;  // looks at the ring while the run goes on
             QObject::connect(&ring, &QTimer::timeout, [&] {
                 if (CCaptureFrameRing* r = dialog->Session().Ring(); r && dialog->IsRunning()) {
                     ringMB = r->Capacity() * (kWidth * 4.0 * kHeight) / (1 << 20);
-                    ring.stop();
+                    maxBacklog = std::max(maxBacklog, r->GetCount());
                 }
             });
             ring.start(50);
@@ -417,6 +419,7 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         state.counters["late"] = late;
         state.counters["max_gap_ms"] = maxGap;
         state.counters["ring_mb"] = ringMB;
+        state.counters["max_backlog"] = static_cast<double>(maxBacklog);
         state.counters["budget_mb"] = budgetMB;
         state.counters["peak_rss_mb"] = (peak - before) / 1024.0;
         state.counters["ended_early"] = messages == completed ? 0 : 1;
