@@ -30,6 +30,11 @@ bool CaptureFrameEncoder::AllocFileImage(
 {
     m_fileImage.reset();
     m_fileImageSize = 0;
+    // The PNG encoder's memory is made and brought in before the run too:
+    // nothing is allocated while frames come, and the first encodes, which
+    // start together, meet no fresh page.
+    if (m_format == ImageFileType::Png)
+        return m_png.Prepare(frameTemplate.infoHeader);
     if (m_format != ImageFileType::Bmp)
         return true;
     if (!allocate)

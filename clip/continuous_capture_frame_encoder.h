@@ -23,8 +23,9 @@ public:
     CaptureFrameEncoder& operator=(const CaptureFrameEncoder&) = delete;
 
     // A BMP file is composed in a block made before the run, as large as
-    // the file of a frame like the template; false when memory runs out.
-    // Other formats need nothing beforehand.
+    // the file of a frame like the template, and the PNG encoder makes its
+    // blocks for such frames and brings them into memory; false when memory
+    // runs out. JPEG needs nothing beforehand.
     bool AllocFileImage(const CCaptureFrame& frameTemplate, const CaptureBlockAllocator& allocate);
     // The frame's file bytes; false on a failure, with the system's reason
     // (ENOMEM) in error where there is one, else 0.

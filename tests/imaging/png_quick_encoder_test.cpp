@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,16 +90,17 @@ void ExpectReadsBackAs(const CPngQuickEncoder& encoder, int width, int height, P
     std::free(bits);
 }
 
-int DataChunks(const CPngQuickEncoder& encoder)
+// The file's chunk types, in order, as far as their lengths lead.
+std::string ChunkTypes(const CPngQuickEncoder& encoder)
 {
-    int chunks = 0;
-    for (std::size_t at = 8; at + 8 <= encoder.Size();) {
+    std::string types;
+    for (std::size_t at = 8; at + 12 <= encoder.Size();) {
         const BYTE* p = encoder.Data() + at;
         const std::size_t length = (std::size_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-        chunks += std::memcmp(p + 4, "IDAT", 4) == 0;
+        types += std::string(reinterpret_cast<const char*>(p + 4), 4) + " ";
         at += 12 + length;
     }
-    return chunks;
+    return types;
 }
 
 }  // namespace
@@ -121,14 +123,16 @@ TEST(PngQuickEncoderTest, EveryLayoutReadsBackAsThePicture)
     }
 }
 
-TEST(PngQuickEncoderTest, ALargePictureSpansSeveralDataChunksAndTheEncoderIsReused)
+TEST(PngQuickEncoderTest, APreparedEncoderTakesLargePicturesAndSmallerOnesAfterThem)
 {
-    // Noise does not compress: about 2.5 MB of data, three chunks.
+    // Noise does not compress: the data outgrows what the rows take.
     const Dib noisy = MakeDib(1200, 700, 32, false, Noise);
     const Dib small = MakeDib(5, 3, 24, false, Pattern);
     CPngQuickEncoder encoder;
+    ASSERT_TRUE(encoder.Prepare(noisy.header));
+    EXPECT_EQ(encoder.Size(), 0u);
     ASSERT_TRUE(encoder.Encode(noisy.bits.data(), noisy.header));
-    EXPECT_GE(DataChunks(encoder), 3);
+    EXPECT_EQ(ChunkTypes(encoder), "IHDR IDAT IEND ");
     ExpectReadsBackAs(encoder, 1200, 700, Noise);
     // The blocks of the large picture serve a smaller one.
     ASSERT_TRUE(encoder.Encode(small.bits.data(), small.header));
@@ -157,4 +161,6 @@ TEST(PngQuickEncoderTest, OtherDibsAreRefusedAsUnsupported)
     EXPECT_TRUE(refused(noWidth, dib.bits.data()));
     EXPECT_TRUE(refused(noHeight, dib.bits.data()));
     EXPECT_TRUE(refused(dib.header, nullptr));
+    EXPECT_FALSE(encoder.Prepare(eightBits));
+    EXPECT_FALSE(encoder.RanOutOfMemory());
 }
