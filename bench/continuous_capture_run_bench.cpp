@@ -6,12 +6,17 @@
 //
 // Counters: frames (frames taken), written (files), late (frames taken more
 // than 150 ms after their time; without force a frame taken after its time
-// ends the run), max_gap_ms (longest time between two frames), ring_mb (the
-// ring's memory), budget_mb (a quarter of the available memory, the ring's
-// limit), peak_rss_mb (the most memory the process held beyond what it held
-// before the run), ended_early (1 when a message ended the run), processors
-// (those the process may use: the encoders' count follows them). The label
-// reads "PNG: 600 of 600 written, 0 late" for a run that kept every frame.
+// ends the run), max_gap_ms (longest time between two frames), max_backlog
+// (the most frames that waited in the ring for their files, looked at every 50
+// ms: the saver fell behind by that many), ring_mb (the ring's memory),
+// budget_mb (a quarter of the available memory, the ring's limit), peak_rss_mb
+// (the most memory the process held beyond what it held before the run),
+// ended_early (1 when a message ended the run), processors (those the process
+// may use: the encoders' count follows them), load_before (the machine's load
+// average over the last minute before the run's own load started: other
+// programs at work, and what the load of the run before left in the average).
+// The label reads "PNG: 600 of 600 written, 0 late" for a run that kept every
+// frame.
 // A frame's time is the moment its screen copy began. With
 // KESTREL_BENCH_TRACE set, the frames that came late print what the thread
 // that takes the frames did meanwhile: its processor time, the time it stood
@@ -253,6 +258,12 @@ long ProcessMemoryKB(const char* field)
     return 0;
 }
 
+double LoadAverageOfLastMinute()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').front().toDouble() : 0;
+}
+
 void ResetPeakMemory()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -367,7 +378,9 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
             return (r.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;  // a question about the disk goes on
         });
         double ringMB = 0;
+        std::int64_t maxBacklog = 0;
         const double budgetMB = GetAvailablePhysicalMB() / 4.0;
+        const double loadBefore = LoadAverageOfLastMinute();
         // The load settles before the run, and ends with its last frame.
         BackgroundLoad load;
         QTimer endLoad;
@@ -381,11 +394,11 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
             CDlgContinueCapture* dialog = frame->Find<CDlgContinueCapture>();
             if (dialog == nullptr)
                 return;
-            QTimer ring;  // looks at the ring once it is made
+            QTimer ring;  // looks at the ring while the run goes on
             QObject::connect(&ring, &QTimer::timeout, [&] {
                 if (CCaptureFrameRing* r = dialog->Session().Ring(); r && dialog->IsRunning()) {
                     ringMB = r->Capacity() * (kWidth * 4.0 * kHeight) / (1 << 20);
-                    ring.stop();
+                    maxBacklog = std::max(maxBacklog, r->GetCount());
                 }
             });
             ring.start(50);
@@ -417,10 +430,12 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         state.counters["late"] = late;
         state.counters["max_gap_ms"] = maxGap;
         state.counters["ring_mb"] = ringMB;
+        state.counters["max_backlog"] = static_cast<double>(maxBacklog);
         state.counters["budget_mb"] = budgetMB;
         state.counters["peak_rss_mb"] = (peak - before) / 1024.0;
         state.counters["ended_early"] = messages == completed ? 0 : 1;
         state.counters["processors"] = ProcessorsOfThisProcess();
+        state.counters["load_before"] = loadBefore;
         state.SetLabel(QStringLiteral("%1: %2 of %3 written, %4 late")
                            .arg(format == ImageFileType::Png ? "PNG" : "JPEG")
                            .arg(written)

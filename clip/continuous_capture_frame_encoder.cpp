@@ -6,7 +6,6 @@
 
 #include "clip/continuous_capture_session.h"
 #include "imaging/dib_helpers.h"
-#include "imaging/png_codec.h"
 #include "platform/image/image_codecs.h"
 #include "platform/system/safe_file_writer.h"
 
@@ -31,6 +30,11 @@ bool CaptureFrameEncoder::AllocFileImage(
 {
     m_fileImage.reset();
     m_fileImageSize = 0;
+    // The PNG encoder's memory is made and brought in before the run too:
+    // nothing is allocated while frames come, and the first encodes, which
+    // start together, meet no fresh page.
+    if (m_format == ImageFileType::Png)
+        return m_png.Prepare(frameTemplate.infoHeader);
     if (m_format != ImageFileType::Bmp)
         return true;
     if (!allocate)
@@ -50,7 +54,9 @@ bool CaptureFrameEncoder::Encode(const CCaptureFrame& frame, int* error)
         return false;
     if (m_format == ImageFileType::Bmp)
         return EncodeBmp(frame);
-    return EncodeThroughStream(frame, error);
+    if (m_format == ImageFileType::Png)
+        return EncodePng(frame, error);
+    return EncodeJpeg(frame, error);
 }
 
 bool CaptureFrameEncoder::EncodeBmp(const CCaptureFrame& frame)
@@ -68,8 +74,23 @@ bool CaptureFrameEncoder::EncodeBmp(const CCaptureFrame& frame)
     return true;
 }
 
-bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* error)
+bool CaptureFrameEncoder::EncodePng(const CCaptureFrame& frame, int* error)
 {
+    // Written as RGB: the fourth byte of a screen's pixel is no alpha. The
+    // quick encoder: the encoders must keep up with the interval on the
+    // processors a busy machine leaves them.
+    if (m_png.Encode(frame.bits, frame.infoHeader))
+        return true;
+    if (m_png.RanOutOfMemory())
+        *error = ENOMEM;
+    return false;
+}
+
+bool CaptureFrameEncoder::EncodeJpeg(const CCaptureFrame& frame, int* error)
+{
+    const BITMAPINFOHEADER& header = frame.infoHeader;
+    if (header.biBitCount != 24 && header.biBitCount != 32)
+        return false;
     // Encoded into memory first: a write failure inside a codec would lose
     // the system's reason.
     std::FILE* memory = m_encoded.OpenStream();
@@ -77,28 +98,14 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
         *error = ENOMEM;
         return false;
     }
-    const BITMAPINFOHEADER& header = frame.infoHeader;
-    bool encoded = false;
-    if (m_format == ImageFileType::Jpeg) {
-        const int width = header.biWidth;
-        const int height = std::abs(header.biHeight);
-        const std::ptrdiff_t stride = GetDibStride(header.biBitCount, width);
-        // Frames are bottom-up: the top row is the last in memory. The
-        // encoder reads a 32-bit pixel's blue, green and red and skips its
-        // fourth byte.
-        const BYTE* topRow = frame.bits + (height - 1) * stride;
-        encoded = (header.biBitCount == 24 || header.biBitCount == 32) &&
-            EncodeJpegRows(memory, topRow, -stride, width, height, header.biBitCount == 32, m_quality);
-    } else if (m_format == ImageFileType::Png) {
-        // Written as RGB: the fourth byte of a screen's pixel is no alpha.
-        // Quick: the encoders must keep up with the interval on the
-        // processors they get, and at libpng's default a grainy 1080p frame
-        // takes three quarters of a second of a processor, at the quick
-        // effort a tenth; the files come out a few percent larger.
-        CPngCodec codec;
-        codec.effort = PngEffort::Quick;
-        encoded = codec.WritePng(memory, frame.bits, &header, nullptr, nullptr) == 1;
-    }
+    const int width = header.biWidth;
+    const int height = std::abs(header.biHeight);
+    const std::ptrdiff_t stride = GetDibStride(header.biBitCount, width);
+    // Frames are bottom-up: the top row is the last in memory. The encoder
+    // reads a 32-bit pixel's blue, green and red and skips its fourth byte.
+    const BYTE* topRow = frame.bits + (height - 1) * stride;
+    const bool encoded =
+        EncodeJpegRows(memory, topRow, -stride, width, height, header.biBitCount == 32, m_quality);
     const bool closed = std::fclose(memory) == 0;
     if (encoded && !closed)
         *error = ENOMEM;  // the stream kept no room for the last bytes
@@ -107,9 +114,15 @@ bool CaptureFrameEncoder::EncodeThroughStream(const CCaptureFrame& frame, int* e
 
 bool CaptureFrameEncoder::WriteFile(const QString& path, int* error) const
 {
-    const bool bmp = m_format == ImageFileType::Bmp;
-    const BYTE* data = bmp ? m_fileImage.get() : m_encoded.Data();
-    const std::size_t size = bmp ? m_fileSize : m_encoded.Size();
+    const BYTE* data = m_encoded.Data();
+    std::size_t size = m_encoded.Size();
+    if (m_format == ImageFileType::Bmp) {
+        data = m_fileImage.get();
+        size = m_fileSize;
+    } else if (m_format == ImageFileType::Png) {
+        data = m_png.Data();
+        size = m_png.Size();
+    }
     CSafeFileWriter writer;
     if (writer.Open(path) && writer.Write(data, size) && writer.Commit()) {
         *error = 0;

@@ -8,6 +8,7 @@
 #include "clip/continuous_capture_encode_buffer.h"
 #include "clip/continuous_capture_frame_ring.h"
 #include "core/file_types.h"
+#include "imaging/png_quick_encoder.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ public:
     CaptureFrameEncoder& operator=(const CaptureFrameEncoder&) = delete;
 
     // A BMP file is composed in a block made before the run, as large as
-    // the file of a frame like the template; false when memory runs out.
-    // Other formats need nothing beforehand.
+    // the file of a frame like the template, and the PNG encoder makes its
+    // blocks for such frames and brings them into memory; false when memory
+    // runs out. JPEG needs nothing beforehand.
     bool AllocFileImage(const CCaptureFrame& frameTemplate, const CaptureBlockAllocator& allocate);
     // The frame's file bytes; false on a failure, with the system's reason
     // (ENOMEM) in error where there is one, else 0.
@@ -38,12 +40,14 @@ private:
         void operator()(BYTE* p) const;
     };
     bool EncodeBmp(const CCaptureFrame& frame);
-    bool EncodeThroughStream(const CCaptureFrame& frame, int* error);
+    bool EncodePng(const CCaptureFrame& frame, int* error);
+    bool EncodeJpeg(const CCaptureFrame& frame, int* error);
 
     const ImageFileType m_format;
     const int m_quality;
     std::unique_ptr<BYTE, FreeBlock> m_fileImage;  // BMP
     std::size_t m_fileImageSize = 0;
     std::size_t m_fileSize = 0;     // of the BMP last composed
-    CaptureEncodeBuffer m_encoded;  // JPEG and PNG
+    CaptureEncodeBuffer m_encoded;  // JPEG
+    CPngQuickEncoder m_png;
 };

@@ -27,12 +27,6 @@ enum PngSaveCode : BYTE {
     kPngWriteFailed = 8,
 };
 
-// How hard zlib works on a written file.
-enum class PngEffort : BYTE {
-    Default,  // libpng's own: zlib level 6, a filter chosen row by row
-    Quick,    // zlib level 1, every row filtered against the row above
-};
-
 class CPngCodec {
 public:
     CPngCodec() = default;
@@ -51,7 +45,6 @@ public:
         const RGBQUAD* colorTable, const CPngTransparency* transparency);
 
     BYTE code = kPngRead;
-    PngEffort effort = PngEffort::Default;  // of WritePng
 
 private:
     BYTE* m_palette = nullptr;  // 256 RGB entries of the writer

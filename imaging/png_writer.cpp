@@ -18,24 +18,8 @@ struct PngWriteJob {
     const BITMAPINFOHEADER* header;
     const BYTE* palette;  // 256 RGB entries at 8 bits
     const CPngTransparency* transparency;
-    PngEffort effort;
     png_bytep* rows;
 };
-
-// The quick effort, measured on 1920 x 1080 screen pictures (four pages of
-// text, tables and a chart, and a photo-like picture with grain), the best
-// of 7 encodes on one core, against libpng's default (level 6, a filter
-// chosen row by row: 84-93 ms a page, 750 ms the photo): level 3 with every
-// filter 57-81 ms and 255 ms; level 1 with every filter 63-69 ms and 170 ms;
-// level 1 with the Up filter alone 23-25 ms and 92 ms, its pages between 1 %
-// smaller and 15 % larger than at the default and the photo 3 % larger.
-// Level 3 with Up is 1-2 % smaller and takes twice as long on the photo; no
-// filter, or zlib's run-length strategy, makes the photo half as large again.
-void SetQuickCompression(png_structp png)
-{
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-}
 
 // A colour key fits an 8-bit sample only when every component does.
 bool KeyFitsEightBits(const PngColor16& c)
@@ -108,8 +92,6 @@ BYTE RunPngWrite(PngWriteJob* job)
         background.gray = t->backgroundColor.gray;
         png_set_bKGD(png, info, &background);
     }
-    if (job->effort == PngEffort::Quick)
-        SetQuickCompression(png);
     png_write_info(png, info);
     if (bpp != 8) {
         png_set_bgr(png);  // rows are blue, green, red
@@ -150,7 +132,7 @@ int CPngCodec::WritePng(std::FILE* file, const BYTE* bits, const BITMAPINFOHEADE
             m_palette[i * 3 + 2] = colorTable[i].rgbBlue;
         }
     }
-    PngWriteJob job{file, bits, infoHeader, m_palette, transparency, effort, nullptr};
+    PngWriteJob job{file, bits, infoHeader, m_palette, transparency, nullptr};
     code = RunPngWrite(&job);
     return code == kPngSaved ? 1 : 0;
 }

@@ -47,16 +47,35 @@ void* AllocZeroedPictureBlock(std::size_t bytes)
 void* AllocLazyZeroedPictureBlock(std::size_t bytes)
 {
     bytes = std::max<std::size_t>(bytes, 1);
-    // calloc leaves fresh pages untouched (they are zero already).
-    void* block = std::calloc(bytes, 1);
-    if (block == nullptr || bytes < kLargeFrom)
-        return block;
-    // The whole large pages inside the block, nothing beyond it.
+    if (bytes < kLargeFrom)
+        return std::calloc(bytes, 1);
+    // Not calloc: once blocks this large have gone back, the heap keeps
+    // such sizes and hands their memory out again, and calloc then clears
+    // the whole block at once, bringing every page in (a second continuous
+    // capture took 20 s and all its ring's memory before its first frame).
+    // The block's whole pages go back to the system instead, which gives
+    // them as zero pages when they are first written; only the part pages
+    // at its two ends, which it shares with its neighbours, are cleared here.
+    void* block = std::malloc(bytes);
+    if (block == nullptr)
+        return nullptr;
     const auto begin = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (begin + kLargePage - 1) / kLargePage * kLargePage;
-    const std::uintptr_t last = (begin + bytes) / kLargePage * kLargePage;
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    const std::uintptr_t end = begin + bytes;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t firstPage = (begin + page - 1) / page * page;
+    const std::uintptr_t lastPage = end / page * page;
+    if (lastPage <= firstPage ||
+        madvise(reinterpret_cast<void*>(firstPage), lastPage - firstPage, MADV_DONTNEED) != 0) {
+        std::memset(block, 0, bytes);
+        return block;
+    }
+    std::memset(block, 0, firstPage - begin);
+    std::memset(reinterpret_cast<void*>(lastPage), 0, end - lastPage);
+    // The whole large pages inside the block, nothing beyond it.
+    const std::uintptr_t firstLarge = (begin + kLargePage - 1) / kLargePage * kLargePage;
+    const std::uintptr_t lastLarge = end / kLargePage * kLargePage;
+    if (lastLarge > firstLarge)
+        madvise(reinterpret_cast<void*>(firstLarge), lastLarge - firstLarge, MADV_HUGEPAGE);
     return block;
 }
 

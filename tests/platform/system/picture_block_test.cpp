@@ -5,7 +5,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -81,4 +84,43 @@ TEST(PictureBlock, PagesBroughtInAreInMemoryWithTheirBytesUnchanged)
     EXPECT_TRUE(zero);
     EXPECT_TRUE(BringPagesIn(region, 0));
     munmap(region, pages * page);
+}
+
+TEST(PictureBlock, LazyZeroedBlocksAreZeroAndOutOfMemoryWhereTheHeapHeldOtherBytes)
+{
+    // Blocks of these sizes, once given back, are the heap's to hand out
+    // again: the next ones may lie where these bytes were. Their whole pages
+    // still come in only when written (a ring of frames made at once would
+    // otherwise hold all its memory before the first frame).
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t bytes : {std::size_t{100}, (std::size_t{5} << 20) + 1234, std::size_t{9} << 20}) {
+        for (int round = 0; round < 3; ++round) {
+            void* used = std::malloc(bytes);
+            ASSERT_NE(used, nullptr);
+            std::memset(used, 0xab, bytes);
+            std::free(used);
+            auto* block = static_cast<unsigned char*>(AllocLazyZeroedPictureBlock(bytes));
+            ASSERT_NE(block, nullptr);
+            // Looked at before the reads: a page read maps the zero page.
+            const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+            const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+            if (bytes >= (std::size_t{4} << 20) && last > first) {
+                std::vector<unsigned char> in((last - first) / page);
+                ASSERT_EQ(mincore(reinterpret_cast<void*>(first), last - first, in.data()), 0);
+                std::size_t resident = 0;
+                for (unsigned char p : in)
+                    resident += p & 1;
+                EXPECT_LT(resident, in.size() / 8) << bytes << " round " << round;
+            }
+            std::size_t nonZero = 0;
+            for (std::size_t i = 0; i < bytes; i += 509)
+                nonZero += block[i] != 0;
+            for (std::size_t i = bytes > 8192 ? bytes - 8192 : 0; i < bytes; ++i)
+                nonZero += block[i] != 0;  // the last part page, which stays mapped
+            for (std::size_t i = 0; i < std::min<std::size_t>(bytes, 8192); ++i)
+                nonZero += block[i] != 0;  // and the first
+            EXPECT_EQ(nonZero, 0u) << bytes << " round " << round;
+            std::free(block);
+        }
+    }
 }
