@@ -7,7 +7,7 @@
 // request; "portal_ms" is its median and "overhead_ms" what the program adds
 // to the two (the goal: at most 200 ms). Needs a Wayland session:
 // scripts/wayland-session runs a headless one
-// (`scripts/wayland-session build/bench/bench/click_to_picture_bench`).
+// (`scripts/wayland-session build/release/bench/click_to_picture_bench`).
 #include "app/kestrel_app.h"
 #include "bench/wayland_bench_session.h"
 #include "clip/control_panel.h"

@@ -8,7 +8,6 @@
 // portal's picture.
 #include "app/kestrel_app.h"
 #include "clip/control_panel.h"
-#include "clip/screen_capture.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/settings/app_settings.h"
