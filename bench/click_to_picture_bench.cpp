@@ -7,16 +7,15 @@
 // request; "portal_ms" is its median and "overhead_ms" what the program adds
 // to the two (the goal: at most 200 ms). Needs a Wayland session:
 // scripts/wayland-session runs a headless one
-// (`scripts/wayland-session build/bench/bench/click_to_picture_bench`).
+// (`scripts/wayland-session build/release/bench/click_to_picture_bench`).
 #include "app/kestrel_app.h"
+#include "bench/wayland_bench_session.h"
 #include "clip/control_panel.h"
 #include "core/settings/app_settings.h"
-#include "platform/app/app.h"
 #include "platform/app/message_pump.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/program_folder.h"
 #include "platform/wayland/portal_screenshot.h"
-#include "platform/wayland/session_kind.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
@@ -69,6 +68,7 @@ public:
     {
         return m_grab.GrabWindow(window, rect, image);
     }
+    bool ReadsThroughTheDesktop() override { return m_grab.ReadsThroughTheDesktop(); }
     int pictures = 0;
     int failures = 0;
 
@@ -78,15 +78,8 @@ private:
 
 void BM_ClickToPictureOnWayland(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "click_to_picture_bench";
-    static char* argv[] = {name, nullptr};
-    PrepareApplicationEnvironment();
-    static QApplication app(argc, argv);
-    if (CurrentSessionKind() != SessionKind::kWayland || !DesktopIsAvailable()) {
-        state.SkipWithError("needs a Wayland session with Xwayland");
+    if (!StartOnWaylandSession(state))
         return;
-    }
     QTemporaryDir dir;
     SetProgramFolderForTesting(dir.path());
     QFile settings(dir.filePath(QStringLiteral("Kestrel.cfg")));

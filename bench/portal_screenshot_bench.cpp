@@ -3,11 +3,8 @@
 // full-screen capture waits for there, and the rate a continuous capture can
 // reach. Needs a Wayland session: scripts/wayland-session runs a headless one
 // (as `scripts/wayland-session build/release/bench/portal_screenshot_bench`).
-#include "platform/app/app.h"
-#include "platform/wayland/session_kind.h"
-#include "platform/x11/desktop_services.h"
+#include "bench/wayland_bench_session.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,15 +13,8 @@ namespace {
 
 void BM_WholeScreenThroughPortal(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "portal_screenshot_bench";
-    static char* argv[] = {name, nullptr};
-    PrepareApplicationEnvironment();
-    static QApplication app(argc, argv);
-    if (CurrentSessionKind() != SessionKind::kWayland || !DesktopIsAvailable()) {
-        state.SkipWithError("needs a Wayland session with Xwayland");
+    if (!StartOnWaylandSession(state))
         return;
-    }
     const SIZE screen = Desktop().grab.ScreenSize();
     const RECT whole{0, 0, screen.cx, screen.cy};
     QImage image;

@@ -155,6 +155,10 @@ struct CaptureSources {
     HWND desktop = nullptr;
     int listCapacity = 0;
     bool drawCursor = false;
+    // True where the desktop reads the screen (a Wayland session): the
+    // picture is asked of the desktop as the key comes up, and no key of the
+    // system's own needs the time KeyPushWait gives it.
+    bool screenReadByDesktop = false;
 };
 // The sources of the running program (window list, XFixes cursor, settings).
 CaptureSources DesktopCaptureSources();

@@ -116,6 +116,7 @@ CaptureSources DesktopCaptureSources()
     sources.desktop = GetDesktopWindow();
     sources.listCapacity = AppSettings.CaptureListMax;
     sources.drawCursor = AppSettings.CaptureMouseCursor == 1;
+    sources.screenReadByDesktop = DesktopIsAvailable() && Desktop().grab.ReadsThroughTheDesktop();
     return sources;
 }
 
@@ -158,7 +159,8 @@ int CaptureScreenPrintKey(BYTE kind, HWND target, CLoadBitmap* holder, const Cap
     // The window's rectangle is cut from the picture of the screen, wherever
     // the screen is read: its frame and whatever lies over it come with it.
     keybd_event(kSnapshotKey, 0, 0, 0);
-    clock.Sleep(AppSettings.KeyPushWait);
+    if (!sources.screenReadByDesktop)
+        clock.Sleep(AppSettings.KeyPushWait);
     keybd_event(kSnapshotKey, 0, KEYEVENTF_KEYUP, 0);
     bool open = false;
     for (int i = 0; i < kClipboardPollTries && !open; ++i) {

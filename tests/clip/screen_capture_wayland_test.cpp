@@ -8,8 +8,6 @@
 // portal's picture.
 #include "app/kestrel_app.h"
 #include "clip/control_panel.h"
-#include "clip/screen_capture.h"
-#include "clip/stage_capture_clock.h"
 #include "clip/stage_messages.h"
 #include "clip/view_stage.h"
 #include "core/settings/app_settings.h"
@@ -35,7 +33,6 @@
 #include <QDBusVirtualObject>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -51,10 +48,6 @@ namespace {
 
 constexpr COLORREF kBackground = RGB(0x3A, 0x6E, 0x2F);  // swaybg's colour: a native Wayland surface
 constexpr unsigned long kX11WindowColor = 0xC03020;
-// The key press of the print-key engine waits this long: the test's clock
-// takes the compositor's picture during that wait, just before the grab.
-constexpr WORD kKeyPressWait = 37;
-
 const QString kStageFailureText = QStringLiteral("画像の取り込みに失敗しました。");
 
 // Where two pictures of one size differ: how many pixels, the rectangle
@@ -101,25 +94,27 @@ PictureDifference Compare(const QImage& ours, const QImage& theirs)
     return d;
 }
 
-// Real time; the key press's wait is where the reference picture is taken.
-class ReferenceAtKeyPressClock : public CaptureClock {
+// The program's screen grab, which takes the compositor's picture of the
+// same moment just before it asks the portal.
+class ReferenceBeforeGrab : public ScreenGrabService {
 public:
-    explicit ReferenceAtKeyPressClock(QString file) : m_file(std::move(file)) { }
-    DWORD Now() override { return static_cast<DWORD>(m_clock.elapsed()); }
-    void Pump() override { PumpQueued(); }
-    void Sleep(DWORD milliseconds) override
+    ReferenceBeforeGrab(ScreenGrabService& grab, QString file) : m_grab(grab), m_file(std::move(file)) { }
+    SIZE ScreenSize() override { return m_grab.ScreenSize(); }
+    bool Grab(const RECT& rect, QImage& image) override
     {
-        if (milliseconds == kKeyPressWait) {
-            if (wantReference)
-                TakeSettledReference();
-            ++keyPresses;
-            return;
-        }
-        QThread::msleep(milliseconds);
+        if (wantReference)
+            TakeSettledReference();
+        ++grabs;
+        return m_grab.Grab(rect, image);
     }
+    bool GrabWindow(HWND window, const RECT& rect, QImage& image) override
+    {
+        return m_grab.GrabWindow(window, rect, image);
+    }
+    bool ReadsThroughTheDesktop() override { return m_grab.ReadsThroughTheDesktop(); }
     bool wantReference = true;
     QImage reference;
-    int keyPresses = 0;
+    int grabs = 0;
 
 private:
     // While the portal reads the screen the program's loop falls idle, and
@@ -144,12 +139,8 @@ private:
         }
     }
 
+    ScreenGrabService& m_grab;
     QString m_file;
-    QElapsedTimer m_clock{[] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }()};
 };
 
 // A screenshot portal of the test's own on the session bus: it answers
@@ -225,26 +216,28 @@ protected:
         ASSERT_TRUE(m_fixtures.isOpen());
         m_savedWait = AppSettings.WaitForCapture;
         m_savedCursor = AppSettings.CaptureMouseCursor;
-        m_savedKeyWait = AppSettings.KeyPushWait;
         FrameAppTest::SetUp();
         // After the program has read its settings file.
         AppSettings.WaitForCapture = 0;
         AppSettings.CaptureMouseCursor = 0;
-        AppSettings.KeyPushWait = kKeyPressWait;
         m_boxes = std::make_unique<ScriptedMessageBoxes>();
-        m_clock = std::make_unique<ReferenceAtKeyPressClock>(m_dir.filePath(QStringLiteral("reference.png")));
-        SetStageCaptureClockForTesting(m_clock.get());
+        DesktopServices& desktop = Desktop();
+        m_grab = std::make_unique<ReferenceBeforeGrab>(
+            desktop.grab, m_dir.filePath(QStringLiteral("reference.png")));
+        m_services =
+            std::make_unique<DesktopServices>(DesktopServices{desktop.windows, desktop.control, *m_grab,
+                desktop.cursor, desktop.pointer, desktop.input, desktop.frameExtents, desktop.resources});
+        SetDesktopServicesForTesting(m_services.get());
     }
     void TearDown() override
     {
-        SetStageCaptureClockForTesting(nullptr);
+        SetDesktopServicesForTesting(nullptr);
         m_boxes.reset();
         SetPortalServiceForTesting(QString());
         if (m_frame != nullptr)
             FrameAppTest::TearDown();
         AppSettings.WaitForCapture = m_savedWait;
         AppSettings.CaptureMouseCursor = m_savedCursor;
-        AppSettings.KeyPushWait = m_savedKeyWait;
         if (m_background.state() != QProcess::NotRunning) {
             m_background.terminate();
             m_background.waitForFinished(5000);
@@ -260,13 +253,12 @@ protected:
         CDlgControlWindow* panel = m_frame->Find<CDlgControlWindow>();
         ASSERT_NE(panel, nullptr);
         const int shown = static_cast<int>(m_boxes->Texts().size());
-        const int keyPresses = m_clock->keyPresses;
+        const int grabs = m_grab->grabs;
         const QByteArray before = StageBits();
         MouseClick(panel->GetDlgItem(IDC_PANEL_CAPTURE_FULL_SCREEN)->GetWidget(), QPoint(4, 4));
         ASSERT_TRUE(PumpUntil(
             [&] {
-                return (m_boxes->Texts().size() > shown || StageBits() != before ||
-                           m_clock->keyPresses > keyPresses) &&
+                return (m_boxes->Texts().size() > shown || StageBits() != before || m_grab->grabs > grabs) &&
                     AnyOwnWindowOnScreen();
             },
             90000));
@@ -316,12 +308,12 @@ protected:
 
     QProcess m_background;
     FixtureDisplay m_fixtures;
-    std::unique_ptr<ReferenceAtKeyPressClock> m_clock;
+    std::unique_ptr<ReferenceBeforeGrab> m_grab;
+    std::unique_ptr<DesktopServices> m_services;
     // No real message box ever waits for an answer here.
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     DWORD m_savedWait = 0;
     int m_savedCursor = 0;
-    WORD m_savedKeyWait = 0;
 };
 
 // Where Kestrel's top-level windows are, which is active, and their stacking.
@@ -383,7 +375,7 @@ TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMome
 
     ClickWholeScreenButton();
     EXPECT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
-    const QImage reference = m_clock->reference;
+    const QImage reference = m_grab->reference;
     ASSERT_FALSE(reference.isNull());
     const QImage captured = StagePicture();
     const SIZE screen = Desktop().grab.ScreenSize();
@@ -430,7 +422,7 @@ TEST_F(ScreenCaptureWayland, PortalThatFailsGivesOneFailureMessageAndTheStageKee
     ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
     ASSERT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
     const QByteArray before = StageBits();
-    m_clock->wantReference = false;
+    m_grab->wantReference = false;
     ASSERT_FALSE(before.isEmpty());
 
     struct Case {
@@ -466,13 +458,13 @@ TEST_F(ScreenCaptureWayland, ChosenWindowIsItsOuterRectangleCutFromThePortalsPic
     SettledOwnWindows();
     ASSERT_EQ(Capture(kStageOpenChosenWindow, x11Window), 1);
     EXPECT_TRUE(m_boxes->Texts().isEmpty()) << m_boxes->Texts().join(QLatin1Char('|')).toStdString();
-    ASSERT_FALSE(m_clock->reference.isNull());
+    ASSERT_FALSE(m_grab->reference.isNull());
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(x11Window, rect));
     const QRect outer(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     const QImage captured = StagePicture();
     ASSERT_EQ(captured.size(), outer.size());
-    const QImage reference = m_clock->reference.copy(outer);
+    const QImage reference = m_grab->reference.copy(outer);
     const PictureDifference difference = Compare(captured, reference);
     EXPECT_EQ(difference.pixels, 0) << difference.Describe();
     const POINT origin = m_fixtures.ClientOrigin(x11Window);

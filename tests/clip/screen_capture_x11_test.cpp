@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class PlainClock : public CaptureClock {
 public:
     DWORD Now() override { return 0; }
     void Pump() override { }
-    void Sleep(DWORD) override { }
+    void Sleep(DWORD milliseconds) override { slept.push_back(milliseconds); }
+    std::vector<DWORD> slept;
 };
 
 // The colour at (x, y) counted from the top of a bottom-up holder.
@@ -48,23 +52,29 @@ TEST(ScreenCaptureX11, BothEnginesCopyAWindowAndTheScreen)
     const POINT origin = fixtures.ClientOrigin(window);
 
     const int savedCursor = AppSettings.CaptureMouseCursor;
+    const WORD savedKeyWait = AppSettings.KeyPushWait;
     AppSettings.CaptureMouseCursor = 0;
+    AppSettings.KeyPushWait = 123;
     CaptureSources sources = DesktopCaptureSources();
-    PlainClock clock;
     struct Case {
         const char* name;
         bool printKey;
         BYTE kind;
         int depth;
+        // Where the desktop reads the screen, its answer is what the key waits for.
+        bool readByDesktop = false;
     };
     const Case cases[] = {
         {"copy, chosen window", false, 3, 24},
         {"copy, full screen", false, 2, 24},
         {"print key, chosen window", true, 3, 32},
         {"print key, full screen", true, 2, 32},
+        {"print key, the desktop reading the screen", true, 2, 32, true},
     };
     for (const Case& c : cases) {
         CLoadBitmap holder;
+        PlainClock clock;
+        sources.screenReadByDesktop = c.readByDesktop;
         int captions = 0;
         const auto caption = [&] { ++captions; };
         const int result = c.printKey
@@ -82,8 +92,11 @@ TEST(ScreenCaptureX11, BothEnginesCopyAWindowAndTheScreen)
         const int x = origin.x + recipe.width / 2 - rect.left;
         const int y = origin.y + recipe.height / 2 - rect.top;
         EXPECT_EQ(HolderPixel(holder, x, y), qRgb(0x20, 0x40, 0xA0)) << c.name;
+        const bool keyHeld = std::count(clock.slept.begin(), clock.slept.end(), DWORD{123}) == 1;
+        EXPECT_EQ(keyHeld, c.printKey && !c.readByDesktop) << c.name;
     }
     AppSettings.CaptureMouseCursor = savedCursor;
+    AppSettings.KeyPushWait = savedKeyWait;
     fixtures.Destroy(window);
 }
 
