@@ -14,6 +14,7 @@
 #include "platform/x11/desktop_services.h"
 #include "tests/support/deadline.h"
 #include "tests/support/frame_app_fixture.h"
+#include "tests/support/own_colour_painter.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/screen_grab.h"
 #include "tests/support/synthetic_input.h"
@@ -22,54 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr QRgb kOwnColour = qRgb(255, 0, 255);
-
-// Paints every widget of the given top-level windows in kOwnColour.
-class OwnColourPainter : public QObject {
-public:
-    explicit OwnColourPainter(QSet<QWidget*> windows) : m_windows(std::move(windows))
-    {
-        qApp->installEventFilter(this);
-        for (QWidget* window : m_windows) {
-            window->update();
-            for (QWidget* child : window->findChildren<QWidget*>())
-                child->update();
-        }
-    }
-    ~OwnColourPainter() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() != QEvent::Paint || widget == nullptr || !m_windows.contains(widget->window()))
-            return false;
-        QPainter(widget).fillRect(widget->rect(), QColor(kOwnColour));
-        return true;
-    }
-
-private:
-    QSet<QWidget*> m_windows;
-};
-
-int OwnColourPixels(const QImage& picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    int found = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            found += (line[x] & 0xFFFFFFu) == (kOwnColour & 0xFFFFFFu);
-    }
-    return found;
-}
 
 class ContinuousCaptureOwnWindowsX11 : public FrameAppTest {
 protected:
