@@ -4,7 +4,8 @@
 // withdraws the frame; GNOME minimises it. Either way no frame holds a pixel
 // of Kestrel's windows (painted in one colour here, which the compositor
 // shows before the run), and after the run every window stands as before:
-// place, size, stacking and the active window.
+// place, size, stacking (where the window manager stacks by the order of
+// maps) and the active window.
 #include "clip/continuous_capture_dialog.h"
 #include "clip/continuous_capture_status.h"
 #include "clip/control_panel.h"
@@ -14,6 +15,7 @@
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
 #include "tests/support/compositor_picture.h"
+#include "tests/support/continuous_run_settings.h"
 #include "tests/support/frame_app_fixture.h"
 #include "tests/support/own_colour_painter.h"
 #include "tests/support/own_windows_state.h"
@@ -21,7 +23,6 @@
 #include "tests/support/synthetic_input.h"
 
 #include <QDir>
-#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,28 +57,13 @@ bool SamePlace(const QRect& before, const QRect& after)
             QRect(after.topLeft(), QSize(after.width(), kSwayFloor)) == before);
 }
 
-// Every two windows that came back to exactly their places stack as before.
-// (sway, whose smallest height makes the mode bar reach under the panel at
-// start, maps the bar again at its own height beside the panel, and then
-// stacks the two as it pleases: the order of those two shows nowhere.)
-bool StackedAsBefore(const OwnWindowsState& before, const OwnWindowsState& after)
+// Whether the window manager stacks the windows the program maps in the
+// order it maps them. sway stacks each as it first paints, whichever was
+// mapped first: there the stage, the panel and the mode bar may come back
+// under the frame (a click on one raises it).
+bool StacksInMapOrder()
 {
-    const auto rank = [](const std::vector<HWND>& stacking, HWND window) {
-        return std::find(stacking.begin(), stacking.end(), window) - stacking.begin();
-    };
-    const auto placeIn = [](const OwnWindowsState& state, HWND window) {
-        for (const auto& [w, place] : state.places)
-            if (w == window)
-                return place;
-        return QRect();
-    };
-    const auto back = [&](HWND window) { return placeIn(before, window) == placeIn(after, window); };
-    for (HWND upper : after.stacking)
-        for (HWND lower : after.stacking)
-            if (back(upper) && back(lower) && rank(after.stacking, upper) < rank(after.stacking, lower) &&
-                rank(before.stacking, upper) > rank(before.stacking, lower))
-                return false;
-    return true;
+    return qgetenv("XDG_CURRENT_DESKTOP") != "sway";
 }
 
 std::string Describe(const OwnWindowsState& state)
@@ -105,13 +91,8 @@ protected:
             GTEST_SKIP() << "needs a Wayland session with Xwayland (scripts/wayland-session)";
         m_saved = AppSettings;
         FrameAppTest::SetUp();
-        QSet<QWidget*> own;
-        for (AppWindow kind :
-            {AppWindow::MainFrame, AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar})
-            if (CWnd* window = CWnd::FromHandle(m_frame->Window(kind)))
-                own.insert(window->GetWidget());
-        ASSERT_EQ(own.size(), 4);
-        m_painter = std::make_unique<OwnColourPainter>(own);
+        m_painter = PaintFrameWindows(*m_frame);
+        ASSERT_NE(m_painter, nullptr);
         // The compositor shows the colour before the run.
         const QString file = m_dir.filePath(QStringLiteral("before.png"));
         ASSERT_TRUE(PumpUntil([&] { return OwnColourPixels(CompositorsPicture(file)) > 10000; }));
@@ -130,25 +111,8 @@ protected:
     // Returns the messages the run showed.
     QStringList RunFromThePanel()
     {
-        AppSettingsRecord& s = AppSettings;
-        const SIZE screen = Desktop().grab.ScreenSize();
-        s.Step1_cc_Target = 2;
-        s.Step1_cc_CapRect = RECT{0, 0, screen.cx - 1, screen.cy - 1};
-        s.Step1_cc_MouseCursor = 0;
-        s.Step2_FirstWait = 100;
-        s.Step3_cc_CapNum = kFrames;
-        s.Step4_cc_CapInterval = 5;
-        s.Step4_ForceCapture = 1;  // a busy machine's late frame is not what is tested here
-        s.Step5_cc_SaveFormat = 1;
-        s.Step6_cc_SaveFolder = Folder() + QStringLiteral("/");
-        s.Step6_cc_Goto_MultiMode = 0;
-        s.Step7_cc_Filename = QStringLiteral("f");
-        s.Step7_cc_OverWrite = 1;
-        s.Step7_cc_AddFront = 0;
-        s.Step8_WndStatus = 1;  // hidden while it runs
-        s.Step8_ShowPos = 1;
-        s.CC_SaveWait_ms = 20000;
-
+        SetWholeScreenContinuousRun(Folder(), kFrames, 5, 1);  // hidden while it runs
+        AppSettings.CC_SaveWait_ms = 20000;
         m_beforeRun = Settled();
         QStringList texts;
         SetMessageBoxHookForTesting([&](const MessageBoxRequest& r) {
@@ -218,7 +182,9 @@ TEST_F(ContinuousCaptureOwnWindowsWayland, NoFrameHoldsKestrelAndItsWindowsComeB
         ASSERT_NE(after, m_afterRun.places.end()) << states;
         EXPECT_TRUE(SamePlace(before, after->second)) << states;
     }
-    EXPECT_TRUE(StackedAsBefore(m_beforeRun, m_afterRun)) << states;
+    if (StacksInMapOrder()) {
+        EXPECT_EQ(m_afterRun.stacking, m_beforeRun.stacking) << states;
+    }
     // The dialog, whose start button was clicked, as the run tells its result.
     EXPECT_EQ(m_afterRun.active, m_activeAtStart) << states;
     // And the compositor shows them again.

@@ -1,5 +1,7 @@
 #include "tests/support/own_colour_painter.h"
 
+#include "app/main_frame.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -27,6 +29,18 @@ bool OwnColourPainter::eventFilter(QObject* object, QEvent* event)
         return false;
     QPainter(widget).fillRect(widget->rect(), QColor(kOwnColour));
     return true;
+}
+
+std::unique_ptr<OwnColourPainter> PaintFrameWindows(CMainFrame& frame)
+{
+    QSet<QWidget*> own;
+    for (AppWindow kind :
+        {AppWindow::MainFrame, AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar})
+        if (CWnd* window = CWnd::FromHandle(frame.Window(kind)))
+            own.insert(window->GetWidget());
+    if (own.size() != 4)
+        return nullptr;
+    return std::make_unique<OwnColourPainter>(own);
 }
 
 int OwnColourPixels(const QImage& picture)

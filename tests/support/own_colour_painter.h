@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QSet>
 
+#include <memory>
+
+class CMainFrame;
 class QWidget;
 
 inline constexpr QRgb kOwnColour = qRgb(255, 0, 255);
@@ -24,6 +27,10 @@ protected:
 private:
     QSet<QWidget*> m_windows;
 };
+
+// Paints the frame's own windows: the frame, the stage, the control panel
+// and the mode bar; null when one of them is missing.
+std::unique_ptr<OwnColourPainter> PaintFrameWindows(CMainFrame& frame);
 
 // How many pixels of the picture have kOwnColour.
 int OwnColourPixels(const QImage& picture);
