@@ -24,7 +24,6 @@
 #include "platform/controls/list_ctrl.h"
 #include "platform/dialog/msgbox.h"
 #include "platform/system/kernel.h"
-#include "platform/window/focus_stacking.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/own_windows_withdrawal.h"
 #include "platform/window/window_stacking.h"
@@ -469,17 +468,13 @@ void CDlgContinueCapture::RestoreFrameWindows()
         BringBackOwnWindows(std::exchange(m_frameWithdrawn, {}), nullptr);
     }
     AppStateSource& app = GetAppState();
-    const std::vector<HWND> lowestFirst = std::exchange(m_frameWindowsLowestFirst, {});
-    for (HWND window : lowestFirst)
+    for (HWND window : std::exchange(m_frameWindowsLowestFirst, {}))
         ::ShowWindow(window, SW_SHOW);
     const HWND frame = FrameWindow();
     if (CWnd* own = CWnd::FromHandle(frame); own && m_rcFrameBefore.right > m_rcFrameBefore.left)
         own->MoveWindow(&m_rcFrameBefore);
     for (AppWindow kind : kFrameWindows)
         ::SendMessage(app.Window(kind), WM_REPOSITION_PANEL);
-    std::vector<HWND> stacked{frame};
-    stacked.insert(stacked.end(), lowestFirst.begin(), lowestFirst.end());
-    StackByFocusWhereNeeded(stacked, m_hWnd);
     CWnd topMost;
     topMost.m_hWnd = HWND_TOPMOST;
     SetWindowPos(&topMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
