@@ -5,11 +5,15 @@
 // (weston-simple-shm), so the desktop has new frames to send.
 //
 // BM_ReadsAsFastAsTheyCome: back-to-back reads of the whole screen for 5 s;
-// fps is what the source can give at most (for screenshots, the rate of
-// requests).
+// fps is the rate of reads: for screenshots the rate of requests, for a
+// cast the cost of taking the newest picture (a read never waits for one).
 // BM_TenASecondForAMinute: 600 reads paced at 0.1 s as a run paces them;
 // late counts the reads that ended after the next one was due (the run's
-// late frame), changed the reads whose picture differed from the one before.
+// late frame: on a loaded machine a read of a cast is late only when its
+// thread wakes late), changed the reads whose picture differed from the one
+// before (the pictures the desktop sent; sway's headless output does not
+// repaint the native window between screenshots, grim's pictures stay alike
+// too, so there it is 0).
 // Needs a Wayland session: `scripts/wayland-session [--gnome]
 // build/bench/bench/screen_frame_source_bench` (scripts/bench builds it).
 #include "platform/app/app.h"

@@ -115,6 +115,8 @@ private:
     POINT m_ptRefused{};
     int m_nSnapBacks = 0;
     RECT m_rcFrameBefore{};
+    // The stage, the panel and the mode bar as they stacked before the run, lowest first.
+    std::vector<HWND> m_frameWindowsLowestFirst;
     bool m_bFrameMinimized = false;  // the run minimised the frame
     // The frame withdrawn where the window manager keeps minimised windows on the screen.
     std::vector<WithdrawnWindow> m_frameWithdrawn;

@@ -26,10 +26,13 @@
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/own_windows_withdrawal.h"
+#include "platform/window/window_stacking.h"
 #include "res/dialog_280_mode_choice.h"
 #include "res/shared_texts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,21 @@ constexpr AppWindow kFrameWindows[] = {AppWindow::ViewStage, AppWindow::ControlP
 // the window manager never answers the request to minimise.
 constexpr ULONGLONG kPutAwayLimitMs = 2000;
 constexpr DWORD kPutAwayPollMs = 10;
+
+// The windows ordered by how they stack now, lowest first; those that do not
+// show come first.
+std::vector<HWND> LowestFirst(const std::vector<HWND>& windows)
+{
+    const std::vector<HWND> topmostFirst = OwnWindowsInZOrder();
+    std::vector<HWND> ordered;
+    for (HWND window : windows)
+        if (std::find(topmostFirst.begin(), topmostFirst.end(), window) == topmostFirst.end())
+            ordered.push_back(window);
+    for (auto it = topmostFirst.rbegin(); it != topmostFirst.rend(); ++it)
+        if (std::find(windows.begin(), windows.end(), *it) != windows.end())
+            ordered.push_back(*it);
+    return ordered;
+}
 
 QString WindowTitleOf(HWND window)
 {
@@ -399,8 +417,14 @@ void CDlgContinueCapture::HandOffAfterRun()
 void CDlgContinueCapture::HideFrameWindows()
 {
     AppStateSource& app = GetAppState();
+    std::vector<HWND> windows;
     for (AppWindow kind : kFrameWindows)
-        ::ShowWindow(app.Window(kind), SW_HIDE);
+        windows.push_back(app.Window(kind));
+    // Shown again lowest first, so that they stack as they do now (a window
+    // manager puts a window it maps above the others).
+    m_frameWindowsLowestFirst = LowestFirst(windows);
+    for (HWND window : windows)
+        ::ShowWindow(window, SW_HIDE);
     const HWND frame = FrameWindow();
     m_rcFrameBefore = RECT{};
     if (frame)
@@ -444,8 +468,8 @@ void CDlgContinueCapture::RestoreFrameWindows()
         BringBackOwnWindows(std::exchange(m_frameWithdrawn, {}), nullptr);
     }
     AppStateSource& app = GetAppState();
-    for (AppWindow kind : kFrameWindows)
-        ::ShowWindow(app.Window(kind), SW_SHOW);
+    for (HWND window : std::exchange(m_frameWindowsLowestFirst, {}))
+        ::ShowWindow(window, SW_SHOW);
     const HWND frame = FrameWindow();
     if (CWnd* own = CWnd::FromHandle(frame); own && m_rcFrameBefore.right > m_rcFrameBefore.left)
         own->MoveWindow(&m_rcFrameBefore);

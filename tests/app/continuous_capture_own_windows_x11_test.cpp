@@ -12,8 +12,10 @@
 #include "platform/image/image_class.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/x11/desktop_services.h"
+#include "tests/support/continuous_run_settings.h"
 #include "tests/support/deadline.h"
 #include "tests/support/frame_app_fixture.h"
+#include "tests/support/own_colour_painter.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/screen_grab.h"
 #include "tests/support/synthetic_input.h"
@@ -22,54 +24,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr QRgb kOwnColour = qRgb(255, 0, 255);
-
-// Paints every widget of the given top-level windows in kOwnColour.
-class OwnColourPainter : public QObject {
-public:
-    explicit OwnColourPainter(QSet<QWidget*> windows) : m_windows(std::move(windows))
-    {
-        qApp->installEventFilter(this);
-        for (QWidget* window : m_windows) {
-            window->update();
-            for (QWidget* child : window->findChildren<QWidget*>())
-                child->update();
-        }
-    }
-    ~OwnColourPainter() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (event->type() != QEvent::Paint || widget == nullptr || !m_windows.contains(widget->window()))
-            return false;
-        QPainter(widget).fillRect(widget->rect(), QColor(kOwnColour));
-        return true;
-    }
-
-private:
-    QSet<QWidget*> m_windows;
-};
-
-int OwnColourPixels(const QImage& picture)
-{
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    int found = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            found += (line[x] & 0xFFFFFFu) == (kOwnColour & 0xFFFFFFu);
-    }
-    return found;
-}
 
 class ContinuousCaptureOwnWindowsX11 : public FrameAppTest {
 protected:
@@ -93,13 +51,8 @@ protected:
         }
         ASSERT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
         m_frame->SetForegroundWindow();
-        QSet<QWidget*> own;
-        for (AppWindow kind :
-            {AppWindow::MainFrame, AppWindow::ViewStage, AppWindow::ControlPanel, AppWindow::ModeBar})
-            if (CWnd* window = CWnd::FromHandle(m_frame->Window(kind)))
-                own.insert(window->GetWidget());
-        ASSERT_EQ(own.size(), 4);
-        m_painter = std::make_unique<OwnColourPainter>(own);
+        m_painter = PaintFrameWindows(*m_frame);
+        ASSERT_NE(m_painter, nullptr);
         // The colour shows on the screen before the run.
         const QString display = qEnvironmentVariable("DISPLAY");
         ASSERT_TRUE(PumpUntil([&] { return OwnColourPixels(GrabScreen(display)) > 10000; }));
@@ -116,23 +69,8 @@ protected:
     // Returns the message boxes, each with the counter as it stood.
     QStringList Run(int windowState, int count, int stopAt)
     {
-        AppSettingsRecord& s = AppSettings;
-        const SIZE screen = Desktop().grab.ScreenSize();
-        s.Step1_cc_Target = 2;
-        s.Step1_cc_CapRect = RECT{0, 0, screen.cx - 1, screen.cy - 1};
-        s.Step1_cc_MouseCursor = 0;
-        s.Step2_FirstWait = 100;
-        s.Step3_cc_CapNum = static_cast<WORD>(count);
-        s.Step4_cc_CapInterval = 3;
-        s.Step4_ForceCapture = 1;  // a slow build may take a frame late: the run still ends as planned
-        s.Step5_cc_SaveFormat = 1;
-        s.Step6_cc_SaveFolder = Folder() + QStringLiteral("/");
-        s.Step6_cc_Goto_MultiMode = 0;
-        s.Step7_cc_Filename = QStringLiteral("f");
-        s.Step7_cc_OverWrite = 1;
-        s.Step7_cc_AddFront = 0;
-        s.Step8_WndStatus = static_cast<BYTE>(windowState);
-        s.Step8_ShowPos = 1;
+        // Forced: a slow build may take a frame late, and the run still ends as planned.
+        SetWholeScreenContinuousRun(Folder(), count, 3, windowState);
 
         QStringList boxes;
         SetMessageBoxHookForTesting([&](const MessageBoxRequest& r) {

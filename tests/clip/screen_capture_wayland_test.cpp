@@ -15,12 +15,12 @@
 #include "platform/wayland/portal_screenshot.h"
 #include "platform/wayland/session_kind.h"
 #include "platform/window/own_windows_on_screen.h"
-#include "platform/window/window_stacking.h"
 #include "platform/x11/desktop_services.h"
 #include "res/dialog_134_control_panel.h"
 #include "tests/support/compositor_picture.h"
 #include "tests/support/dib_pixels.h"
 #include "tests/support/frame_app_fixture.h"
+#include "tests/support/own_windows_state.h"
 #include "tests/support/pump_until.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/synthetic_input.h"
@@ -315,44 +315,6 @@ protected:
     DWORD m_savedWait = 0;
     int m_savedCursor = 0;
 };
-
-// Where Kestrel's top-level windows are, which is active, and their stacking.
-struct OwnWindowsState {
-    std::vector<std::pair<HWND, QRect>> places;
-    std::vector<HWND> stacking;
-    HWND active = nullptr;
-    bool operator==(const OwnWindowsState&) const = default;
-};
-
-OwnWindowsState ReadOwnWindowsState()
-{
-    OwnWindowsState state;
-    state.stacking = OwnWindowsInZOrder();
-    for (HWND h : state.stacking) {
-        RECT r{};
-        ::GetWindowRect(h, &r);
-        state.places.emplace_back(h, QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
-    }
-    state.active = GetActiveWindow();
-    return state;
-}
-
-// Kestrel's windows as the compositor shows them, once they have settled.
-OwnWindowsState SettledOwnWindows()
-{
-    OwnWindowsState state;
-    EXPECT_TRUE(PumpUntil([] { return AnyOwnWindowOnScreen(); }));
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            PumpQueued();
-            const OwnWindowsState now = ReadOwnWindowsState();
-            const bool steady = now == state;
-            state = now;
-            return steady && state.places.size() >= 3;
-        },
-        20000));
-    return state;
-}
 
 TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMomentWithoutKestrel)
 {
