@@ -148,8 +148,7 @@ HWND X11WindowList::DesktopWindow()
 std::vector<HWND> X11WindowList::TopLevelWindows()
 {
     std::lock_guard lock(m_x.mutex());
-    // Every request here waits for its reply: no round trip more at the end.
-    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
+    X11ErrorTrap trap(m_x.display());
     std::vector<HWND> windows;
     if (X11WindowManagerRuns(m_x)) {
         // Bottom to top, as the manager stacks its clients.
