@@ -79,9 +79,10 @@ public:
             return;
         // The first grab makes the memory it reads into, and the first read
         // of it maps it into this process: on a busy machine each alone can
-        // take longer than an interval. The picture holds one grab's memory
-        // while the next grab is made, so grabs take turns in two blocks:
-        // both are made and read here.
+        // take longer than an interval. Each picture holds one grab's memory
+        // while the next grab is made, so grabs take turns in one block more
+        // than the loop has pictures: two are made and read here, and the
+        // call for a second picture makes the third.
         for (int turn = 0; turn < kGrabBlocks; ++turn) {
             if (!Copy(picture, left, top))
                 return;

@@ -4,13 +4,11 @@
 // own they sleep until the frame is due or the run has ended.
 #include "clip/continuous_capture_session.h"
 
-#include "imaging/dib_helpers.h"
+#include "clip/continuous_capture_frame_copier.h"
 #include "platform/dialog/msgbox.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -34,13 +32,18 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
         EndRun(kCcNoDesktop);
         return 0;
     }
-    CImage picture;
-    if (!picture.Create(width, height, m_template.infoHeader.biBitCount)) {
-        m_screen->Close();
-        EndRun(kCcNoImage);
-        return 0;
+    // Two pictures in turn: the copier reads the last frame's while the
+    // next frame is grabbed into the other.
+    CImage pictures[2];
+    for (CImage& picture : pictures) {
+        if (!picture.Create(width, height, m_template.infoHeader.biBitCount)) {
+            m_screen->Close();
+            EndRun(kCcNoImage);
+            return 0;
+        }
     }
-    m_screen->Prepare(picture, rect.left, rect.top);
+    for (CImage& picture : pictures)
+        m_screen->Prepare(picture, rect.left, rect.top);
     // The first second's frames find their pixels in memory: until the
     // saver hands slots back, each frame writes a fresh block, and on a busy
     // machine one block's first write takes longer than an interval.
@@ -48,6 +51,9 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
         m_warmer->WaitForFirstBlocks(
             static_cast<std::size_t>(std::min(settings.count, 10 / std::max(settings.intervalTenths, 1) + 1)),
             kWarmStartLimit);
+    // Declared after the pictures: it ends, publishing its frame, before they go.
+    CaptureFrameCopier copier(*m_ring);
+    copier.Start();
     m_loopStart = m_clock->NowMs();
     m_frameStart.store(m_loopStart, std::memory_order_release);
     const bool progressTimer = settings.windowState == 2 && settings.intervalTenths >= 30;
@@ -58,6 +64,7 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
     for (int k = 1; k <= count; ++k) {
         m_frameStart.store(m_clock->NowMs(), std::memory_order_release);
         host.ShowCounter(QStringLiteral("%1 / %2").arg(k).arg(count));
+        CImage& picture = pictures[k % 2];
         std::optional<CaptureCursor> cursor;
         if (settings.mouseCursor == 1)
             cursor = m_screen->Cursor();
@@ -68,16 +75,23 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
         // The cursor lands where it stood relative to the pixels just copied.
         if (cursor)
             DrawCaptureCursor(picture, *cursor, rect);
-        if (!StoreFrame(picture)) {
+        // The frame before is published before this one takes its slot.
+        copier.Wait();
+        CCaptureFrame* slot = TakeWriteSlot();
+        if (slot == nullptr) {
             // Ended before the message: a stop clicked while it stands finds the run over.
             EndRun(kCcIntervalMissed);
             host.ShowMessage(NoFreeSlotMessage(), MB_ICONEXCLAMATION);
             break;
         }
+        copier.Copy(picture, *slot);
         // With force the next frame needs a free slot; the last one needs none.
-        if (settings.forceCapture == 1 && k < count && !WaitForFreeSlot()) {
-            EndRun(kCcSaveTooSlow);
-            break;
+        if (settings.forceCapture == 1 && k < count) {
+            copier.Wait();
+            if (!WaitForFreeSlot()) {
+                EndRun(kCcSaveTooSlow);
+                break;
+            }
         }
         if (Status() != kCcRunning)
             break;
@@ -88,6 +102,8 @@ int CContinuousCaptureSession::CaptureFrames(const RECT& rect, int width, int he
         if (!WaitForNextFrame(k))
             break;
     }
+    // The last frame handed over is the ring's before the run's end is told.
+    copier.Wait();
     if (progressTimer)
         host.StopProgressTimer();
     m_screen->Close();
@@ -108,32 +124,30 @@ bool CContinuousCaptureSession::WaitForFreeSlot()
 
 int CContinuousCaptureSession::StoreFrame(const CImage& image)
 {
-    CCaptureFrame* slot = m_ring ? m_ring->GetWriteSlot() : nullptr;
+    CCaptureFrame* slot = TakeWriteSlot();
     if (slot == nullptr)
         return 0;
+    CopyPictureIntoFrame(image, *slot);
+    // The frame is complete: only now does the saver see it.
+    m_ring->AdvanceWrite();
+    return 1;
+}
+
+CCaptureFrame* CContinuousCaptureSession::TakeWriteSlot()
+{
+    CCaptureFrame* slot = m_ring ? m_ring->GetWriteSlot() : nullptr;
+    if (slot == nullptr)
+        return nullptr;
     const std::uint32_t index = m_ring->WriteIndex();
     TakeResidentPixels(index);
     if (m_lastWrite[index] == kNeverWritten && m_warmer)
         m_warmer->Take(m_slotBlock[index]);
     slot->infoHeader.biSize = 40;
-    const int width = slot->infoHeader.biWidth;
-    const int height = std::abs(slot->infoHeader.biHeight);
-    const int bpp = slot->infoHeader.biBitCount;
-    const std::size_t stride = GetDibStride(bpp, width);
-    const std::size_t rowBytes = std::min<std::size_t>(
-        static_cast<std::size_t>(std::min(width, image.GetWidth())) * (bpp / 8), stride);
-    const int rows = std::min(height, image.GetHeight());
-    for (int y = 0; y < rows; ++y) {
-        // Frames are bottom-up: the picture's top row is the last in memory.
-        std::memcpy(
-            slot->bits + static_cast<std::size_t>(height - 1 - y) * stride, image.GetRow(y), rowBytes);
-    }
+    // Counted as written from now on: its pixels are no other slot's to take.
     const std::uint64_t written = m_ring->FramesWritten();
     m_lastWrite[index] = written;
     m_writtenOrder.emplace_back(index, written);
-    // The frame is complete: only now does the saver see it.
-    m_ring->AdvanceWrite();
-    return 1;
+    return slot;
 }
 
 void CContinuousCaptureSession::TakeResidentPixels(std::uint32_t slot)

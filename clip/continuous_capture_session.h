@@ -228,6 +228,9 @@ private:
     bool BuildRing(int n, int width, int height, int bpp);
     // The saver's body (the thread procedure).
     void ContinueCaptureThreadProc();
+    // The write slot with its pixels and headers ready, counted as written
+    // (the frame is published once its pixels are in); null when none is free.
+    CCaptureFrame* TakeWriteSlot();
     // Gives a slot never written yet the pixels of the oldest slot already
     // saved (the loop's thread, before the slot is written).
     void TakeResidentPixels(std::uint32_t slot);

@@ -14,12 +14,6 @@ namespace {
 // How often the UI thread looks for a new counter while the loop runs.
 constexpr DWORD kCounterPollMs = 10;
 
-// The loop sleeps until a frame is due and then works a few milliseconds:
-// slices this short let it run as it wakes, ahead of threads that keep a
-// processor busy (with the usual slices it waited 30-120 ms for one on a
-// busy machine here, longer than the interval it keeps).
-constexpr unsigned kCaptureSliceUs = 1000;
-
 }  // namespace
 
 void CaptureThreadHost::ShowCounter(const QString& text)

@@ -14,6 +14,12 @@
 #include <mutex>
 #include <optional>
 
+// The loop sleeps until a frame is due and then works a few milliseconds:
+// slices this short let it run as it wakes, ahead of threads that keep a
+// processor busy (with the usual slices it waited 30-120 ms for one on a
+// busy machine here, longer than the interval it keeps).
+inline constexpr unsigned kCaptureSliceUs = 1000;
+
 class CaptureThreadHost final : public ContinuousCaptureLoopHost {
 public:
     // --- the capture thread ---

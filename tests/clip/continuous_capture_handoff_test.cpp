@@ -2,12 +2,17 @@
 // in order, and neither side ever touches a slot the other one holds.
 #include "clip/continuous_capture_frame_ring.h"
 
+#include "continuous_capture_fakes.h"
 #include "imaging/dib_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,85 @@ TEST(CaptureFrameRingHandOff, EveryFrameArrivesWholeAndInOrder)
     EXPECT_EQ(badCounts.load(), 0);
     EXPECT_EQ(ring.GetCount(), 0);
     EXPECT_EQ(ring.ReadLap(), static_cast<std::uint32_t>(kFrames / 3));
+}
+
+// Frame k's row y is qRgb(k, y % 256, y / 256): a row out of place, a frame
+// out of order or one mixed with the next shows.
+class RowScreen : public ContinuousCaptureScreen {
+public:
+    bool Open() override { return true; }
+    void Close() override { }
+    bool Copy(CImage& picture, int, int) override
+    {
+        ++m_copies;
+        QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), RowColour(m_copies, y));
+        picture.SetImage(std::move(image));
+        return true;
+    }
+    std::optional<CaptureCursor> Cursor() override { return std::nullopt; }
+    static QRgb RowColour(int k, int y) { return qRgb(k % 256, y % 256, y / 256); }
+
+private:
+    int m_copies = 0;
+};
+
+// How many rows of a bottom-up frame differ from frame k of RowScreen.
+int RowsUnlike(const CCaptureFrame& frame, int k)
+{
+    const int width = frame.infoHeader.biWidth;
+    const int height = frame.infoHeader.biHeight;
+    int unlike = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(
+            frame.bits + static_cast<std::size_t>(height - 1 - y) * GetDibStride(32, width));
+        unlike += std::any_of(row, row + width, [&](QRgb p) { return p != RowScreen::RowColour(k, y); });
+    }
+    return unlike;
+}
+
+TEST(CaptureFrameRingHandOff, TheLoopsFramesArriveWholeAndInOrderWhileTheSaverTakesThem)
+{
+    // 8 MB available: a ring of 3 frames of 408 x 408 for a run of 60, so
+    // slots are written again and change pixels with saved ones while the
+    // copy of each frame goes on beside the grab of the next.
+    constexpr int kCount = 60;
+    constexpr int kSide = 408;
+    FakeCaptureRig rig;
+    rig.session.SetScreen(std::make_unique<RowScreen>());
+    rig.availableMB = 8;
+    ContinuousCaptureSettings& s = rig.session.settings;
+    s.count = kCount;
+    s.intervalTenths = 1;
+    s.forceCapture = 1;  // the loop waits for the saver instead of ending
+    s.saveWaitMs = 100000;
+    rig.host.onWait = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+    ASSERT_EQ(rig.session.PrepareRing(kSide, kSide, 32), 1);
+    CCaptureFrameRing& ring = *rig.session.Ring();
+    ASSERT_EQ(ring.Capacity(), 3u);
+
+    std::atomic<bool> loopEnded{false};
+    std::vector<int> unlike;  // per frame saved, in the order saved
+    std::thread saver([&] {
+        for (int k = 1; k <= kCount;) {
+            CCaptureFrame* frame = ring.GetReadSlot();
+            if (frame == nullptr) {
+                if (loopEnded.load())
+                    return;
+                std::this_thread::yield();
+                continue;
+            }
+            unlike.push_back(RowsUnlike(*frame, k));
+            ring.AdvanceRead();
+            ++k;
+        }
+    });
+    const int result = rig.session.RunCaptureLoop(nullptr, RECT{0, 0, kSide, kSide}, kSide, kSide);
+    loopEnded = true;
+    saver.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(unlike, std::vector<int>(kCount, 0));
 }
 
 }  // namespace
