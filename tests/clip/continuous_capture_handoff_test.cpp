@@ -70,7 +70,9 @@ TEST(CaptureFrameRingHandOff, EveryFrameArrivesWholeAndInOrder)
 }
 
 // Frame k's row y is qRgb(k, y % 256, y / 256): a row out of place, a frame
-// out of order or one mixed with the next shows.
+// out of order or one mixed with the next shows. Each copy writes into the
+// picture's own memory, as a grab into reused memory does, from its last
+// row up: rows a copy out of that picture has yet to read change first.
 class RowScreen : public ContinuousCaptureScreen {
 public:
     bool Open() override { return true; }
@@ -78,10 +80,9 @@ public:
     bool Copy(CImage& picture, int, int) override
     {
         ++m_copies;
-        QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width(), RowColour(m_copies, y));
-        picture.SetImage(std::move(image));
+        for (int y = picture.GetHeight() - 1; y >= 0; --y)
+            std::fill_n(
+                reinterpret_cast<QRgb*>(picture.GetRow(y)), picture.GetWidth(), RowColour(m_copies, y));
         return true;
     }
     std::optional<CaptureCursor> Cursor() override { return std::nullopt; }
@@ -107,23 +108,20 @@ int RowsUnlike(const CCaptureFrame& frame, int k)
 
 TEST(CaptureFrameRingHandOff, TheLoopsFramesArriveWholeAndInOrderWhileTheSaverTakesThem)
 {
-    // 8 MB available: a ring of 3 frames of 408 x 408 for a run of 60, so
-    // slots are written again and change pixels with saved ones while the
-    // copy of each frame goes on beside the grab of the next.
+    // The loop goes from frame to frame without pause (its clock moves only
+    // when it waits), so each frame is grabbed while the one before is still
+    // being copied into its slot, and the saver hands slots back meanwhile,
+    // whose pixels the next new slots take.
     constexpr int kCount = 60;
     constexpr int kSide = 408;
     FakeCaptureRig rig;
     rig.session.SetScreen(std::make_unique<RowScreen>());
-    rig.availableMB = 8;
     ContinuousCaptureSettings& s = rig.session.settings;
     s.count = kCount;
     s.intervalTenths = 1;
-    s.forceCapture = 1;  // the loop waits for the saver instead of ending
-    s.saveWaitMs = 100000;
-    rig.host.onWait = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
     ASSERT_EQ(rig.session.PrepareRing(kSide, kSide, 32), 1);
     CCaptureFrameRing& ring = *rig.session.Ring();
-    ASSERT_EQ(ring.Capacity(), 3u);
+    ASSERT_EQ(ring.Capacity(), static_cast<std::uint32_t>(kCount));
 
     std::atomic<bool> loopEnded{false};
     std::vector<int> unlike;  // per frame saved, in the order saved
