@@ -7,7 +7,8 @@
 // and the screen, the clock and the system figures can be replaced by tests.
 //
 // Threads: everything here runs on the UI thread except the saver's body, its
-// encoders and, when it has a thread of its own, the capture loop; they share the ring, the
+// encoders, the loop's frame copier (continuous_capture_frame_copier.h) and,
+// when it has a thread of its own, the capture loop; they share the ring, the
 // status byte, the saved-file counter and the last path (written by the
 // saver, read once WaitForSaver has seen it end).
 #pragma once
