@@ -445,10 +445,14 @@ void BM_ContinuousCaptureRun(benchmark::State& state)
         if (messages != completed) {
             if (!copies.empty())
                 std::printf(
-                    "  %s: the run ended %.0f ms after the last frame's copy began (frame %zu); from the "
-                    "end of that copy to the loop's end its thread spent %s\n",
+                    "  %s: the run ended %.0f ms after the last frame's copy began (frame %zu, %.0f ms "
+                    "after its time); that copy took %s; from its end to the loop's end the thread spent "
+                    "%s\n",
                     format == ImageFileType::Png ? "PNG" : "JPEG", Ms(copies.back().before.at, ended),
-                    copies.size(), closed ? Spent(copies.back().after, *closed).toStdString().c_str() : "?");
+                    copies.size(),
+                    Ms(copies.front().before.at, copies.back().before.at) - 100.0 * (copies.size() - 1),
+                    Spent(copies.back().before, copies.back().after).toStdString().c_str(),
+                    closed ? Spent(copies.back().after, *closed).toStdString().c_str() : "?");
             std::printf("  %s: %s\n", format == ImageFileType::Png ? "PNG" : "JPEG",
                 messages.join(QStringLiteral(" / ")).replace(u'\n', u' ').toStdString().c_str());
         }

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <cstring>
+
 namespace {
 
 // One read every 4 KB reaches every page.
@@ -28,18 +30,21 @@ constexpr int kGrabBlocks = 2;
 // the picture's memory.
 class DesktopCaptureScreen final : public ContinuousCaptureScreen {
 public:
+    // With `openSource` the screen is read through the desktop, from the
+    // source it opens for the run.
+    explicit DesktopCaptureScreen(ScreenFrameSourceOpener openSource)
+        : m_openSource(std::move(openSource)) { }
     ~DesktopCaptureScreen() override { Close(); }
     bool Open() override
     {
         Close();
         m_desktop = GetDC(nullptr);
-        if (m_desktop == nullptr)
+        if (m_desktop == nullptr && !m_openSource)
             return false;
         // Asked once for the whole run. A source that cannot serve (refused,
         // unanswered) leaves every copy failing: no frame is made up.
-        m_throughDesktop = ScreenReadThroughDesktop();
-        if (m_throughDesktop)
-            m_frames = OpenScreenFrameSource();
+        if (m_openSource)
+            m_frames = m_openSource();
         return true;
     }
     void Close() override
@@ -51,10 +56,10 @@ public:
     }
     bool Copy(CImage& picture, int left, int top) override
     {
+        if (m_openSource)
+            return CopyThroughDesktop(picture, left, top);
         if (m_desktop == nullptr)
             return false;
-        if (m_throughDesktop)
-            return CopyThroughDesktop(picture, left, top);
         const int bpp = picture.GetBPP();
         QImage grabbed;
         if (bpp == 32 &&
@@ -74,8 +79,9 @@ public:
     }
     void Prepare(CImage& picture, int left, int top) override
     {
-        // The desktop's pictures arrive in memory of their own.
-        if (m_throughDesktop)
+        // The desktop's pictures are copied into the picture's own memory,
+        // which its making has brought in already.
+        if (m_openSource)
             return;
         // The first grab makes the memory it reads into, and the first read
         // of it maps it into this process: on a busy machine each alone can
@@ -110,12 +116,21 @@ private:
         if (picture.GetBPP() != 32 || !m_frames ||
             !m_frames->Read(RECT{left, top, left + picture.GetWidth(), top + picture.GetHeight()}, read))
             return false;
-        picture.SetImage(std::move(read));
-        return picture.GetBPP() == 32;
+        // Into the memory the picture already holds: new memory for every
+        // frame would be brought in page by page, on a busy machine longer
+        // than an interval (the first frames of a run came late that way).
+        if (read.size() != picture.Image().size() || read.format() != picture.Image().format()) {
+            picture.SetImage(std::move(read));
+            return picture.GetBPP() == 32;
+        }
+        const auto rowBytes = static_cast<std::size_t>(read.width()) * 4;
+        for (int y = 0; y < read.height(); ++y)
+            std::memcpy(picture.GetRow(y), read.constScanLine(y), rowBytes);
+        return true;
     }
 
+    ScreenFrameSourceOpener m_openSource;
     HDC m_desktop = nullptr;
-    bool m_throughDesktop = false;
     std::unique_ptr<ScreenFrameSource> m_frames;
 };
 
@@ -128,7 +143,15 @@ public:
 
 std::unique_ptr<ContinuousCaptureScreen> MakeDesktopCaptureScreen()
 {
-    return std::make_unique<DesktopCaptureScreen>();
+    return std::make_unique<DesktopCaptureScreen>(ScreenReadThroughDesktop()
+            ? ScreenFrameSourceOpener(OpenScreenFrameSource)
+            : ScreenFrameSourceOpener());
+}
+
+std::unique_ptr<ContinuousCaptureScreen> MakeDesktopCaptureScreenReadingFrom(
+    ScreenFrameSourceOpener openSource)
+{
+    return std::make_unique<DesktopCaptureScreen>(std::move(openSource));
 }
 
 std::unique_ptr<ContinuousCaptureClock> MakeSteadyCaptureClock()

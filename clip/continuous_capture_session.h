@@ -35,6 +35,8 @@
 #include <utility>
 #include <vector>
 
+class ScreenFrameSource;
+
 // Disk estimate results.
 enum : int {
     kCcDiskEnough = 1,
@@ -105,8 +107,14 @@ public:
     // The cursor now; none when it cannot be read.
     virtual std::optional<CaptureCursor> Cursor() = 0;
 };
-// The live desktop (the screen's DC and the desktop's cursor).
+// The live desktop (the screen's DC and the desktop's cursor); on a Wayland
+// session the screen is read through the desktop.
 std::unique_ptr<ContinuousCaptureScreen> MakeDesktopCaptureScreen();
+// The same, reading the screen from the source `openSource` opens at the
+// run's start, as on a Wayland session.
+using ScreenFrameSourceOpener = std::function<std::unique_ptr<ScreenFrameSource>()>;
+std::unique_ptr<ContinuousCaptureScreen> MakeDesktopCaptureScreenReadingFrom(
+    ScreenFrameSourceOpener openSource);
 
 // Milliseconds of a monotonic clock.
 class ContinuousCaptureClock {

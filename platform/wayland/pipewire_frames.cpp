@@ -4,6 +4,8 @@
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
+#include <QLoggingCategory>
+
 #include <unistd.h>
 
 #include <cstring>
@@ -19,6 +21,10 @@ struct PipeWireFrames::Stream {
 };
 
 namespace {
+
+// Its changes of state tell why a run's pictures stopped
+// (QT_LOGGING_RULES="kestrel.screencast.stream.debug=true" shows every one).
+Q_LOGGING_CATEGORY(lcStream, "kestrel.screencast.stream", QtInfoMsg)
 
 void OnParamChanged(void* data, uint32_t id, const spa_pod* param)
 {
@@ -64,11 +70,17 @@ void OnProcess(void* data)
     pw_stream_queue_buffer(s->stream, newest);
 }
 
-void OnStateChanged(void* data, pw_stream_state /*old*/, pw_stream_state state, const char* /*error*/)
+void OnStateChanged(void* data, pw_stream_state old, pw_stream_state state, const char* error)
 {
     auto* s = static_cast<PipeWireFrames::Stream*>(data);
-    if (state == PW_STREAM_STATE_ERROR || state == PW_STREAM_STATE_UNCONNECTED)
-        s->owner->OnEnded();
+    if (state != PW_STREAM_STATE_ERROR && state != PW_STREAM_STATE_UNCONNECTED) {
+        qCDebug(lcStream) << "the screen cast's stream:" << pw_stream_state_as_string(old) << "->"
+                          << pw_stream_state_as_string(state);
+        return;
+    }
+    qCInfo(lcStream) << "the screen cast's stream ended:" << pw_stream_state_as_string(old) << "->"
+                     << pw_stream_state_as_string(state) << (error ? error : "");
+    s->owner->OnEnded();
 }
 
 const pw_stream_events kStreamEvents = [] {
@@ -99,8 +111,11 @@ void StopStream(PipeWireFrames::Stream& s)
     if (s.loop == nullptr)
         return;
     pw_thread_loop_stop(s.loop);
-    if (s.stream != nullptr)
+    if (s.stream != nullptr) {
+        // Its end here is the program's own, not news.
+        spa_hook_remove(&s.listener);
         pw_stream_destroy(s.stream);
+    }
     if (s.core != nullptr)
         pw_core_disconnect(s.core);
     if (s.context != nullptr)

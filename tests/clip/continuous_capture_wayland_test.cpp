@@ -194,9 +194,11 @@ TEST_F(ContinuousCaptureWayland, WindowTargetFramesAreTheWindowsRectangleOfTheSc
     EXPECT_EQ(TextsBesidesLateness(), QStringList{kDone});
     RECT rect{};
     ASSERT_TRUE(GetCaptureTargetRect(m_window, rect));
-    for (const QImage& frame : Frames(3)) {
-        ASSERT_EQ(frame.size(), QSize(rect.right - rect.left, rect.bottom - rect.top));
-        EXPECT_EQ(WrongWindowPixels(frame, POINT{rect.left, rect.top}), 0);
+    const std::vector<QImage> frames = Frames(3);
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        ASSERT_EQ(frames[k].size(), QSize(rect.right - rect.left, rect.bottom - rect.top));
+        EXPECT_EQ(WrongWindowPixels(frames[k], POINT{rect.left, rect.top}), 0);
     }
 }
 
