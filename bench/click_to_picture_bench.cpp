@@ -60,22 +60,31 @@ template <typename Done> bool PumpTill(Done done)
     return true;
 }
 
-// Whether a window has painted since `painted` was last cleared.
+// When a window first paints after Clear, in ms on `clock`: the moment its
+// picture goes to the screen (the flush follows the paint at once). Timed
+// here, not when the program's loop next asks, which may be several other
+// windows' paints later.
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    PaintWatch(QWidget* window, const QElapsedTimer& clock) : m_window(window), m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        if (paintedAt < 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == m_window)
-            painted = true;
+            paintedAt = m_clock.nsecsElapsed() / 1e6;
         return false;
     }
-    bool painted = false;
+    void Clear() { paintedAt = -1; }
+    bool Painted() const { return paintedAt >= 0; }
+    double paintedAt = -1;
 
 private:
     QWidget* m_window;
+    const QElapsedTimer& m_clock;
 };
 
 // The program's screen grab, counting the pictures it takes and timing them
@@ -92,7 +101,7 @@ public:
         asked = m_clock.nsecsElapsed() / 1e6;
         const bool taken = m_grab.Grab(rect, image);
         answered = m_clock.nsecsElapsed() / 1e6;
-        m_stage.painted = false;
+        m_stage.Clear();
         taken ? ++pictures : ++failures;
         return taken;
     }
@@ -135,8 +144,8 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
     CDlgControlWindow* panel = frame->Find<CDlgControlWindow>();
     CDlgViewStage* stage = frame->Find<CDlgViewStage>();
     const HWND main = frame->GetSafeHwnd();
-    PaintWatch stagePaints(stage->GetWidget()->window());
     QElapsedTimer t;
+    PaintWatch stagePaints(stage->GetWidget()->window(), t);
     DesktopServices& desktop = Desktop();
     CountingGrab grab(desktop.grab, t, stagePaints);
     DesktopServices counted{desktop.windows, desktop.control, grab, desktop.cursor, desktop.pointer,
@@ -156,8 +165,8 @@ void BM_ClickToPictureOnWayland(benchmark::State& state)
         panel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PANEL_CAPTURE_FULL_SCREEN, BN_CLICKED), 0);
         // The condition is asked once the stage's handler has returned.
         failed = !PumpTill([&] { return grab.pictures > before || grab.failures > 0; }) || grab.failures > 0;
-        PumpTill([&] { return stagePaints.painted && OwnWindowOnScreen(stage->GetSafeHwnd()); });
-        const double shown = t.nsecsElapsed() / 1e6;
+        PumpTill([&] { return stagePaints.Painted() && OwnWindowOnScreen(stage->GetSafeHwnd()); });
+        const double shown = stagePaints.paintedAt;
         PumpTill([main] { return OwnWindowOnScreen(main); });
         mainBack.push_back(t.nsecsElapsed() / 1e6);
         clicks.push_back(shown);
