@@ -24,12 +24,6 @@ int CLoadBitmap_for_Dlg::CreateBitmap(HDC hdc)
     return CreateBitmapFrom(hdc, &infoHeader, info, bits);
 }
 
-bool CLoadBitmap_for_Dlg::RefillBitmapWithRows(const std::function<void(int)>& alsoStoredRow)
-{
-    return memDC != nullptr && bits != nullptr && info != nullptr &&
-        RefillBitmapFromDib(ddb, info, bits, alsoStoredRow);
-}
-
 int CLoadBitmap_for_Dlg::CreateBitmapFrom(
     HDC hdc, const BITMAPINFOHEADER* header, const BITMAPINFO* dibInfo, const void* pixels)
 {

@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class CLoadBitmap_for_Dlg : public CLoadBitmap {
 public:
     CLoadBitmap_for_Dlg() = default;
@@ -35,10 +33,6 @@ public:
     CFilePathInfo path;
 
 protected:
-    // CreateBitmap where a bitmap of the image's size is there to be refilled
-    // in place, each stored row of the image handed to `alsoStoredRow` as
-    // well (see RefillBitmapFromDib); false, nothing done, where there is none.
-    bool RefillBitmapWithRows(const std::function<void(int)>& alsoStoredRow);
     // CreateBitmap for any pixels described by header and info (colour table
     // included); the surfaces are replaced only when both are made.
     int CreateBitmapFrom(
