@@ -228,6 +228,7 @@ int CLoadBitmapDlg_DupMem::RestoreFromDup1()
     if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
         CopyPalette(reinterpret_cast<BYTE*>(info->bmiColors), dup1Palette);
     std::memcpy(bits, dup1Bits, dup1Bytes);
+    shownPicture = QImage();
     return 1;
 }
 
@@ -286,6 +287,7 @@ int ConvertDib32To24(CLoadBitmapDlg_DupMem* holder)
     // every byte is written at or before the place it was read from, and all
     // views of the image and of the undo copies stay valid.
     Copy32To24Rows(w, h, holder->bits, holder->bits);
+    holder->shownPicture = QImage();
     holder->ConvertDuplicatesTo24();
 
     const std::uint32_t imageBytes = GetDibStride(24, w) * static_cast<std::uint32_t>(h);

@@ -15,7 +15,8 @@
 
 class CLoadBitmapDlg_DupMem : public CLoadBitmap_for_Dlg {
 public:
-    CLoadBitmapDlg_DupMem() = default;
+    // Keeps a loader's picture for the display bitmap (see shownPicture).
+    CLoadBitmapDlg_DupMem() { keepsShownPicture = true; }
     ~CLoadBitmapDlg_DupMem() override;
 
     // Makes both copies hold bytes of pixels (of undefined content) and a

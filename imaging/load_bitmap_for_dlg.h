@@ -22,7 +22,8 @@ public:
     int Reload();
 
     // Makes a memory DC compatible with hdc and a bitmap of the image for
-    // painting (call again after every change of the pixels); 1, or 0.
+    // painting (call again after every change of the pixels), sharing the
+    // loader's picture where it kept one; 1, or 0.
     int CreateBitmap(HDC hdc);
     // Copies the src rectangle of the image, stretched with the given mode,
     // onto the dst rectangle of hdc; 0 without a bitmap.
@@ -39,5 +40,12 @@ protected:
         HDC hdc, const BITMAPINFOHEADER* header, const BITMAPINFO* dibInfo, const void* pixels);
 
 private:
+    // Whether `picture` (the loader's, see shownPicture) shows the image's pixels as they lie.
+    bool ShowsThePixels(const QImage& picture) const;
+    // CreateBitmap with picture shared as the bitmap's pixels rather than copied.
+    bool CreateBitmapSharing(HDC hdc, const QImage& picture);
+    // A DC for bitmap, and both in place of the surfaces held; false (bitmap
+    // deleted, surfaces kept) when either could not be made.
+    bool TakeSurfaces(HDC hdc, HBITMAP bitmap);
     void ReleaseSurfaces();
 };

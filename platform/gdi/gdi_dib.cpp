@@ -167,6 +167,14 @@ bool RefillBitmapFromDib(HBITMAP bitmap, const BITMAPINFO* info, const void* bit
     return true;
 }
 
+bool ShareBitmapPicture(HBITMAP bitmap, const QImage& picture)
+{
+    if (!bitmap || bitmap->bitsHandedOut || picture.format() != QImage::Format_RGB32)
+        return false;
+    bitmap->image = picture;
+    return true;
+}
+
 int WriteDibRows(const QImage& image, const BITMAPINFO* info, UINT start, UINT lines, void* bits)
 {
     if (!info || !bits || image.isNull())

@@ -15,6 +15,10 @@ QImage ImageFromDib(const BITMAPINFO* info, const void* bits);
 // size, needs no fresh block); false, bitmap unchanged, when the sizes differ
 // or the header is not one this layer reads.
 bool RefillBitmapFromDib(HBITMAP bitmap, const BITMAPINFO* info, const void* bits);
+// Makes `picture` (RGB32) the bitmap's pixels, shared rather than copied, in
+// place of its own memory; false, bitmap unchanged, where its memory was
+// handed out (it must keep that) or the picture is not RGB32.
+bool ShareBitmapPicture(HBITMAP bitmap, const QImage& picture);
 // Writes `lines` rows from `start` (counted from the DIB's first stored row)
 // of image into bits at info's bit count (24 or 32); returns the rows written.
 int WriteDibRows(const QImage& image, const BITMAPINFO* info, UINT start, UINT lines, void* bits);

@@ -12,6 +12,7 @@
 #include "imaging/load_bitmap_dup_mem.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_dib.h"
+#include "platform/gdi/resource_bitmaps.h"
 #include "platform/image/image_class.h"
 #include "tests/support/dib_pixels.h"
 #include "tests/support/image_fixtures.h"
@@ -422,7 +423,10 @@ TEST(StageImageEditor, EveryReaderOfACapturedPictureSeesItExactlyThroughEachKind
             capture.SetImage(screen);
             ASSERT_EQ(ImageToBuffer(capture, &s.holder, bpp), 1);
             const std::vector<BYTE> bytes(s.holder.bits, s.holder.bits + s.holder.PixelBytes());
+            const uchar* pixels = capture.Image().constBits();
             ASSERT_EQ(s.editor.PrepareLoadedImage(), 1);
+            // At 32 bits the display is the captured picture itself, not a copy.
+            EXPECT_EQ(s.holder.ddb->image.constBits() == pixels, bpp == 32);
             EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes), bytes);
             EXPECT_EQ(s.Shown(), captured);
             EXPECT_EQ(s.Copy1(), captured);
@@ -440,6 +444,60 @@ TEST(StageImageEditor, EveryReaderOfACapturedPictureSeesItExactlyThroughEachKind
             EXPECT_EQ(s.Copy1(), captured);
             EXPECT_EQ(saved(s.holder), captured);
         }
+    }
+}
+
+TEST(StageImageEditor, TheDisplaySharesACapturedPictureOnlyWhereItsRowsAreTheDisplays)
+{
+    // Only a picture that stays as it is, in the display's own format with
+    // opaque fourth bytes, may be shown without a copy: otherwise the display
+    // is made from copy 1's rows, opaque, and still shows the capture exactly.
+    ImageSettingsScope settings;
+    QImage opaque(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x * 6, y * 8, 100));
+    QImage seeThrough = opaque.copy();
+    reinterpret_cast<QRgb*>(seeThrough.scanLine(29))[39] &= 0x00FFFFFFu;  // the last pixel read
+    const struct {
+        const char* name;
+        QImage picture;
+        bool attached;  // an attached bitmap's own memory
+        bool shared;
+    } cases[] = {
+        {"opaque", opaque, false, true},
+        {"a transparent fourth byte", seeThrough, false, false},
+        {"an attached bitmap", opaque, true, false},
+    };
+    const Picture captured = PictureOf(40, 30, [&](int x, int y) {
+        const QRgb c = opaque.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        ASSERT_TRUE(s.Load(40, 30, 32));
+        HBITMAP bitmap = c.attached ? CreateBitmapFromImage(c.picture) : nullptr;
+        CImage capture;
+        if (bitmap)
+            capture.Attach(bitmap);
+        else
+            capture.SetImage(c.picture);
+        ASSERT_EQ(ImageToBuffer(capture, &s.holder, 32), 1);
+        const uchar* pixels = capture.Image().constBits();
+        ASSERT_EQ(s.editor.PrepareLoadedImage(), 1);
+        if (bitmap)
+            DeleteObject(capture.Detach());
+        const QImage& shown = s.holder.ddb->image;
+        EXPECT_EQ(shown.constBits() == pixels, c.shared);
+        EXPECT_EQ(s.Shown(), captured);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(qAlpha(shown.pixel(x, y)), 255) << x << "," << y;
+        // A mirror writes the display anew: the captured picture stays as it was.
+        ASSERT_EQ(s.editor.FlipLeftRight(), 1);
+        EXPECT_EQ(s.Shown(), Mirrored(captured));
+        EXPECT_EQ(c.picture.pixel(0, 0), opaque.pixel(0, 0));
     }
 }
 
