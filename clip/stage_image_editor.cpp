@@ -48,8 +48,8 @@ int CStageImageEditor::PrepareLoadedImage()
 {
     // A new picture has no transform behind it.
     m_transform->FreeResultCopy();
-    // The copies are made ready first: the display bitmap and both copies are
-    // then written from the image in one pass.
+    // The copies are made ready first: copy 1 then takes the image's block,
+    // and the display bitmap is the only copy of the picture made.
     const bool prepared = m_holder->IsLoaded() &&
         m_holder->AllocDuplicates(m_holder->PixelBytes(), m_holder->infoHeader.biBitCount) &&
         m_holder->CreateBitmapWithDuplicates(m_host->DisplayDc());

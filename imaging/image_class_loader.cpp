@@ -3,11 +3,13 @@
 #include "imaging/dib_helpers.h"
 #include "imaging/image_messages.h"
 #include "imaging/image_settings.h"
+#include "platform/gdi/pixel_rows.h"
 #include "platform/gdi/row_bands.h"
 #include "platform/system/picture_block.h"
 #include "res/shared_texts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,12 +63,20 @@ bool ImageToHolder(const CImage& image, CLoadBitmap* holder)
         image.GetColorTable(0, 256, info->bmiColors);
     const std::uint32_t stride = GetDibStride(bpp, w);
     const std::size_t used = static_cast<std::size_t>(w) * (bpp / 8);
+    // The picture itself may serve the holder's display where its rows are
+    // the display's: RGB32, each fourth byte opaque (looked at as it is copied).
+    const QImage shown = holder->keepsShownPicture && bpp == 32 ? image.LastingImage() : QImage();
+    std::atomic<bool> showable = shown.format() == QImage::Format_RGB32;
     ForRowBands(h, kRowBandPixels / std::max(1, w), [&](int top, int bottom) {
+        bool opaque = showable.load(std::memory_order_relaxed);
         for (int y = top; y < bottom; ++y) {
             BYTE* row = bits + static_cast<std::size_t>(h - 1 - y) * stride;
             std::memcpy(row, image.GetRow(y), used);
             std::memset(row + used, 0, stride - used);
+            opaque = opaque && RowIsOpaque(reinterpret_cast<const QRgb*>(row), w);
         }
+        if (!opaque)
+            showable.store(false, std::memory_order_relaxed);
     });
 
     if (reuse)
@@ -78,6 +88,8 @@ bool ImageToHolder(const CImage& image, CLoadBitmap* holder)
     holder->info = info;
     holder->infoSize = infoBytes;
     holder->bits = bits;
+    if (showable.load(std::memory_order_relaxed))
+        holder->shownPicture = shown;
     return true;
 }
 

@@ -14,7 +14,9 @@
 int LoadHolderByImageClass(CLoadBitmap_for_Dlg* holder, const BYTE* data = nullptr, std::size_t size = 0);
 
 // Copies an image-class picture into the holder as a bottom-up DIB at the
-// picture's depth; false (holder unchanged) when memory runs out.
+// picture's depth, keeping the picture itself as the holder's shownPicture
+// where it asks for one and the picture can serve; false (holder unchanged)
+// when memory runs out.
 bool ImageToHolder(const CImage& image, CLoadBitmap* holder);
 
 // Creates an image-class picture of the holder's size and depth holding its

@@ -20,8 +20,7 @@ void CLoadBitmap::ReleaseParts()
 {
     std::free(info);
     info = nullptr;
-    std::free(bits);
-    bits = nullptr;
+    FreeBits();
 }
 
 void CLoadBitmap::Free()
@@ -33,6 +32,7 @@ void CLoadBitmap::FreeBits()
 {
     std::free(bits);
     bits = nullptr;
+    shownPicture = QImage();
 }
 
 std::uint32_t CLoadBitmap::PixelBytes() const

@@ -5,6 +5,8 @@
 
 #include "platform/types/dib_types.h"
 
+#include <QImage>
+
 #include <cstdint>
 
 class CLoadBitmap {
@@ -46,6 +48,13 @@ public:
     };
     std::uint32_t infoSize = 0;
     int showMessages = 1;
+    // The pixels as the loader had them at hand, top row first in RGB32 with
+    // every fourth byte opaque (a screen capture): kept only where
+    // `keepsShownPicture` asks for it (the view stage's holder), whose display
+    // bitmap then shares it rather than converting the rows once more.
+    // Dropped with the pixels, and whenever they change where they lie.
+    QImage shownPicture;
+    bool keepsShownPicture = false;
 
 private:
     void ReleaseParts();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -166,33 +167,19 @@ void CLoadBitmapDlg_DupMem::NoteDup1SavedForBoth(std::uint32_t bytes)
 
 int CLoadBitmapDlg_DupMem::CreateBitmapWithDuplicates(HDC hdc)
 {
-    const std::uint32_t bytes = PixelBytes();
-    if (bits != nullptr && info != nullptr && dup1Bits != nullptr && dup2Bits != nullptr &&
-        dup1Capacity >= bytes && dup2Capacity >= bytes) {
-        const BITMAPINFOHEADER& h = info->bmiHeader;
-        const std::size_t stride = DibStride(h.biWidth, h.biBitCount);
-        const std::size_t rows = static_cast<std::size_t>(std::abs(static_cast<long long>(h.biHeight)));
-        // The rows the bitmap reads lie inside the image's bytes; whatever
-        // follows them is copied after.
-        if (stride * rows <= bytes && RefillBitmapWithRows([this, stride](int row) {
-                const std::size_t at = std::size_t(row) * stride;
-                std::memcpy(dup1Bits + at, bits + at, stride);
-            })) {
-            const std::size_t rest = stride * rows;
-            std::memcpy(dup1Bits + rest, bits + rest, bytes - rest);
-            NoteDup1SavedForBoth(bytes);
-            return 1;
-        }
-    }
     if (!CreateBitmap(hdc))
         return 0;
-    if (bits == nullptr || !EnsureBlock(dup1Bits, dup1Capacity, bytes) ||
-        !EnsureBlock(dup2Bits, dup2Capacity, bytes)) {
+    const std::uint32_t bytes = PixelBytes();
+    if (bits == nullptr || dup1Bits == nullptr || dup2Bits == nullptr || dup1Capacity < bytes ||
+        dup2Capacity < bytes) {
         SaveToDup1();
         CopyDup1ToDup2();
         return 1;
     }
-    std::memcpy(dup1Bits, bits, bytes);
+    // Copy 1 takes the image's block and the image copy 1's, which holds at
+    // least as many bytes: the picture itself is not copied.
+    std::swap(bits, dup1Bits);
+    dup1Capacity = bytes;
     NoteDup1SavedForBoth(bytes);
     return 1;
 }
@@ -241,6 +228,7 @@ int CLoadBitmapDlg_DupMem::RestoreFromDup1()
     if (info != nullptr && ColorTableSize() >= dupPaletteBytes)
         CopyPalette(reinterpret_cast<BYTE*>(info->bmiColors), dup1Palette);
     std::memcpy(bits, dup1Bits, dup1Bytes);
+    shownPicture = QImage();
     return 1;
 }
 
@@ -299,6 +287,7 @@ int ConvertDib32To24(CLoadBitmapDlg_DupMem* holder)
     // every byte is written at or before the place it was read from, and all
     // views of the image and of the undo copies stay valid.
     Copy32To24Rows(w, h, holder->bits, holder->bits);
+    holder->shownPicture = QImage();
     holder->ConvertDuplicatesTo24();
 
     const std::uint32_t imageBytes = GetDibStride(24, w) * static_cast<std::uint32_t>(h);

@@ -1,9 +1,12 @@
 // The view stage's holder: the image plus two undo copies. Copy 2 keeps the
 // picture as it was loaded (the reset source); copy 1 is the base from which
-// edits are computed. Both have the image's bit count and colour-table size.
-// After a load copy 2's pixels are the same as copy 1's: they are written
-// only before copy 1 first changes (KeepDup2), so that a capture that is
-// never edited costs no second copy of the screen.
+// edits are computed, the picture on screen. Both have the image's bit count
+// and colour-table size. After a load copy 1 holds the loaded pixels in the
+// block the image had them in, and the image's own block is the one copy 1
+// had (the next picture is loaded into it): everything that shows, cuts,
+// saves or edits the picture reads copy 1. Copy 2's pixels are the same as
+// copy 1's: they are written only before copy 1 first changes (KeepDup2), so
+// that a capture that is never edited costs no copy of the screen at all.
 #pragma once
 
 #include "imaging/load_bitmap_for_dlg.h"
@@ -12,7 +15,8 @@
 
 class CLoadBitmapDlg_DupMem : public CLoadBitmap_for_Dlg {
 public:
-    CLoadBitmapDlg_DupMem() = default;
+    // Keeps a loader's picture for the display bitmap (see shownPicture).
+    CLoadBitmapDlg_DupMem() { keepsShownPicture = true; }
     ~CLoadBitmapDlg_DupMem() override;
 
     // Makes both copies hold bytes of pixels (of undefined content) and a
@@ -22,11 +26,11 @@ public:
     void FreeDuplicates();
     void SaveToDup1();
     void CopyDup1ToDup2();
-    // CreateBitmap then SaveToDup1, for copies AllocDuplicates made ready;
-    // copy 2 then holds the same picture (its pixels written by KeepDup2).
-    // Where the display bitmap is refilled in place, each row of the image
-    // goes to it and to copy 1 while it is in the cache. 1, or 0 when the
-    // bitmap could not be made (the copies are then unchanged).
+    // CreateBitmap, then copy 1 takes the image's block where AllocDuplicates
+    // made the copies ready (the image takes copy 1's; else SaveToDup1 and
+    // CopyDup1ToDup2); copy 2 then holds the same picture (its pixels written
+    // by KeepDup2). 1, or 0 when the bitmap could not be made (the copies
+    // and the image are then unchanged).
     int CreateBitmapWithDuplicates(HDC hdc);
     // Writes copy 2's pixels where they are still copy 1's: called before
     // anything changes copy 1's pixels.

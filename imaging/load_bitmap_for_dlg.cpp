@@ -1,6 +1,9 @@
 #include "imaging/load_bitmap_for_dlg.h"
 
 #include "platform/gdi/gdi_dib.h"
+#include "platform/gdi/resource_bitmaps.h"
+
+#include <utility>
 
 CLoadBitmap_for_Dlg::~CLoadBitmap_for_Dlg()
 {
@@ -21,13 +24,24 @@ int CLoadBitmap_for_Dlg::CreateBitmap(HDC hdc)
 {
     if (bits == nullptr || info == nullptr)
         return 0;
+    const QImage picture = std::exchange(shownPicture, QImage());
+    if (ShowsThePixels(picture) && CreateBitmapSharing(hdc, picture))
+        return 1;
     return CreateBitmapFrom(hdc, &infoHeader, info, bits);
 }
 
-bool CLoadBitmap_for_Dlg::RefillBitmapWithRows(const std::function<void(int)>& alsoStoredRow)
+bool CLoadBitmap_for_Dlg::ShowsThePixels(const QImage& picture) const
 {
-    return memDC != nullptr && bits != nullptr && info != nullptr &&
-        RefillBitmapFromDib(ddb, info, bits, alsoStoredRow);
+    // The rows of a bottom-up 32-bit DIB of the picture's size, as the loader wrote them.
+    return !picture.isNull() && infoHeader.biBitCount == 32 && infoHeader.biCompression == BI_RGB &&
+        picture.width() == infoHeader.biWidth && picture.height() == infoHeader.biHeight;
+}
+
+bool CLoadBitmap_for_Dlg::CreateBitmapSharing(HDC hdc, const QImage& picture)
+{
+    if (memDC != nullptr && ShareBitmapPicture(ddb, picture))
+        return true;
+    return TakeSurfaces(hdc, CreateBitmapFromImage(picture));
 }
 
 int CLoadBitmap_for_Dlg::CreateBitmapFrom(
@@ -37,18 +51,22 @@ int CLoadBitmap_for_Dlg::CreateBitmapFrom(
     // picture then costs no fresh block (and its page faults) on every change.
     if (memDC != nullptr && RefillBitmapFromDib(ddb, dibInfo, pixels))
         return 1;
+    return TakeSurfaces(hdc, CreateDIBitmap(hdc, header, CBM_INIT, pixels, dibInfo, DIB_RGB_COLORS)) ? 1 : 0;
+}
+
+bool CLoadBitmap_for_Dlg::TakeSurfaces(HDC hdc, HBITMAP bitmap)
+{
+    if (bitmap == nullptr)
+        return false;
     HDC dc = ::CreateCompatibleDC(hdc);
-    if (dc == nullptr)
-        return 0;
-    HBITMAP bitmap = CreateDIBitmap(hdc, header, CBM_INIT, pixels, dibInfo, DIB_RGB_COLORS);
-    if (bitmap == nullptr) {
-        DeleteDC(dc);
-        return 0;
+    if (dc == nullptr) {
+        DeleteObject(bitmap);
+        return false;
     }
     ReleaseSurfaces();
     memDC = dc;
     ddb = bitmap;
-    return 1;
+    return true;
 }
 
 int CLoadBitmap_for_Dlg::PaintStretched(HDC hdc, HWND, const RECT& dst, const RECT& src, int mode)

@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class CLoadBitmap_for_Dlg : public CLoadBitmap {
 public:
     CLoadBitmap_for_Dlg() = default;
@@ -24,7 +22,8 @@ public:
     int Reload();
 
     // Makes a memory DC compatible with hdc and a bitmap of the image for
-    // painting (call again after every change of the pixels); 1, or 0.
+    // painting (call again after every change of the pixels), sharing the
+    // loader's picture where it kept one; 1, or 0.
     int CreateBitmap(HDC hdc);
     // Copies the src rectangle of the image, stretched with the given mode,
     // onto the dst rectangle of hdc; 0 without a bitmap.
@@ -35,15 +34,18 @@ public:
     CFilePathInfo path;
 
 protected:
-    // CreateBitmap where a bitmap of the image's size is there to be refilled
-    // in place, each stored row of the image handed to `alsoStoredRow` as
-    // well (see RefillBitmapFromDib); false, nothing done, where there is none.
-    bool RefillBitmapWithRows(const std::function<void(int)>& alsoStoredRow);
     // CreateBitmap for any pixels described by header and info (colour table
     // included); the surfaces are replaced only when both are made.
     int CreateBitmapFrom(
         HDC hdc, const BITMAPINFOHEADER* header, const BITMAPINFO* dibInfo, const void* pixels);
 
 private:
+    // Whether `picture` (the loader's, see shownPicture) shows the image's pixels as they lie.
+    bool ShowsThePixels(const QImage& picture) const;
+    // CreateBitmap with picture shared as the bitmap's pixels rather than copied.
+    bool CreateBitmapSharing(HDC hdc, const QImage& picture);
+    // A DC for bitmap, and both in place of the surfaces held; false (bitmap
+    // deleted, surfaces kept) when either could not be made.
+    bool TakeSurfaces(HDC hdc, HBITMAP bitmap);
     void ReleaseSurfaces();
 };

@@ -108,10 +108,8 @@ void ConvertDibRow(const BITMAPINFO* info, const ChannelMasks& masks, const ucha
 }
 
 // Writes the first `height` stored rows of a DIB into image (as wide as the
-// DIB, `height` rows), top row first; `alsoStoredRow` (when set) hears of each
-// stored row converted.
-void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage& image,
-    const std::function<void(int)>& alsoStoredRow = {})
+// DIB, `height` rows), top row first.
+void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage& image)
 {
     const BITMAPINFOHEADER& h = info->bmiHeader;
     const int width = h.biWidth;
@@ -127,8 +125,6 @@ void ConvertDibRows(const BITMAPINFO* info, const void* bits, int height, QImage
             const int stored = bottomUp ? height - 1 - y : y;
             ConvertDibRow(info, masks, base + std::size_t(stored) * stride,
                 reinterpret_cast<QRgb*>(out + y * outStride), width);
-            if (alsoStoredRow)
-                alsoStoredRow(stored);
         }
     });
 }
@@ -161,19 +157,21 @@ QImage ImageFromDib(const BITMAPINFO* info, const void* bits)
 
 bool RefillBitmapFromDib(HBITMAP bitmap, const BITMAPINFO* info, const void* bits)
 {
-    return RefillBitmapFromDib(bitmap, info, bits, {});
-}
-
-bool RefillBitmapFromDib(
-    HBITMAP bitmap, const BITMAPINFO* info, const void* bits, const std::function<void(int)>& alsoStoredRow)
-{
     if (!bitmap || !info || !bits || !Readable(info->bmiHeader))
         return false;
     QImage& image = bitmap->image;
     if (image.format() != QImage::Format_RGB32 || image.width() != info->bmiHeader.biWidth ||
         image.height() != DibHeight(info))
         return false;
-    ConvertDibRows(info, bits, image.height(), image, alsoStoredRow);
+    ConvertDibRows(info, bits, image.height(), image);
+    return true;
+}
+
+bool ShareBitmapPicture(HBITMAP bitmap, const QImage& picture)
+{
+    if (!bitmap || bitmap->bitsHandedOut || picture.format() != QImage::Format_RGB32)
+        return false;
+    bitmap->image = picture;
     return true;
 }
 

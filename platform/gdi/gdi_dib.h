@@ -5,8 +5,6 @@
 
 #include "platform/gdi/gdi.h"
 
-#include <functional>
-
 // Bytes per row of a DIB: rows are padded to a multiple of 4 bytes.
 DWORD DibStride(LONG width, WORD bitCount);
 // The image a DIB describes (top row first); null when the header is not
@@ -17,13 +15,10 @@ QImage ImageFromDib(const BITMAPINFO* info, const void* bits);
 // size, needs no fresh block); false, bitmap unchanged, when the sizes differ
 // or the header is not one this layer reads.
 bool RefillBitmapFromDib(HBITMAP bitmap, const BITMAPINFO* info, const void* bits);
-// The same, and each stored row (counted from the DIB's first, as it lies in
-// `bits`) is handed to `alsoStoredRow` once it is converted, on the thread
-// that converted it, while it is still in the cache: a caller that copies the
-// rows elsewhere too reads them once. Rows come in any order, from several
-// threads at a time.
-bool RefillBitmapFromDib(
-    HBITMAP bitmap, const BITMAPINFO* info, const void* bits, const std::function<void(int)>& alsoStoredRow);
+// Makes `picture` (RGB32) the bitmap's pixels, shared rather than copied, in
+// place of its own memory; false, bitmap unchanged, where its memory was
+// handed out (it must keep that) or the picture is not RGB32.
+bool ShareBitmapPicture(HBITMAP bitmap, const QImage& picture);
 // Writes `lines` rows from `start` (counted from the DIB's first stored row)
 // of image into bits at info's bit count (24 or 32); returns the rows written.
 int WriteDibRows(const QImage& image, const BITMAPINFO* info, UINT start, UINT lines, void* bits);

@@ -14,6 +14,14 @@ KESTREL_VECTOR_CLONES void CopyRowOpaqueCloned(QRgb* __restrict d, const QRgb* _
         d[i] = s[i] | 0xFF000000u;
 }
 
+KESTREL_VECTOR_CLONES bool RowIsOpaqueCloned(const QRgb* __restrict s, int n)
+{
+    QRgb alpha = 0xFF000000u;
+    for (int i = 0; i < n; ++i)
+        alpha &= s[i];
+    return alpha == 0xFF000000u;
+}
+
 KESTREL_VECTOR_CLONES void WidenBgrRowCloned(QRgb* __restrict d, const unsigned char* __restrict s, int n)
 {
     // Four bytes are read per pixel (its three and the next pixel's first),
@@ -34,6 +42,11 @@ KESTREL_VECTOR_CLONES void WidenBgrRowCloned(QRgb* __restrict d, const unsigned 
 void CopyRowOpaque(QRgb* d, const QRgb* s, int n)
 {
     CopyRowOpaqueCloned(d, s, n);
+}
+
+bool RowIsOpaque(const QRgb* s, int n)
+{
+    return RowIsOpaqueCloned(s, n);
 }
 
 void WidenBgrRow(QRgb* d, const unsigned char* s, int n)

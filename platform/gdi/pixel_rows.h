@@ -8,6 +8,8 @@
 
 // d[i] = s[i] with an opaque fourth byte; the rows must not overlap.
 void CopyRowOpaque(QRgb* d, const QRgb* s, int n);
+// True when the fourth byte of each of the n pixels is opaque.
+bool RowIsOpaque(const QRgb* s, int n);
 // n pixels of blue, green, red bytes into 0xFFRRGGBB; reads no byte past
 // the n-th pixel.
 void WidenBgrRow(QRgb* d, const unsigned char* s, int n);

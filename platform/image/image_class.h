@@ -84,6 +84,10 @@ public:
     void AttachForReading(HBITMAP bitmap);
     // Gives the attached bitmap back (null when none) and leaves the picture empty.
     HBITMAP Detach();
+    // The picture as an image that stays as it is when this picture, and a
+    // bitmap it reads, are gone or change (shared, not copied); null where
+    // the pixels are an attached bitmap's own memory, which is handed out.
+    QImage LastingImage() const;
 
     static constexpr int kMaxSide = 65535;
 

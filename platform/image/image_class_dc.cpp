@@ -109,3 +109,10 @@ HBITMAP CImage::Detach()
     m_image = QImage();
     return std::exchange(m_attached, nullptr);
 }
+
+QImage CImage::LastingImage() const
+{
+    if (m_attached != nullptr && m_attached->bitsHandedOut)
+        return {};
+    return m_image;
+}

@@ -2,10 +2,15 @@
 
 #include "platform/window/window_dispatch.h"
 #include "platform/x11/desktop_services.h"
+#include "platform/x11/x11_toolkit_display.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -29,11 +34,24 @@ bool AskServer()
 bool AnyOwnWindowOnScreen()
 {
     const bool askServer = AskServer();
+    std::vector<unsigned long> native;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (WindowDispatch::FromWidget(top, false) && OnScreen(top, askServer))
-            return true;
+        if (!WindowDispatch::FromWidget(top, false))
+            continue;
+        if (!askServer) {
+            if (OnScreen(top, false))
+                return true;
+        } else if (top->testAttribute(Qt::WA_WState_Created)) {
+            native.push_back(static_cast<unsigned long>(top->winId()));
+        }
     }
-    return false;
+    if (native.empty())
+        return false;
+    // All of them in one question where the toolkit's connection can take it.
+    if (const std::optional<bool> shows = AnyToolkitWindowShows(native))
+        return *shows;
+    return std::any_of(native.begin(), native.end(),
+        [](unsigned long xid) { return Desktop().windows.NativeWindowShows(xid); });
 }
 
 bool OwnWindowOnScreen(HWND window)

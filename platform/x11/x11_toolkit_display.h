@@ -3,6 +3,9 @@
 // window layer asks of it that needs Xlib stands here.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 // The toolkit's connection has broken (the X server went away). False
 // without an X11 toolkit.
 bool ToolkitDisplayBroken();
@@ -10,6 +13,11 @@ bool ToolkitDisplayBroken();
 // Waits until the X server has carried out every request the toolkit sent
 // so far. Does nothing without an X11 toolkit.
 void RoundTripToToolkitDisplay();
+
+// Whether one of the toolkit's windows (the program's) shows on the screen,
+// all of them asked at once (see x11_windows_shown.h); empty without an X11
+// toolkit or when its connection has broken.
+std::optional<bool> AnyToolkitWindowShows(const std::vector<unsigned long>& windows);
 
 // Has `onLoss` run first when Xlib reports the toolkit's connection broken,
 // on whichever thread notices; the handler that was there (which ends the

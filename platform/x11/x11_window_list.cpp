@@ -2,6 +2,7 @@
 
 #include "platform/x11/desktop_rules.h"
 #include "platform/x11/x11_connection.h"
+#include "platform/x11/x11_windows_shown.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -245,18 +246,17 @@ bool X11WindowList::NativeWindowShows(unsigned long xid)
         return false;
     std::lock_guard lock(m_x.mutex());
     X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
-    if (!Viewable(m_x, xid)) {
-        // A window manager may unmap the window first and keep drawing its
-        // frame a while longer (openbox shrinks the title bar away as it
-        // minimises): the window shows until that frame is gone too.
+    SeenWindow seen;
+    seen.viewable = Viewable(m_x, xid);
+    if (seen.viewable) {
+        const Atom state = m_x.atom("WM_STATE");
+        const auto value = ReadX11Cardinals(m_x.display(), xid, state, state, 1);
+        seen.iconic = !value.empty() && value.front() == kX11IconicState;
+    } else {
         const unsigned long frame = X11TopLevelOf(m_x, xid);
-        return frame != xid && Viewable(m_x, frame) && !trap.FailedSoFar();
+        seen.frameViewable = frame != xid && Viewable(m_x, frame);
     }
-    if (trap.FailedSoFar())
-        return false;
-    const Atom state = m_x.atom("WM_STATE");
-    const auto value = ReadX11Cardinals(m_x.display(), xid, state, state, 1);
-    return value.empty() || value.front() != kX11IconicState;
+    return !trap.FailedSoFar() && ShowsOnScreen(seen);
 }
 
 bool X11WindowList::WindowExists(HWND hwnd)

@@ -176,7 +176,7 @@ protected:
     }
 
     CDlgViewStage& Stage() { return *m_frame->Find<CDlgViewStage>(); }
-    COLORREF StagePixel(int x, int y) { return HolderPixel(Stage().Image(), x, y); }
+    COLORREF StagePixel(int x, int y) { return ShownPixel(Stage().Image(), x, y); }
 
     QTemporaryDir m_dir;
     FixtureDisplay m_fixtures;
@@ -336,7 +336,7 @@ TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierC
 
     Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
-    const QImage first = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
+    const QImage first = ShownPicture(Stage().Image());
     // The window's own area, and the desktop everywhere else: nothing of
     // Kestrel, not even the window manager's last drawing of its frame as it
     // minimises (the frame is the window manager's drawing).
@@ -371,7 +371,7 @@ TEST_F(ScreenCaptureFrameX11, EachOfTwoCapturesInARowIsItsOwnScreenAndAnEarlierC
     m_fixtures.Sync();
     Stage().NameRequestedImage(QStringLiteral("full_screen.bmp"));
     ASSERT_EQ(Stage().SendMessage(WM_STAGE_OPEN_IMAGE, kStageOpenFullScreen, 0), 1);
-    const QImage second = DibPicture(Stage().Image().infoHeader, Stage().Image().bits);
+    const QImage second = ShownPicture(Stage().Image());
     EXPECT_EQ(second.size(), first.size());
     EXPECT_EQ(PixelsNotAsExpected(second, whole, [](int, int) -> QRgb { return kLaterDesktopColor; }), 0);
     EXPECT_EQ(PixelsOfColour(second, kTargetColor), 0);

@@ -273,24 +273,22 @@ protected:
     // The stage's picture, top row first, as 0xRRGGBB.
     QImage StagePicture()
     {
-        const CLoadBitmap& image = Stage().Image();
-        QImage picture(image.infoHeader.biWidth, image.infoHeader.biHeight, QImage::Format_RGB32);
+        const CLoadBitmapDlg_DupMem& image = Stage().Image();
+        QImage picture(image.dup1Width, image.dup1Height, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
-                const COLORREF c = HolderPixel(image, x, y);
+                const COLORREF c = ShownPixel(image, x, y);
                 picture.setPixel(x, y, qRgb(GetRValue(c), GetGValue(c), GetBValue(c)));
             }
         return picture;
     }
-    // The stage's pixel memory as it stands.
+    // The pixels of the stage's picture as they stand.
     QByteArray StageBits()
     {
-        const CLoadBitmap& image = Stage().Image();
-        if (image.bits == nullptr)
+        const CLoadBitmapDlg_DupMem& image = Stage().Image();
+        if (image.dup1Bits == nullptr)
             return {};
-        const BITMAPINFOHEADER& header = image.infoHeader;
-        const int stride = ((header.biWidth * header.biBitCount + 31) / 32) * 4;
-        return QByteArray(reinterpret_cast<const char*>(image.bits), stride * std::abs(header.biHeight));
+        return QByteArray(reinterpret_cast<const char*>(image.dup1Bits), image.dup1Bytes);
     }
     HWND ShowX11Window(int x, int y, int width = 160, int height = 100)
     {

@@ -5,13 +5,20 @@
 #include "clip/image_transforms.h"
 #include "clip/stage_edit_host.h"
 #include "clip/stage_image_editor.h"
+#include "clip/stage_image_files.h"
 #include "imaging/dib_accessor.h"
 #include "imaging/dib_helpers.h"
+#include "imaging/image_file_loaders.h"
 #include "imaging/load_bitmap_dup_mem.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_dib.h"
+#include "platform/gdi/resource_bitmaps.h"
+#include "platform/image/image_class.h"
+#include "tests/support/dib_pixels.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/scripted_dialogs.h"
+
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -129,7 +136,7 @@ TEST(StageImageEditor, PreparingHoldsTheImageInBothCopiesAndTheDisplay)
     ASSERT_TRUE(s.Load(3, 2, 24));
     EXPECT_EQ(s.Shown(), s.Loaded());
     EXPECT_EQ(s.Copy1(), s.Loaded());
-    EXPECT_EQ(std::memcmp(s.holder.Dup2Pixels(), s.holder.bits, s.holder.PixelBytes()), 0);
+    EXPECT_EQ(std::memcmp(s.holder.Dup2Pixels(), s.holder.dup1Bits, s.holder.PixelBytes()), 0);
     EXPECT_EQ(s.accessor.bits, s.holder.dup1Bits);
     EXPECT_EQ(s.accessor.clipWidth, 40);
     EXPECT_EQ(s.transform.pixels, s.holder.dup1Bits);
@@ -142,25 +149,33 @@ TEST(StageImageEditor, PreparingHoldsTheImageInBothCopiesAndTheDisplay)
     EXPECT_EQ(s.holder.dup1Bits, nullptr);
 }
 
-TEST(StageImageEditor, NextPictureOfTheSameSizeReachesTheDisplayAndBothCopiesInOnePass)
+TEST(StageImageEditor, NextPictureOfTheSameSizeReachesTheDisplayAndBothCopiesWithoutAFreshBlock)
 {
-    // The second picture refills the display bitmap where it lies, and the
-    // copies are written from the same rows: each must hold the new picture
-    // whole, at every depth, in a size the processors share.
+    // The second picture refills the display bitmap where it lies, and copy 1
+    // takes the block it was loaded into while the image takes copy 1's for
+    // the next one: each copy must hold the new picture whole, at every depth,
+    // in a size the processors share.
     ImageSettingsScope settings;
     for (int depth : {8, 24, 32}) {
         Stage s;
         ASSERT_TRUE(s.Load(701, 401, depth));
         const HBITMAP shownBefore = s.holder.ddb;
         const std::uint32_t bytes = s.holder.PixelBytes();
+        BYTE* const loadedInto = s.holder.bits;
+        BYTE* const copy1Before = s.holder.dup1Bits;
+        BYTE* const copy2Before = s.holder.dup2Bits;
         for (std::uint32_t i = 0; i < bytes; ++i)
-            s.holder.bits[i] = static_cast<BYTE>(s.holder.bits[i] * 7 + i);
+            s.holder.bits[i] = static_cast<BYTE>(i * 7 + i / 701);
+        const std::vector<BYTE> image(s.holder.bits, s.holder.bits + bytes);
+        const QImage shown = ImageFromDib(s.holder.info, s.holder.bits);
         std::memset(s.holder.dup1Bits, 0x5A, bytes);
         std::memset(s.holder.dup2Bits, 0xA5, bytes);
         ASSERT_EQ(s.editor.PrepareLoadedImage(), 1) << depth;
         EXPECT_EQ(s.holder.ddb, shownBefore) << depth;
-        EXPECT_EQ(s.holder.ddb->image, ImageFromDib(s.holder.info, s.holder.bits)) << depth;
-        const std::vector<BYTE> image(s.holder.bits, s.holder.bits + bytes);
+        EXPECT_EQ(s.holder.ddb->image, shown) << depth;
+        EXPECT_EQ(s.holder.dup1Bits, loadedInto) << depth;
+        EXPECT_EQ(s.holder.bits, copy1Before) << depth;
+        EXPECT_EQ(s.holder.dup2Bits, copy2Before) << depth;
         EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + bytes), image) << depth;
         EXPECT_EQ(std::vector<BYTE>(s.holder.Dup2Pixels(), s.holder.Dup2Pixels() + bytes), image) << depth;
         EXPECT_EQ(s.holder.dup2Width, 701);
@@ -288,7 +303,7 @@ TEST(StageImageEditor, ResetRestoresTheLoadedPictureAfterEdits)
     ImageSettingsScope settings;
     Stage s;
     ASSERT_TRUE(s.Load(3, 2, 24));
-    const std::vector<BYTE> loaded(s.holder.bits, s.holder.bits + s.holder.PixelBytes());
+    const std::vector<BYTE> loaded(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes);
     ASSERT_EQ(s.editor.FlipLeftRight(), 1);
     ASSERT_EQ(s.editor.Rotate90(), 1);
     s.host.transformed = true;
@@ -352,6 +367,137 @@ TEST(StageImageEditor, ResetAfterTheFirstEditOfTheNextPictureGivesThatPictureBac
                 << e.name << " at " << bpp << " bits";
             EXPECT_EQ(s.holder.ddb->image, ImageFromDib(s.holder.info, s.holder.bits)) << e.name;
         }
+    }
+}
+
+TEST(StageImageEditor, EveryReaderOfACapturedPictureSeesItExactlyThroughEachKindOfEdit)
+{
+    // A capture after an edited picture: copy 1 takes the block the capture
+    // was written into and copy 2 is written only at the first edit. The
+    // display, copy 1 (what the colour picker, the clips and the overview
+    // read), the saved file and the reset must each give exactly the capture,
+    // and after the edit exactly the edited capture.
+    ImageSettingsScope settings;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("saved.bmp"));
+    const auto saved = [&path](CLoadBitmapDlg_DupMem& holder) {
+        CLoadBitmap_for_Dlg back;
+        if (SaveBmpFile(&holder, path) != 1 || back.ReadBmpFile(path) != 1)
+            return Picture{};
+        return PictureOf(back.infoHeader.biWidth, std::abs(back.infoHeader.biHeight),
+            [&](int x, int y) { return HolderPixel(back, x, y); });
+    };
+    const struct {
+        const char* name;
+        std::function<void(CStageImageEditor&)> edit;
+        Picture (*expected)(const Picture&);
+    } edits[] = {
+        {"none", [](CStageImageEditor&) {}, [](const Picture& p) { return p; }},
+        {"mirror", [](CStageImageEditor& e) { e.FlipLeftRight(); }, Mirrored},
+        {"flip", [](CStageImageEditor& e) { e.FlipTopBottom(); }, Flipped},
+        {"turn", [](CStageImageEditor& e) { e.Rotate90(); }, Turned},
+        {"contrast",
+            [](CStageImageEditor& e) {
+                e.ContrastBegin();
+                e.ContrastSet(40, 7);
+                e.ContrastEnd();
+            },
+            [](const Picture& p) { return Adjusted(p, 40, 40, 40); }},
+    };
+    QImage screen(61, 37, QImage::Format_RGB32);
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            screen.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) % 256));
+    const Picture captured = PictureOf(screen.width(), screen.height(), [&](int x, int y) {
+        const QRgb c = screen.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    });
+    for (int bpp : {24, 32}) {
+        for (const auto& e : edits) {
+            SCOPED_TRACE(testing::Message() << e.name << " at " << bpp << " bits");
+            Stage s;
+            ASSERT_TRUE(s.Load(61, 37, bpp));
+            ASSERT_EQ(s.editor.FlipLeftRight(), 1);  // copy 2 written, copy 1 changed
+            CImage capture;
+            capture.SetImage(screen);
+            ASSERT_EQ(ImageToBuffer(capture, &s.holder, bpp), 1);
+            const std::vector<BYTE> bytes(s.holder.bits, s.holder.bits + s.holder.PixelBytes());
+            const uchar* pixels = capture.Image().constBits();
+            ASSERT_EQ(s.editor.PrepareLoadedImage(), 1);
+            // At 32 bits the display is the captured picture itself, not a copy.
+            EXPECT_EQ(s.holder.ddb->image.constBits() == pixels, bpp == 32);
+            EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes), bytes);
+            EXPECT_EQ(s.Shown(), captured);
+            EXPECT_EQ(s.Copy1(), captured);
+            EXPECT_EQ(saved(s.holder), captured);
+
+            e.edit(s.editor);
+            const Picture edited = e.expected(captured);
+            EXPECT_EQ(s.Shown(), edited);
+            EXPECT_EQ(s.Copy1(), edited);
+            EXPECT_EQ(saved(s.holder), edited);
+
+            s.editor.ResetImage();
+            EXPECT_EQ(std::vector<BYTE>(s.holder.dup1Bits, s.holder.dup1Bits + s.holder.dup1Bytes), bytes);
+            EXPECT_EQ(s.Shown(), captured);
+            EXPECT_EQ(s.Copy1(), captured);
+            EXPECT_EQ(saved(s.holder), captured);
+        }
+    }
+}
+
+TEST(StageImageEditor, TheDisplaySharesACapturedPictureOnlyWhereItsRowsAreTheDisplays)
+{
+    // Only a picture that stays as it is, in the display's own format with
+    // opaque fourth bytes, may be shown without a copy: otherwise the display
+    // is made from copy 1's rows, opaque, and still shows the capture exactly.
+    ImageSettingsScope settings;
+    QImage opaque(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x)
+            opaque.setPixel(x, y, qRgb(x * 6, y * 8, 100));
+    QImage seeThrough = opaque.copy();
+    reinterpret_cast<QRgb*>(seeThrough.scanLine(29))[39] &= 0x00FFFFFFu;  // the last pixel read
+    const struct {
+        const char* name;
+        QImage picture;
+        bool attached;  // an attached bitmap's own memory
+        bool shared;
+    } cases[] = {
+        {"opaque", opaque, false, true},
+        {"a transparent fourth byte", seeThrough, false, false},
+        {"an attached bitmap", opaque, true, false},
+    };
+    const Picture captured = PictureOf(40, 30, [&](int x, int y) {
+        const QRgb c = opaque.pixel(x, y);
+        return RGB(qRed(c), qGreen(c), qBlue(c));
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        ASSERT_TRUE(s.Load(40, 30, 32));
+        HBITMAP bitmap = c.attached ? CreateBitmapFromImage(c.picture) : nullptr;
+        CImage capture;
+        if (bitmap)
+            capture.Attach(bitmap);
+        else
+            capture.SetImage(c.picture);
+        ASSERT_EQ(ImageToBuffer(capture, &s.holder, 32), 1);
+        const uchar* pixels = capture.Image().constBits();
+        ASSERT_EQ(s.editor.PrepareLoadedImage(), 1);
+        if (bitmap)
+            DeleteObject(capture.Detach());
+        const QImage& shown = s.holder.ddb->image;
+        EXPECT_EQ(shown.constBits() == pixels, c.shared);
+        EXPECT_EQ(s.Shown(), captured);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(qAlpha(shown.pixel(x, y)), 255) << x << "," << y;
+        // A mirror writes the display anew: the captured picture stays as it was.
+        ASSERT_EQ(s.editor.FlipLeftRight(), 1);
+        EXPECT_EQ(s.Shown(), Mirrored(captured));
+        EXPECT_EQ(c.picture.pixel(0, 0), opaque.pixel(0, 0));
     }
 }
 

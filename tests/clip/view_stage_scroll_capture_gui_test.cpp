@@ -160,7 +160,7 @@ TEST_F(ViewStageScrollCapture, TheStitchedPageOpensItsScrolledAreaInAClipWindow)
     ASSERT_EQ(stage.Image().infoHeader.biWidth, s.width);
     ASSERT_EQ(std::abs(stage.Image().infoHeader.biHeight), height);
     for (int y = s.toolbarRows; y < height - s.statusRows; y += 7)
-        ASSERT_EQ(HolderPixel(stage.Image(), 100, y),
+        ASSERT_EQ(ShownPixel(stage.Image(), 100, y),
             RGB(PagePixel(100, y - s.toolbarRows).r, PagePixel(100, y - s.toolbarRows).g,
                 PagePixel(100, y - s.toolbarRows).b))
             << y;

@@ -69,7 +69,11 @@ TEST(DupMem, ConvertDib32To24ConvertsImageAndUndoCopies)
         EXPECT_EQ(holder.dup1Bytes, 48u);
         EXPECT_EQ(holder.dup2Bytes, 48u);
         holder.KeepDup2();
-        for (BYTE* block : {holder.bits, holder.dup1Bits, holder.dup2Bits}) {
+        // After a load the image's own block holds no picture: copy 1 has the pixels.
+        std::vector<BYTE*> pictures{holder.dup1Bits, holder.dup2Bits};
+        if (written)
+            pictures.push_back(holder.bits);
+        for (BYTE* block : pictures) {
             CDibAccessor view;
             view.SetWidth(5);
             view.SetHeight(3);
@@ -133,10 +137,10 @@ TEST(DupMem, CopyTwoIsWrittenBeforeCopyOneFirstChangesWholeWithItsColours)
         ASSERT_EQ(holder.AllocDuplicates(bytes, bpp), 1);
         std::memset(holder.dup1Bits, 0x5A, bytes);
         std::memset(holder.dup2Bits, 0xA5, bytes);
+        const std::vector<BYTE> image(holder.bits, holder.bits + bytes);
         HDC dc = CreateCompatibleDC(nullptr);
         ASSERT_EQ(holder.CreateBitmapWithDuplicates(dc), 1);
         DeleteDC(dc);
-        const std::vector<BYTE> image(holder.bits, holder.bits + bytes);
         EXPECT_EQ(std::vector<BYTE>(holder.dup1Bits, holder.dup1Bits + bytes), image) << bpp;
         EXPECT_EQ(std::vector<BYTE>(holder.Dup2Pixels(), holder.Dup2Pixels() + bytes), image) << bpp;
         holder.KeepDup2();

@@ -22,6 +22,12 @@ COLORREF HolderPixel(const CLoadBitmap& holder, int x, int y)
         holder.infoHeader.biBitCount, x, y);
 }
 
+COLORREF ShownPixel(const CLoadBitmapDlg_DupMem& holder, int x, int y)
+{
+    return DibPixel(holder.dup1Bits, reinterpret_cast<const RGBQUAD*>(holder.dup1Palette), holder.dup1Width,
+        holder.dup1Height, holder.dupBitCount, x, y);
+}
+
 QImage DibPicture(const BITMAPINFOHEADER& header, const BYTE* bits)
 {
     const int width = header.biWidth;
@@ -35,6 +41,15 @@ QImage DibPicture(const BITMAPINFOHEADER& header, const BYTE* bits)
             out.setPixel(x, y, qRgb(row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]));
     }
     return out;
+}
+
+QImage ShownPicture(const CLoadBitmapDlg_DupMem& holder)
+{
+    BITMAPINFOHEADER header{};
+    header.biWidth = holder.dup1Width;
+    header.biHeight = holder.dup1Height;
+    header.biBitCount = holder.dupBitCount;
+    return DibPicture(header, holder.dup1Bits);
 }
 
 bool NearColor(COLORREF a, COLORREF b, int tolerance)

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <unistd.h>
@@ -20,8 +22,11 @@
 #include "platform/x11/x11_pointer.h"
 #include "platform/x11/x11_screen_grab.h"
 #include "platform/x11/x11_window_list.h"
+#include "platform/x11/x11_windows_shown.h"
 #include "tests/support/private_xvfb.h"
 #include "tests/support/x11_fixture_windows.h"
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -267,6 +272,31 @@ struct PrivateDesktop {
     bool Ready() const { return server.running() && fixture.isOpen() && x != nullptr; }
 };
 
+// Whether windows show, asked of the server for several at once, as the
+// program asks it of its own windows on the toolkit's connection.
+class ManyWindowsAsker {
+public:
+    explicit ManyWindowsAsker(const QString& display)
+        : m_c(xcb_connect(display.toLocal8Bit().constData(), nullptr))
+    {
+        const char name[] = "WM_STATE";
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, sizeof name - 1, name), nullptr);
+        if (reply != nullptr)
+            m_wmState = reply->atom;
+        std::free(reply);
+    }
+    ~ManyWindowsAsker() { xcb_disconnect(m_c); }
+    bool AnyShows(const std::vector<std::uint32_t>& windows)
+    {
+        return AnyWindowShows(m_c, m_wmState, windows);
+    }
+
+private:
+    xcb_connection_t* m_c;
+    std::uint32_t m_wmState = XCB_ATOM_NONE;
+};
+
 TEST(DesktopX11WithoutManager, FallbackListControlAndGrab)
 {
     EXPECT_EQ(X11Connection::Open(":9999"), nullptr);  // no such server: no connection, no exit
@@ -355,6 +385,7 @@ TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
     auto& [server, fixture, x] = desktop;
     X11WindowList windows(*x);
     X11WindowControl control(*x);
+    ManyWindowsAsker asker(server.display());
     FixtureWindowRecipe recipe;
     recipe.title = "state";
     const unsigned long xid = X11WindowOfHwnd(fixture.Create(recipe));
@@ -390,6 +421,7 @@ TEST(DesktopX11WithoutManager, StateAnswerAndShowingFollowTheStateLastWritten)
             writeState(state);
         EXPECT_EQ(control.StateAnswer(xid), c.answer) << c.name;
         EXPECT_EQ(windows.NativeWindowShows(xid), c.shows) << c.name;
+        EXPECT_EQ(asker.AnyShows({static_cast<std::uint32_t>(xid)}), c.shows) << c.name;
         control.EndStateWatch(xid);
     }
     EXPECT_EQ(control.StateAnswer(xid), WindowStateAnswer::kNone);  // no longer watched
@@ -404,27 +436,59 @@ TEST(DesktopX11WithoutManager, AWindowShowsWhileTheFrameAroundItIsStillMapped)
     ASSERT_TRUE(desktop.Ready());
     auto& [server, fixture, x] = desktop;
     X11WindowList windows(*x);
+    ManyWindowsAsker asker(server.display());
     FixtureWindowRecipe recipe;
     recipe.title = "framed";
     const unsigned long xid = X11WindowOfHwnd(fixture.Create(recipe));
+    recipe.title = "never shown";
+    const unsigned long hidden = X11WindowOfHwnd(fixture.Create(recipe));
     ASSERT_NE(xid, 0u);
+    ASSERT_NE(hidden, 0u);
     Window frame = 0;
+    Window gone = 0;
     const auto act = [&](const std::function<void(Display*)>& request) {
         std::lock_guard lock(x->mutex());
         request(x->display());
         XSync(x->display(), False);
     };
+    // The frame holds the window one level down, inside a border of its own.
     act([&](Display* d) {
         frame = XCreateSimpleWindow(d, x->root(), 10, 10, 300, 200, 0, 0, 0);
-        XReparentWindow(d, xid, frame, 0, 20);
+        const Window border = XCreateSimpleWindow(d, frame, 0, 20, 300, 180, 0, 0, 0);
+        XReparentWindow(d, xid, border, 0, 0);
+        XMapWindow(d, border);
         XMapWindow(d, frame);
         XMapWindow(d, xid);
+        XUnmapWindow(d, hidden);
+        gone = XCreateSimpleWindow(d, x->root(), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(d, gone);
+        XDestroyWindow(d, gone);
     });
-    EXPECT_TRUE(windows.NativeWindowShows(xid));
-    act([&](Display* d) { XUnmapWindow(d, xid); });
-    EXPECT_TRUE(windows.NativeWindowShows(xid)) << "the frame still shows";
-    act([&](Display* d) { XUnmapWindow(d, frame); });
-    EXPECT_FALSE(windows.NativeWindowShows(xid));
+    const auto ids = [](std::initializer_list<unsigned long> list) {
+        return std::vector<std::uint32_t>(list.begin(), list.end());
+    };
+    struct Step {
+        const char* name;
+        std::function<void(Display*)> request;
+        bool shows;
+    };
+    const Step steps[] = {
+        {"mapped in its frame", {}, true},
+        {"unmapped, the frame still shows", [&](Display* d) { XUnmapWindow(d, xid); }, true},
+        {"the frame gone too", [&](Display* d) { XUnmapWindow(d, frame); }, false},
+    };
+    for (const Step& s : steps) {
+        if (s.request)
+            act(s.request);
+        EXPECT_EQ(windows.NativeWindowShows(xid), s.shows) << s.name;
+        EXPECT_EQ(asker.AnyShows(ids({xid})), s.shows) << s.name;
+        // Among windows that show nothing (unmapped, gone), asked all at once.
+        EXPECT_EQ(asker.AnyShows(ids({hidden, gone, xid})), s.shows) << s.name;
+        EXPECT_EQ(asker.AnyShows(ids({xid, gone, hidden})), s.shows) << s.name;
+    }
+    EXPECT_FALSE(windows.NativeWindowShows(hidden));
+    EXPECT_FALSE(asker.AnyShows(ids({hidden, gone})));
+    EXPECT_FALSE(asker.AnyShows({}));
 }
 
 }  // namespace
