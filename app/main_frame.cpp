@@ -45,7 +45,6 @@ int CMainFrame::OnCreate()
     // The display scale first: the menu items are measured by it.
     InitDpiScale();
     m_mainMenuItems = CreateMainMenuItems(GetIconScale());
-    m_multiViewMenuItems = CreateMultiViewMenuItems(GetIconScale());
     SwitchFrameBars(1);
     SetMessageText(QString::fromUtf16(kIdleStatusText));
     FillScreenMetrics(ToolbarHeight(), StatusBarHeight());
@@ -80,6 +79,9 @@ int CMainFrame::OnCreate()
 
 void CMainFrame::SwitchFrameBars(BYTE mode)
 {
+    // The multi view's items are made when it first opens, not at start-up.
+    if (mode != 1 && !m_multiViewMenuItems)
+        m_multiViewMenuItems = CreateMultiViewMenuItems(GetIconScale());
     const IconMenuItemSet& items = mode == 1 ? *m_mainMenuItems : *m_multiViewMenuItems;
     m_pMenu = &items.Menu();
     BuildFrameMenu(*this, items);

@@ -1,5 +1,9 @@
 #include "platform/window/menu_bar_keys.h"
 
+#include "platform/window/window_dispatch.h"
+#include "platform/x11/desktop_handles.h"
+#include "platform/x11/desktop_services.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -24,6 +28,23 @@ public:
 
 // How long after a key in an owned window the bar's window may take to become active.
 constexpr qint64 kActivationWaitMs = 2000;
+
+// Activates the bar's window for a key typed in a window it owns. Qt focuses
+// an owner of the focused window itself, with the time of the last event it
+// read, around the window manager: a manager still carrying out an earlier
+// activation (of the owned window, asked for when the pointer came over it)
+// then hands the focus back, or the server drops the older time, and the key
+// is lost. Asked of the window manager, the activation comes after those
+// asked for before it.
+void ActivateFromOwnedWindow(QWidget* window)
+{
+    const CWnd* wnd = WindowDispatch::FromWidget(window, false);
+    const HWND handle = wnd ? DesktopHandleOf(wnd->GetSafeHwnd()) : nullptr;
+    if (handle && DesktopIsAvailable() && Desktop().windows.HasWindowManager() &&
+        Desktop().control.Activate(handle))
+        return;
+    window->activateWindow();
+}
 
 bool IsAltKey(int key)
 {
@@ -75,7 +96,7 @@ void MenuBarKeys::SelectFromOwnedWindow()
         return;
     }
     m_selectOnActivation.start();
-    window->activateWindow();
+    ActivateFromOwnedWindow(window);
 }
 
 void MenuBarKeys::ToggleSelection()

@@ -37,10 +37,24 @@ const CWnd* BodyOwnerOf(HWND hwnd)
     return wnd && BodyParts().contains(hwnd) ? wnd->GetOwner() : nullptr;
 }
 
+// Whether the owner has a shown window outside its body: only then is the
+// stacking worth reading from the window manager.
+bool ShowsWindowsOutsideBody(const CWnd* owner)
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        const CWnd* wnd = top->isVisible() ? WindowDispatch::FromWidget(top, false) : nullptr;
+        if (wnd && wnd->GetOwner() == owner && !IsPartOfOwnerBody(wnd->GetSafeHwnd()))
+            return true;
+    }
+    return false;
+}
+
 // The owner's windows outside its body, topmost first, when one of them
 // stands below a part of the body (or the owner); empty when all stand above.
 std::vector<HWND> OwnedWindowsBelowBody(const CWnd* owner)
 {
+    if (!ShowsWindowsOutsideBody(owner))
+        return {};
     const std::vector<HWND> order = OwnWindowsInZOrder();  // topmost first
     std::vector<HWND> others;
     std::optional<std::size_t> topmostBody;
@@ -88,14 +102,21 @@ public:
 
 protected:
     // Every press of a button and every activation of a part of a body may
-    // be the window manager raising it.
+    // be the window manager raising it. A press reaches the widget under the
+    // pointer; showing and activation raise only when they are the window's
+    // own (the toolkit tells each widget inside the window of them too, and
+    // each would read the whole stacking from the X server again).
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        if (!object->isWidgetType())
+            return false;
         const QEvent::Type type = event->type();
-        const bool raising = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const bool shownOrActivated =
             type == QEvent::WindowActivate || (type == QEvent::Show && !event->spontaneous());
-        if (raising && object->isWidgetType()) {
-            const QWidget* top = static_cast<QWidget*>(object)->window();
+        const auto* widget = static_cast<QWidget*>(object);
+        if (press || (shownOrActivated && widget->isWindow())) {
+            const QWidget* top = widget->window();
             if (const CWnd* wnd = WindowDispatch::FromWidget(top, false))
                 KeepOwnedWindowsAboveBodyOf(wnd->GetSafeHwnd());
         }
@@ -167,7 +188,7 @@ void RaiseOwnedWindowsAboveBodyOf(HWND raised)
         return;
     // The window manager carries the raises out in the order they are asked for.
     std::vector<HWND> others;
-    for (HWND hwnd : OwnWindowsInZOrder())
+    for (HWND hwnd : ShowsWindowsOutsideBody(owner) ? OwnWindowsInZOrder() : std::vector<HWND>())
         if (const CWnd* wnd = CWnd::FromHandle(hwnd);
             wnd && wnd->GetOwner() == owner && !IsPartOfOwnerBody(hwnd))
             others.push_back(hwnd);

@@ -149,7 +149,8 @@ HWND X11WindowList::DesktopWindow()
 std::vector<HWND> X11WindowList::TopLevelWindows()
 {
     std::lock_guard lock(m_x.mutex());
-    X11ErrorTrap trap(m_x.display());
+    // Every request here waits for its reply: no round trip more at the end.
+    X11ErrorTrap trap(m_x.display(), X11ErrorTrap::kRepliesOnly);
     std::vector<HWND> windows;
     if (X11WindowManagerRuns(m_x)) {
         // Bottom to top, as the manager stacks its clients.

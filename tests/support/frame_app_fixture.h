@@ -6,6 +6,7 @@
 #include "app/kestrel_app.h"
 #include "core/stage_state.h"
 #include "core/transform_state.h"
+#include "multiview/multi_control_state.h"
 #include "platform/system/program_folder.h"
 #include "tests/support/image_fixtures.h"
 #include "tests/support/pump_until.h"
@@ -40,6 +41,9 @@ protected:
         SetProgramFolderForTesting(QString());
         g_nStageMode = StageState::Normal;
         ClearTransformState();
+        // The multi view's panel hands its folders on to the next panel of
+        // the run: the next test's program starts a run of its own.
+        GetMultiViewPanelCopies() = MultiViewPanelCopies{};
     }
 
     QTemporaryDir m_dir;
