@@ -2,14 +2,11 @@
 
 #include "platform/window/sway_ipc.h"
 #include "platform/window/window.h"
-#include "platform/window/window_stacking.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -39,38 +36,18 @@ void WaitUntilSwayShows(quint32 xid)
     }
 }
 
-void FocusThroughSway(quint32 xid)
-{
-    sway::RunCommand("[id=" + QByteArray::number(xid) + "] focus");
-}
-
 }  // namespace
 
 void ReshowInStacking(const std::vector<HWND>& lowestFirst, HWND active)
 {
     const bool mapsAsItPaints = sway::Available();
     for (HWND window : lowestFirst) {
-        const bool shown = ::IsWindowVisible(window);
-        if (!shown)
+        if (!::IsWindowVisible(window))
             ::ShowWindow(window, SW_SHOW);
-        const quint32 xid = mapsAsItPaints ? X11WindowOf(window) : 0;
-        if (xid == 0)
-            continue;
-        WaitUntilSwayShows(xid);
-        // sway raises a window only as it focuses it.
-        if (shown)
-            FocusThroughSway(xid);
+        if (const quint32 xid = mapsAsItPaints ? X11WindowOf(window) : 0)
+            WaitUntilSwayShows(xid);
     }
     // sway focused each window as it mapped it; the active one goes back on top.
     if (const quint32 xid = mapsAsItPaints ? X11WindowOf(active) : 0)
-        FocusThroughSway(xid);
-}
-
-std::vector<HWND> StackingToReshow()
-{
-    if (!sway::Available())
-        return {};
-    std::vector<HWND> lowestFirst = OwnWindowsInZOrder();
-    std::reverse(lowestFirst.begin(), lowestFirst.end());
-    return lowestFirst;
+        sway::RunCommand("[id=" + QByteArray::number(xid) + "] focus");
 }

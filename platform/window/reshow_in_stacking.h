@@ -13,11 +13,5 @@
 // Shows the windows (the program's own top-level windows) lowest first, each
 // above the ones before it, and leaves `active` (one of the program's
 // windows that shows, or null) on top of them with the focus where the
-// window manager moves the focus to the windows it maps. On sway a window
-// already shown is raised (focused) in its turn.
+// window manager moves the focus to the windows it maps.
 void ReshowInStacking(const std::vector<HWND>& lowestFirst, HWND active);
-
-// The program's shown top-level windows lowest first, where showing them
-// again after a capture needs their stacking told again (sway); elsewhere
-// none, and nothing is asked of the window manager.
-std::vector<HWND> StackingToReshow();
