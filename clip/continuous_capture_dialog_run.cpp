@@ -26,6 +26,7 @@
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/own_windows_withdrawal.h"
+#include "platform/window/reshow_in_stacking.h"
 #include "platform/window/window_stacking.h"
 #include "res/dialog_280_mode_choice.h"
 #include "res/shared_texts.h"
@@ -467,10 +468,13 @@ void CDlgContinueCapture::RestoreFrameWindows()
         EndStateAnswerWatch(FrameWindow());
         BringBackOwnWindows(std::exchange(m_frameWithdrawn, {}), nullptr);
     }
-    AppStateSource& app = GetAppState();
-    for (HWND window : std::exchange(m_frameWindowsLowestFirst, {}))
-        ::ShowWindow(window, SW_SHOW);
+    // Above the frame, in the stacking they had, with this dialog on top.
     const HWND frame = FrameWindow();
+    std::vector<HWND> lowestFirst{frame};
+    for (HWND window : std::exchange(m_frameWindowsLowestFirst, {}))
+        lowestFirst.push_back(window);
+    ReshowInStacking(lowestFirst, m_hWnd);
+    AppStateSource& app = GetAppState();
     if (CWnd* own = CWnd::FromHandle(frame); own && m_rcFrameBefore.right > m_rcFrameBefore.left)
         own->MoveWindow(&m_rcFrameBefore);
     for (AppWindow kind : kFrameWindows)

@@ -20,6 +20,7 @@
 #include "platform/system/kernel.h"
 #include "platform/window/own_windows_on_screen.h"
 #include "platform/window/own_windows_withdrawal.h"
+#include "platform/window/reshow_in_stacking.h"
 #include "platform/window/window.h"
 #include "platform/x11/desktop_services.h"
 
@@ -55,6 +56,7 @@ public:
     void Minimize() override
     {
         m_active = GetActiveWindow();
+        m_stacking = StackingToReshow();
         // The window manager's answer decides whether the frame is withdrawn.
         WatchStateAnswer(Window());
         GetFrameServices().MinimizeFrame();
@@ -65,6 +67,10 @@ public:
         EndStateAnswerWatch(Window());
         if (!m_withdrawn.empty())
             BringBackOwnWindows(std::exchange(m_withdrawn, {}), m_active);
+        // Where the window manager stacks them as they paint (sway), the
+        // stage with the new picture would stand under the main window.
+        if (!m_stacking.empty())
+            ReshowInStacking(std::exchange(m_stacking, {}), m_active, true);
     }
     int ForceForeground(HWND window) override { return GetFrameServices().ForceForegroundWindow(window); }
     void AskForeground(HWND window) override { AskWindowToFront(window); }
@@ -76,6 +82,7 @@ private:
     CWnd* m_frame;
     HWND m_active = nullptr;
     std::vector<WithdrawnWindow> m_withdrawn;
+    std::vector<HWND> m_stacking;  // lowest first, where it must be told again
 };
 
 class PlatformCaptureClock : public CaptureClock {

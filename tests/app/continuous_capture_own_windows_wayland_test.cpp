@@ -4,8 +4,7 @@
 // withdraws the frame; GNOME minimises it. Either way no frame holds a pixel
 // of Kestrel's windows (painted in one colour here, which the compositor
 // shows before the run), and after the run every window stands as before:
-// place, size, stacking (where the window manager stacks by the order of
-// maps) and the active window.
+// place, size, stacking and the active window.
 #include "clip/continuous_capture_dialog.h"
 #include "clip/continuous_capture_status.h"
 #include "clip/control_panel.h"
@@ -55,15 +54,6 @@ bool SamePlace(const QRect& before, const QRect& after)
     return before == after ||
         (before.height() == kSwayFloor && after.height() < kSwayFloor &&
             QRect(after.topLeft(), QSize(after.width(), kSwayFloor)) == before);
-}
-
-// Whether the window manager stacks the windows the program maps in the
-// order it maps them. sway stacks each as it first paints, whichever was
-// mapped first: there the stage, the panel and the mode bar may come back
-// under the frame (a click on one raises it).
-bool StacksInMapOrder()
-{
-    return qgetenv("XDG_CURRENT_DESKTOP") != "sway";
 }
 
 std::string Describe(const OwnWindowsState& state)
@@ -182,9 +172,7 @@ TEST_F(ContinuousCaptureOwnWindowsWayland, NoFrameHoldsKestrelAndItsWindowsComeB
         ASSERT_NE(after, m_afterRun.places.end()) << states;
         EXPECT_TRUE(SamePlace(before, after->second)) << states;
     }
-    if (StacksInMapOrder()) {
-        EXPECT_EQ(m_afterRun.stacking, m_beforeRun.stacking) << states;
-    }
+    EXPECT_EQ(m_afterRun.stacking, m_beforeRun.stacking) << states;
     // The dialog, whose start button was clicked, as the run tells its result.
     EXPECT_EQ(m_afterRun.active, m_activeAtStart) << states;
     // And the compositor shows them again.

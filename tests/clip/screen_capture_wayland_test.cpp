@@ -372,14 +372,11 @@ TEST_F(ScreenCaptureWayland, WholeScreenEqualsTheCompositorsPictureOfTheSameMome
     for (const auto& [window, place] : before.places)
         EXPECT_TRUE(PumpUntil([window] { return OwnWindowOnScreen(window); }))
             << place.x() << "," << place.y();
-    // Where the window manager stacks the windows the program maps in that
-    // order (not sway), they are back in their stacking, the same one
-    // active, whichever of them painted first.
-    if (qgetenv("XDG_CURRENT_DESKTOP") != "sway") {
-        const OwnWindowsState after = SettledOwnWindows(before.places.size());
-        EXPECT_EQ(after.stacking, before.stacking);
-        EXPECT_EQ(after.active, before.active);
-    }
+    // They are back in their stacking, the same one active, whichever of
+    // them painted first (sway stacks the windows it maps as they paint).
+    const OwnWindowsState after = SettledOwnWindows(before.places.size());
+    EXPECT_EQ(after.stacking, before.stacking);
+    EXPECT_EQ(after.active, before.active);
 }
 
 TEST_F(ScreenCaptureWayland, PortalThatFailsGivesOneFailureMessageAndTheStageKeepsItsPicture)
