@@ -195,8 +195,10 @@ TEST_F(OwnWindowsPlaceWayland, MessageBoxOpensCentredOverTheFrameAboveKestrelsOt
 
 TEST_F(OwnWindowsPlaceWayland, ScrollCaptureQuestionOpensOverTheChooserButtonAboveThePanel)
 {
-    // Once start-up has settled.
-    ASSERT_TRUE(PumpUntil([&] { return ShowsUncovered(Widget(AppWindow::ControlPanel)); }, 15000));
+    // Once start-up has settled: the panel shows uncovered where sway first
+    // centred it, before it is moved to its place, and the question opens
+    // over the chooser button where it stands when the question opens.
+    ASSERT_TRUE(HoldsOnceSettled([&] { return ShowsUncovered(Widget(AppWindow::ControlPanel)); }));
     CDlgQueryScrollCapture question(nullptr, QStringLiteral("Chromium"), m_frame);
     bool placed = false;
     bool whole = false;
