@@ -49,7 +49,7 @@ void FocusThroughSway(quint32 xid)
 void ReshowInStacking(const std::vector<HWND>& lowestFirst, HWND active, bool raiseShown)
 {
     const bool mapsAsItPaints = sway::Available();
-    HWND lastMapped = nullptr;
+    HWND focusedLast = nullptr;  // by sway, as it mapped or raised it
     for (HWND window : lowestFirst) {
         const bool shown = ::IsWindowVisible(window);
         if (!shown)
@@ -62,11 +62,11 @@ void ReshowInStacking(const std::vector<HWND>& lowestFirst, HWND active, bool ra
         if (shown && raiseShown)
             FocusThroughSway(xid);
         if (!shown || raiseShown)
-            lastMapped = window;
+            focusedLast = window;
     }
     // sway focused each window as it mapped it; the active one goes back on
     // top, unless it is the one sway focused last.
-    if (lastMapped == nullptr || lastMapped == active)
+    if (focusedLast == nullptr || focusedLast == active)
         return;
     if (const quint32 xid = mapsAsItPaints ? X11WindowOf(active) : 0)
         FocusThroughSway(xid);
